@@ -1,0 +1,40 @@
+#include "calc/numeric.h"
+
+#include <cmath>
+
+ArithmeticFault::ArithmeticFault(FaultKind kind) : std::runtime_error(faultName(kind)), m_kind(kind)
+{
+}
+
+const char *faultName(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::Overflow:
+        return "overflow";
+    case FaultKind::DivisionByZero:
+        return "division by zero";
+    case FaultKind::InvalidOperation:
+        return "invalid operation";
+    }
+    return "invalid operation";
+}
+
+double roundToDouble(Extended value)
+{
+    if (std::isnan(value))
+        throw ArithmeticFault(FaultKind::InvalidOperation);
+    const double rounded = static_cast<double>(value);
+    if (std::isinf(rounded) && !std::isinf(value))
+        throw ArithmeticFault(FaultKind::Overflow);
+    return rounded;
+}
+
+Extended divide(Extended numerator, Extended denominator)
+{
+    if (denominator == 0) {
+        if (numerator == 0 || std::isnan(numerator))
+            throw ArithmeticFault(FaultKind::InvalidOperation);
+        throw ArithmeticFault(FaultKind::DivisionByZero);
+    }
+    return numerator / denominator;
+}

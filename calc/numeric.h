@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cfloat>
+#include <stdexcept>
+
+// Every arithmetic step runs in the x87 extended format; a value is rounded to double
+// only where a stored, passed or returned figure is made. Both the rounding and the
+// detection of floating-point faults happen in the two helpers below, nowhere else.
+using Extended = long double;
+
+static_assert(LDBL_MANT_DIG == 64,
+              "long double must be the 80-bit extended format with a 64-bit significand; "
+              "build for x86-64 with g++ or clang++ without -mlong-double-64/-128");
+
+enum class FaultKind { Overflow, DivisionByZero, InvalidOperation };
+
+// A floating-point fault ends the whole calculation at the step that raised it.
+class ArithmeticFault : public std::runtime_error
+{
+public:
+    explicit ArithmeticFault(FaultKind kind);
+    FaultKind kind() const { return m_kind; }
+
+private:
+    FaultKind m_kind;
+};
+
+// "overflow", "division by zero" or "invalid operation".
+const char *faultName(FaultKind kind);
+
+// The one place where an extended value becomes a double: round to nearest, and an
+// overflow fault when the value does not fit a double.
+double roundToDouble(Extended value);
+
+// Extended division that raises the fault IEEE 754 would signal: x / 0 is a division
+// by zero, 0 / 0 an invalid operation.
+Extended divide(Extended numerator, Extended denominator);

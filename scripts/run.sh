@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds the program and opens its window. Installs what is missing first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)" --target nakopus
+exec build/ui/nakopus "$@"
