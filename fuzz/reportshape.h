@@ -1,0 +1,22 @@
+#pragma once
+
+#include "calc/terms.h"
+#include "report/report.h"
+
+#include <string>
+#include <string_view>
+
+// True when the text is well-formed UTF-8: no stray continuation byte, no overlong form,
+// no surrogate, nothing above U+10FFFF.
+bool isValidUtf8(std::string_view text);
+
+// The header the report must open with for these terms, line by line, against the
+// report's lines; an empty text when they agree, else what is wrong.
+std::string headerShapeError(const TReportLines &lines, const TDepositTerms &terms, char separator);
+
+// The six result lines that follow the header; an empty text when they have their labels,
+// fields and units.
+std::string resultShapeError(const TReportLines &lines, char separator);
+
+// The month count written in the first result line.
+long long resultMonths(const TReportLines &lines);
