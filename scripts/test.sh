@@ -7,3 +7,8 @@ bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The number texts and the calculation under libFuzzer, 30 seconds a target.
+bash scripts/fuzz.sh 30
+# Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+bash scripts/sanitize.sh
