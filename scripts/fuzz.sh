@@ -5,11 +5,13 @@
 # to build-fuzz/findings/ and makes the script fail.
 #   bash scripts/fuzz.sh          # 30 s a target, as CI runs it
 #   bash scripts/fuzz.sh 600      # ten minutes a target
+#   bash scripts/fuzz.sh 600 realtext wholetext   # only these
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 targets=(realtext wholetext calculation)
+[ $# -gt 1 ] && targets=("${@:2}")
 # The longest any one input may take before it counts as a hang: the costliest input the
 # calculation knows, the 1200-month search under monthly capitalisation, stays below it.
 timeout=30
