@@ -1,0 +1,228 @@
+// Hostile texts typed or pasted into the window's fields: each calculation ends in the
+// error box, a report, a notice or a reported fault named in advance, and none keeps
+// the window busy longer than the costliest search, 1200 months of monthly capitalisation.
+#include "../ui/window_fixture.h"
+
+#include "ui/updown.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace
+{
+
+enum class Expect { ErrorBox, Report, Fault };
+
+struct Case {
+    const char *name;
+    const char *field;
+    QString text;
+    bool sizeTask;
+    Expect expect;
+    QString line8 = {}; // the first line after the header, when the outcome has one
+};
+
+const QString kNoGrowth = QStringLiteral("Отсутствует источник увеличения сбережений.");
+const QString kNotReached =
+    QStringLiteral("Заданный объем сбережений не достигается за 1200 мес.");
+const QString kTermTooLong = QStringLiteral("Срок сбережений не должен превышать 1200 мес.");
+
+QString months(const char *field)
+{
+    return QStringLiteral("Продолжительность сбережений: ") + QLatin1String(field) +
+           QStringLiteral(" мес.");
+}
+
+class HostileWindowTest : public WindowTest
+{
+protected:
+    // Replaces a field's text the way a user pastes it.
+    void paste(const char *name, const QString &text)
+    {
+        QApplication::clipboard()->setText(text);
+        QLineEdit *edit = field(name);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void chooseTask(bool sizeTask)
+    {
+        auto *radio = control<QRadioButton>(sizeTask ? "rbTaskSize" : "rbTaskTime");
+        if (!radio->isChecked())
+            click(radio);
+    }
+
+    // Milliseconds that one click on Compute keeps the window busy.
+    qint64 compute()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        click(control<QPushButton>("Button1"));
+        return timer.elapsed();
+    }
+
+    // The time the costliest calculation takes: the target is never reached, and all
+    // 1200 months are projected under monthly capitalisation.
+    qint64 longestSearch()
+    {
+        QComboBox *cap = control<QComboBox>("cbCap");
+        cap->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down); // monthly
+        retype("edEndSavingSize", QStringLiteral("1e300"));
+        const qint64 took = compute();
+        EXPECT_EQ(memoLines().value(7), kNotReached);
+        retype("edEndSavingSize", QStringLiteral("100"));
+        return took;
+    }
+
+    void expectOutcome(const Case &c, qint64 limitMs)
+    {
+        const QString before = field(c.field)->text();
+        chooseTask(c.sizeTask);
+        if (c.text.size() > 1000)
+            paste(c.field, c.text);
+        else
+            retype(c.field, c.text);
+        const QStringList memoBefore = memoLines();
+        boxes.clear();
+        const qint64 took = compute();
+        EXPECT_LE(took, limitMs) << c.name << ": the window was busy too long";
+
+        switch (c.expect) {
+        case Expect::ErrorBox:
+            ASSERT_EQ(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes[0].Text, QStringLiteral("Неверно указаны исходные данные")) << c.name;
+            EXPECT_EQ(memoLines(), memoBefore) << c.name;
+            break;
+        case Expect::Report:
+            EXPECT_TRUE(boxes.empty()) << c.name;
+            EXPECT_EQ(memoLines().value(7), c.line8) << c.name;
+            break;
+        case Expect::Fault:
+            ASSERT_EQ(boxes.size(), 1u) << c.name;
+            EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical) << c.name;
+            EXPECT_EQ(memoLines().size(), 7) << c.name;
+            break;
+        }
+        retype(c.field, before);
+    }
+};
+
+} // namespace
+
+TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
+{
+    const qint64 limitMs = longestSearch() * 2 + 500;
+    const QString megabyte(1 << 20, QLatin1Char('1'));
+    const Case cases[] = {
+        {"empty deposit", "edBeginSavingsSize", QString(), false, Expect::ErrorBox},
+        {"blank rate", "edProfit", QStringLiteral("   "), false, Expect::ErrorBox},
+        {"empty term", "edDepositTime", QString(), true, Expect::ErrorBox},
+        {"a megabyte of ones as the rate", "edProfit", megabyte, false, Expect::ErrorBox},
+        {"a megabyte of blanks as the top-up", "edRenewalSize", QString(1 << 20, QLatin1Char(' ')),
+         false, Expect::ErrorBox},
+        {"a megabyte of zeros as the deposit", "edBeginSavingsSize",
+         QString(1 << 20, QLatin1Char('0')), false, Expect::Report, kNotReached},
+        {"a megabyte of zeros as the term", "edDepositTime", QString(1 << 20, QLatin1Char('0')),
+         true, Expect::Report, months("         0")},
+        {"nan", "edProfit", QStringLiteral("nan"), false, Expect::ErrorBox},
+        {"inf", "edTaxRate", QStringLiteral("inf"), false, Expect::ErrorBox},
+        {"1e4932", "edBeginSavingsSize", QStringLiteral("1e4932"), false, Expect::ErrorBox},
+        {"1E5000", "edRefinRate", QStringLiteral("1E5000"), false, Expect::ErrorBox},
+        {"0x as a rate", "edProfit", QStringLiteral("0x"), false, Expect::ErrorBox},
+        {"0x as the term", "edDepositTime", QStringLiteral("0x"), true, Expect::ErrorBox},
+        {"$ as the term", "edDepositTime", QStringLiteral("$"), true, Expect::ErrorBox},
+        {"- as the target", "edEndSavingSize", QStringLiteral("-"), false, Expect::ErrorBox},
+        {"a lone comma as the rate", "edProfit", QStringLiteral(","), false, Expect::Report,
+         kNoGrowth},
+        {"a point as the rate", "edProfit", QStringLiteral("."), false, Expect::ErrorBox},
+        {"10.5 as the rate", "edProfit", QStringLiteral("10.5"), false, Expect::ErrorBox},
+        {"Arabic-Indic digits", "edBeginSavingsSize",
+         QStringLiteral("\u0665\u0660\u0660\u0660\u0660"), false, Expect::ErrorBox},
+        {"full-width digits as the term", "edDepositTime", QStringLiteral("\uFF11\uFF12"), true,
+         Expect::ErrorBox},
+        {"-2147483648 months", "edDepositTime", QStringLiteral("-2147483648"), true,
+         Expect::Report, months("-2147483648")},
+        {"2147483647 months", "edDepositTime", QStringLiteral("2147483647"), true, Expect::Report,
+         kTermTooLong},
+        {"2147483648 months", "edDepositTime", QStringLiteral("2147483648"), true,
+         Expect::ErrorBox},
+        {"a zero rate", "edProfit", QStringLiteral("0"), false, Expect::Report, kNoGrowth},
+        {"overflow in the first period", "edProfit", QStringLiteral("1e310"), true, Expect::Fault},
+    };
+    for (const Case &c : cases)
+        expectOutcome(c, limitMs);
+}
+
+TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)
+{
+    chooseTask(true);
+    retype("edBeginSavingsSize", QStringLiteral("12000"));
+    retype("edProfit", QStringLiteral("12"));
+    retype("edTaxRate", QStringLiteral("-35"));
+    compute();
+    EXPECT_EQ(memoLines().value(10), QStringLiteral("Сумма налога:                     -42,00 руб."));
+    retype("edTaxRate", QStringLiteral("2000"));
+    compute();
+    EXPECT_EQ(memoLines().value(11), QStringLiteral("Чистая прибыль:                  -960,00 руб."));
+
+    // A zero rate against a negative refinancing rate divides 0 by 0 in the first period.
+    retype("edProfit", QStringLiteral("0"));
+    retype("edRefinRate", QStringLiteral("-1"));
+    compute();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Text,
+              QStringLiteral("Недопустимая операция при вычислении с плавающей точкой."));
+    EXPECT_EQ(memoLines().size(), 7);
+}
+
+TEST_F(HostileWindowTest, SteppersAtTheEndsOfTheFieldsRanges)
+{
+    // The largest double steps to its own 15-digit text, which lies beyond the double
+    // range: the calculation then rejects it, and the next step starts from 0.
+    retype("edBeginSavingsSize", QStringLiteral("1,7976931348623157E308"));
+    clickUp("udBeginSavingsSize");
+    EXPECT_EQ(field("edBeginSavingsSize")->text(), QStringLiteral("1,79769313486232E308"));
+    ASSERT_EQ(boxes.size(), 1u);
+    clickUp("udBeginSavingsSize");
+    EXPECT_EQ(field("edBeginSavingsSize")->text(), QStringLiteral("1000"));
+    EXPECT_EQ(boxes.size(), 1u);
+
+    chooseTask(true);
+    retype("edDepositTime", QStringLiteral("2147483647"));
+    clickUp("udDepositTime");
+    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("2147483647"));
+    EXPECT_EQ(memoLines().value(7), kTermTooLong);
+    retype("edDepositTime", QStringLiteral("-2147483648"));
+    clickDown("udDepositTime");
+    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("0"));
+    field("edDepositTime")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("0"));
+    EXPECT_EQ(memoLines().value(7), months("         0"));
+}
+
+TEST_F(HostileWindowTest, AStepperAtTheEndOfItsPositionStepsNoFurther)
+{
+    // The down arrow of the tax rate from position 1 to -32000, each step a calculation
+    // that a bad deposit text ends early with the (recorded) error box.
+    retype("edBeginSavingsSize", QStringLiteral("abc"));
+    auto *upDown = control<TUpDown>("udTaxRate");
+    while (upDown->position() > TUpDown::kMin)
+        clickDown("udTaxRate");
+    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("0"));
+    EXPECT_EQ(boxes.size(), static_cast<std::size_t>(1 - TUpDown::kMin));
+    retype("edBeginSavingsSize", QStringLiteral("50000"));
+    retype("edTaxRate", QStringLiteral("35"));
+    clickDown("udTaxRate");
+    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("35")) << "no step beyond the end";
+    clickUp("udTaxRate");
+    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("36"));
+    EXPECT_EQ(upDown->position(), TUpDown::kMin + 1);
+}
