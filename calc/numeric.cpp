@@ -29,6 +29,14 @@ double roundToDouble(Extended value)
     return rounded;
 }
 
+std::optional<double> tryRoundToDouble(Extended value)
+{
+    const double rounded = static_cast<double>(value);
+    if (!std::isfinite(rounded))
+        return std::nullopt;
+    return rounded;
+}
+
 Extended divide(Extended numerator, Extended denominator)
 {
     if (denominator == 0) {

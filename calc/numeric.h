@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <optional>
 #include <stdexcept>
 
 // Every arithmetic step runs in the x87 extended format; a value is rounded to double
@@ -31,6 +32,9 @@ const char *faultName(FaultKind kind);
 // The one place where an extended value becomes a double: round to nearest, and an
 // overflow fault when the value does not fit a double.
 double roundToDouble(Extended value);
+
+// The same rounding for values read from the user: nothing when the value does not fit.
+std::optional<double> tryRoundToDouble(Extended value);
 
 // Extended division that raises the fault IEEE 754 would signal: x / 0 is a division
 // by zero, 0 / 0 an invalid operation.

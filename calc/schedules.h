@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// Months between capitalisation dates; 0 when interest is never capitalised.
+std::int32_t CapitalisationPeriod(TCapitalization mode);
+
 // The balance after Months months of the deposit and its top-ups, after all tax; Interest
 // is set to the interest accrued before tax. Straightforward: every amount is rolled
 // through its capitalisation periods from scratch.

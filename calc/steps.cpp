@@ -1,1 +1,77 @@
 #include "calc/steps.h"
+
+#include "calc/numeric.h"
+#include "numtext/generalnumber.h"
+#include "numtext/realtext.h"
+#include "numtext/wholetext.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+struct StepRule {
+    Extended step;
+    Extended threshold; // a step down that ends below it gives 0
+};
+
+// The 0.1 step is the extended value nearest to 0.1, not the double.
+StepRule stepRule(TStepField field)
+{
+    switch (field) {
+    case TStepField::BeginSavingsSize:
+        return {1000, 1};
+    case TStepField::RenewalSize:
+        return {100, 1};
+    case TStepField::Profit:
+    case TStepField::RefinRate:
+        return {0.1L, 0.1L};
+    case TStepField::EndSavingSize:
+    case TStepField::TaxRate:
+    case TStepField::DepositTime:
+        return {1, 1};
+    }
+    return {1, 1};
+}
+
+// The field's number as a double; a text that does not convert counts as 0. The target
+// is read as a whole number here, though the calculation reads it as a real one.
+double fieldValue(TStepField field, std::string_view text, char separator)
+{
+    if (field == TStepField::EndSavingSize)
+        return parseWholeText(text).value_or(0);
+    const std::optional<Extended> value = parseRealText(text, separator);
+    if (!value)
+        return 0;
+    return tryRoundToDouble(*value).value_or(0);
+}
+
+std::string steppedTerm(std::string_view text, TUDBtnType button)
+{
+    // Widened so that neither end of the 32-bit range wraps; a step up from the largest
+    // term stays there.
+    std::int64_t value = parseWholeText(text).value_or(0);
+    value += button == btNext ? 1 : -1;
+    if (button == btPrev && value < 1)
+        value = 0;
+    if (value > std::numeric_limits<std::int32_t>::max())
+        value = std::numeric_limits<std::int32_t>::max();
+    return std::to_string(value);
+}
+
+} // namespace
+
+std::string SteppedText(TStepField field, std::string_view text, TUDBtnType button, char separator)
+{
+    if (field == TStepField::DepositTime)
+        return steppedTerm(text, button);
+
+    const StepRule rule = stepRule(field);
+    const double value = fieldValue(field, text, separator);
+    double stepped = roundToDouble(button == btNext ? value + rule.step : value - rule.step);
+    if (button == btPrev && stepped < rule.threshold)
+        stepped = 0;
+    return formatGeneralNumber(stepped, separator);
+}

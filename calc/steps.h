@@ -19,5 +19,4 @@ enum class TStepField {
 
 // The field's new text after one step up (btNext) or down (btPrev). A text that is no
 // number counts as 0; a step down that ends below the field's threshold gives 0.
-std::string SteppedText(TStepField field, std::string_view text, TUDBtnType button,
-                        char separator);
+std::string SteppedText(TStepField field, std::string_view text, TUDBtnType button, char separator);

@@ -18,9 +18,9 @@ struct TSavingsResult {
 
 // Outcomes that carry no figures.
 enum class TTaskNotice {
-    NoGrowth,        // nothing makes the savings grow
+    NoGrowth,         // nothing makes the savings grow
     TargetNotReached, // the time search passed kMaxTermMonths
-    TermTooLong,     // the size task's term exceeds kMaxTermMonths
+    TermTooLong,      // the size task's term exceeds kMaxTermMonths
 };
 
 using TTaskOutcome = std::variant<TSavingsResult, TTaskNotice>;

@@ -1,0 +1,35 @@
+# Install rules for the desktop and the Debian package built from them with CPack.
+set(NAKOPUS_APP_ID "example.nakopus.Nakopus")
+
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.desktop.in
+               ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS nakopus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size 16 32 48)
+    install(FILES ${NAKOPUS_ICON_DIR}/icon-${size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+            RENAME ${NAKOPUS_APP_ID}.png)
+endforeach()
+install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME ${NAKOPUS_APP_ID}.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nakopus)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Накопус: калькулятор накоплений на рублёвом вкладе")
+set(CPACK_PACKAGE_CONTACT "The Накопус developers <nakopus@nakopus.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${NAKOPUS_MAKER_URL})
+# The run-time libraries are found from the binary itself: Qt 6 Widgets, libjpeg, libstdc++.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+include(CPack)

@@ -1,0 +1,36 @@
+#include "numtext/fixedfield.h"
+#include "numtext/generalnumber.h"
+#include "numtext/realtext.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+#include <string>
+
+namespace
+{
+
+// The program runs under the user's locale; in a Russian one the C library's own decimal
+// character is a comma, which must not leak into the texts read and written here.
+TEST(NumberTexts, IgnoreTheProcessLocale)
+{
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr)
+        GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
+    const std::optional<Extended> withPoint = parseRealText("2.5", '.');
+    const std::optional<Extended> withComma = parseRealText("2,5", ',');
+    const std::string fixedWithPoint = FormatFixedField(1234.5L, '.');
+    const std::string exponentWithPoint = FormatFixedField(1.5e20L, '.');
+    const std::string generalWithPoint = formatGeneralNumber(10.1, '.');
+    const std::string generalWithComma = formatGeneralNumber(10.1, ',');
+    std::setlocale(LC_ALL, "C");
+
+    EXPECT_EQ(withPoint, 2.5L);
+    EXPECT_EQ(withComma, 2.5L);
+    EXPECT_EQ(fixedWithPoint, "   1234.50");
+    EXPECT_EQ(exponentWithPoint, "    1.5E20");
+    EXPECT_EQ(generalWithPoint, "10.1");
+    EXPECT_EQ(generalWithComma, "10,1");
+}
+
+} // namespace
