@@ -11,7 +11,8 @@
 
 #include <jpeglib.h>
 
-namespace {
+namespace
+{
 
 const QColor kMidBlue(58, 116, 196);
 const QColor kSkyBlue(166, 202, 240);
@@ -188,7 +189,7 @@ int main(int argc, char *argv[])
     bool written = writeJpeg(drawBanner(), folder + "/banner.jpg");
     written = drawNoteGlyph().save(QString::fromStdString(folder + "/note-glyph.png")) && written;
     for (const int size : {16, 32, 48}) {
-        const std::string path = folder + "/calculator-" + std::to_string(size) + ".png";
+        const std::string path = folder + "/icon-" + std::to_string(size) + ".png";
         written = drawCalculator(size).save(QString::fromStdString(path)) && written;
     }
     if (!written) {

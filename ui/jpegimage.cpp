@@ -5,7 +5,8 @@
 
 #include <jpeglib.h>
 
-namespace {
+namespace
+{
 
 struct TJpegError {
     jpeg_error_mgr Manager;

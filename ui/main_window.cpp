@@ -3,6 +3,7 @@
 #include "report/calculation.h"
 #include "ui/capcombo.h"
 #include "ui/pictures.h"
+#include "ui/radiobutton.h"
 #include "ui/taxnote.h"
 #include "ui/title.h"
 #include "ui/updown.h"
@@ -21,7 +22,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr QSize kClientSize(752, 482);
 const QColor kSkyBlue(166, 202, 240);
@@ -50,14 +52,22 @@ QFont memoFont()
     return font;
 }
 
+enum class LabelWidth { FitText, Fixed };
+
+// The labels end just left of their fields. A label sized to its text keeps that right
+// edge and takes the width that the font in use needs, which differs from font to font.
 QLabel *makeLabel(QWidget *parent, const char *name, const char *text, QRect rect,
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+                  Qt::Alignment alignment = Qt::AlignLeft, LabelWidth width = LabelWidth::FitText)
 {
     auto *label = new QLabel(QString::fromUtf8(text), parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    if (width == LabelWidth::FitText) {
+        const int needed = label->sizeHint().width();
+        rect.setLeft(std::max(2, rect.right() + 1 - needed));
+    }
+    label->setGeometry(rect);
     return label;
 }
 
@@ -88,12 +98,13 @@ QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption, 
     return group;
 }
 
-QRadioButton *makeRadioButton(QWidget *parent, const char *name, const char *text, QRect rect)
+TRadioButton *makeRadioButton(QWidget *parent, const char *name, const char *text, QRect rect)
 {
-    auto *button = new QRadioButton(QString::fromUtf8(text), parent);
+    auto *button = new TRadioButton(QString::fromUtf8(text), parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setGeometry(rect);
     button->setAutoFillBackground(true);
+    button->setBackgroundRole(QPalette::Window);
     QPalette palette = button->palette();
     palette.setColor(QPalette::Window, kSkyBlue);
     button->setPalette(palette);
@@ -173,12 +184,12 @@ void TForm1::createControls()
     edBeginSavingsSize =
         makeEdit(GroupBox1, "edBeginSavingsSize", "50000", {222, 16, 121, 21}, Label1);
     udBeginSavingsSize = makeUpDown(GroupBox1, "udBeginSavingsSize", {343, 16, 18, 21}, Label1);
-    Label5 = makeLabel(GroupBox1, "Label5", "Размер ежемесячных пополнений (руб.):",
-                       {11, 46, 207, 13}, Qt::AlignRight | Qt::AlignVCenter);
+    Label5 = makeLabel(GroupBox1, "Label5",
+                       "Размер ежемесячных пополнений (руб.):", {11, 46, 207, 13}, Qt::AlignRight);
     edRenewalSize = makeEdit(GroupBox1, "edRenewalSize", "0", {222, 42, 121, 21}, Label5);
     udRenewalSize = makeUpDown(GroupBox1, "udRenewalSize", {343, 42, 18, 21}, Label5);
     Label2 = makeLabel(GroupBox1, "Label2", "Ставка по вкладу (% годовых):", {51, 73, 167, 13},
-                       Qt::AlignRight | Qt::AlignVCenter);
+                       Qt::AlignRight, LabelWidth::Fixed);
     edProfit = makeEdit(GroupBox1, "edProfit", "10", {222, 68, 45, 21}, Label2);
     udProfit = makeUpDown(GroupBox1, "udProfit", {267, 68, 18, 21}, Label2);
     Label9 = makeLabel(GroupBox1, "Label9", "Капитализация процентов:", {80, 98, 137, 13});
@@ -192,8 +203,8 @@ void TForm1::createControls()
     cbCap->setMaxVisibleItems(8);
     cbCap->setAccessibleName(Label9->text());
 
-    GroupBox4 = makeGroupBox(GroupBox1, "GroupBox4", "Параметры налогообложения:",
-                             {2, 120, 411, 103});
+    GroupBox4 =
+        makeGroupBox(GroupBox1, "GroupBox4", "Параметры налогообложения:", {2, 120, 411, 103});
     Label6 = makeLabel(GroupBox4, "Label6", "Ставка налогооблажения (%):", {66, 22, 150, 13});
     edTaxRate = makeEdit(GroupBox4, "edTaxRate", "35", {220, 18, 45, 21}, Label6);
     udTaxRate = makeUpDown(GroupBox4, "udTaxRate", {265, 18, 18, 21}, Label6);
@@ -245,12 +256,16 @@ void TForm1::bindEvents()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { btComputeClick(Button1); });
     connect(cbCap, &TCapComboBox::changed, this, [this] { btComputeClick(cbCap); });
-    for (QRadioButton *button : {rbTaskTime, rbTaskSize}) {
-        connect(button, &QRadioButton::toggled, this, [this, button](bool checked) {
-            // Only the checked choice is a tab stop; the other one is still clickable.
+    for (TRadioButton *button : {rbTaskTime, rbTaskSize}) {
+        TRadioButton *other = button == rbTaskTime ? rbTaskSize : rbTaskTime;
+        connect(button, &QRadioButton::toggled, this, [this, button, other](bool checked) {
+            // Once the choice has changed, only the checked one is a tab stop; the other is
+            // still clickable.
             button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (checked)
-                btComputeClick(button);
+            if (!checked)
+                return;
+            other->setChecked(false);
+            btComputeClick(button);
         });
     }
 
@@ -275,9 +290,9 @@ void TForm1::bindEvents()
 
 void TForm1::arrangeTabOrder()
 {
-    QWidget *const order[] = {edBeginSavingsSize, edRenewalSize,   edProfit,   cbCap,
-                              edTaxRate,          edRefinRate,     rbTaskTime, edEndSavingSize,
-                              rbTaskSize,         edDepositTime,   mmOut,      Button1};
+    QWidget *const order[] = {edBeginSavingsSize, edRenewalSize, edProfit,   cbCap,
+                              edTaxRate,          edRefinRate,   rbTaskTime, edEndSavingSize,
+                              rbTaskSize,         edDepositTime, mmOut,      Button1};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }

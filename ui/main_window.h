@@ -11,9 +11,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QToolButton;
 class TCapComboBox;
+class TRadioButton;
 class TUpDown;
 
 // The user's decimal separator from the system locale, when it is a single ASCII
@@ -96,8 +96,8 @@ private:
     TUpDown *udTaxRate = nullptr;
     TUpDown *udRefinRate = nullptr;
     TCapComboBox *cbCap = nullptr;
-    QRadioButton *rbTaskTime = nullptr;
-    QRadioButton *rbTaskSize = nullptr;
+    TRadioButton *rbTaskTime = nullptr;
+    TRadioButton *rbTaskSize = nullptr;
     QToolButton *SpeedButton1 = nullptr;
     QPlainTextEdit *mmOut = nullptr;
     QPushButton *Button1 = nullptr;

@@ -39,6 +39,6 @@ QIcon ApplicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/assets/calculator-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/assets/icon-%1.png").arg(size), QSize(size, size));
     return icon;
 }

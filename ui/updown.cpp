@@ -6,7 +6,8 @@
 #include <QStyle>
 #include <QStyleOption>
 
-namespace {
+namespace
+{
 // The delays of Qt's own auto-repeating buttons.
 constexpr int kRepeatDelayMs = 300;
 constexpr int kRepeatIntervalMs = 100;
