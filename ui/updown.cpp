@@ -114,9 +114,9 @@ void TUpDown::hideEvent(QHideEvent *event)
 
 void TUpDown::repeat()
 {
-    // A message box opened by a step takes the button's release for itself; the hold
-    // ends with the button, wherever it was released.
-    if (!(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    // A modal box opened by a step ends the hold, as it takes the pointer for itself, and
+    // so does the button's release, wherever it happened.
+    if (QApplication::activeModalWidget() || !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
         release();
         return;
     }

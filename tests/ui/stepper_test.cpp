@@ -2,6 +2,7 @@
 
 #include "ui/updown.h"
 
+#include <QDialog>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -225,4 +226,21 @@ TEST_F(UpDownTest, ADisabledStepperRaisesNoEventsAndTakesNoFocus)
     EXPECT_EQ(clicks.size(), 0);
     EXPECT_EQ(upDown->position(), 1);
     EXPECT_EQ(upDown->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(UpDownTest, AModalBoxOpenedByAStepEndsTheHold)
+{
+    int steps = 0;
+    QObject::connect(upDown, &TUpDown::clicked, &host, [this, &steps] {
+        ++steps;
+        QDialog box(&host);
+        box.setModal(true);
+        box.exec();
+    });
+    // The box stays open past the repeat delay.
+    expectModal([](QWidget *) { QTest::qWait(500); });
+    QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, upArrow());
+    QTest::qWait(500);
+    QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, upArrow());
+    EXPECT_EQ(steps, 1);
 }
