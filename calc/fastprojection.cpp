@@ -96,8 +96,11 @@ template <typename Visit> void TProjectionCache::visitAmounts(std::int32_t Month
         // Latest paid first: top-up b lies b months in the deposit.
         visit(m_begin, 0, &tail(m_begin, 0, Months));
         TChain &renewal = m_renewals.front();
+        for (auto b = std::max<std::int32_t>(std::int32_t(renewal.Tails.size()), 1); b < Months;
+             ++b)
+            tail(renewal, 0, b);
         for (std::int32_t b = 1; b < Months; ++b)
-            visit(renewal, 0, &tail(renewal, 0, b));
+            visit(renewal, 0, &renewal.Tails[std::size_t(b)]);
         break;
     }
     case 1: {
