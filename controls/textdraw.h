@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+// A rectangle with integer edges; right and bottom lie just outside it.
+struct TextRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    // Moves all four edges.
+    void offset(int dx, int dy)
+    {
+        left += dx;
+        right += dx;
+        top += dy;
+        bottom += dy;
+    }
+
+    bool operator==(const TextRect &) const = default;
+};
+
+// How a text is placed in its rectangle. Left alignment is the absence of the other two.
+using DrawFlags = unsigned;
+enum DrawFlag : DrawFlags {
+    dtLeft = 0x0,
+    dtCenter = 0x1,
+    dtRight = 0x2,
+    dtWordBreak = 0x10,  // break lines between words at the rectangle's right edge
+    dtExpandTabs = 0x40, // tab stops every eight average character widths
+    dtCalcRect = 0x400,  // measure only: set right and bottom to the text's extent
+    dtNoPrefix = 0x800,  // "&" is an ordinary character
+    dtRtlReading = 0x20000,
+};
+
+// One line of laid-out text: the characters shown (accelerator marks removed), where the
+// line starts, and which characters are underlined as accelerators.
+struct TextLine {
+    QString text;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    std::vector<int> accelerators;
+};
+
+struct TextLayout {
+    std::vector<TextLine> lines;
+    int lineHeight = 0;
+    TextRect extent; // rect.left/top plus the widest line and the lines' total height
+};
+
+// Breaks the text into lines and places them in the rectangle as the flags ask. The device
+// gives the resolution of the font metrics; null means the screen.
+TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
+                      QPaintDevice *device = nullptr);
+
+// The measuring mode: the rectangle with its right and bottom edges set to the text's extent.
+TextRect measureText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
+                     QPaintDevice *device = nullptr);
+
+// The surface a label draws its text copies on: a font with its own colour, and a draw-text
+// operation that measures instead of drawing when dtCalcRect is given.
+class TextSurface
+{
+public:
+    virtual ~TextSurface() = default;
+    virtual void setFont(const QFont &font, const QColor &color) = 0;
+    virtual void setFontColor(const QColor &color) = 0;
+    virtual void drawText(const QString &text, TextRect &rect, DrawFlags flags) = 0;
+    virtual void fillRect(const TextRect &rect, const QColor &color) = 0;
+};
+
+// Draws through a QPainter; without a painter it can only measure.
+class PainterSurface : public TextSurface
+{
+public:
+    PainterSurface(QPainter *painter, QPaintDevice *device);
+    void setFont(const QFont &font, const QColor &color) override;
+    void setFontColor(const QColor &color) override;
+    void drawText(const QString &text, TextRect &rect, DrawFlags flags) override;
+    void fillRect(const TextRect &rect, const QColor &color) override;
+
+private:
+    QPainter *m_painter;
+    QPaintDevice *m_device;
+    QFont m_font;
+    QColor m_color;
+};
