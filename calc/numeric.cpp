@@ -19,14 +19,9 @@ const char *faultName(FaultKind kind)
     return "invalid operation";
 }
 
-double roundToDouble(Extended value)
+void raiseFault(FaultKind kind)
 {
-    if (std::isnan(value))
-        throw ArithmeticFault(FaultKind::InvalidOperation);
-    const double rounded = static_cast<double>(value);
-    if (std::isinf(rounded) && !std::isinf(value))
-        throw ArithmeticFault(FaultKind::Overflow);
-    return rounded;
+    throw ArithmeticFault(kind);
 }
 
 std::optional<double> tryRoundToDouble(Extended value)

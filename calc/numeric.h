@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 
@@ -29,9 +30,20 @@ private:
 // "overflow", "division by zero" or "invalid operation".
 const char *faultName(FaultKind kind);
 
+[[noreturn]] void raiseFault(FaultKind kind);
+
 // The one place where an extended value becomes a double: round to nearest, and an
-// overflow fault when the value does not fit a double.
-double roundToDouble(Extended value);
+// overflow fault when the value does not fit a double. Inline: the savings tasks round
+// hundreds of thousands of sums per search.
+inline double roundToDouble(Extended value)
+{
+    if (std::isnan(value))
+        raiseFault(FaultKind::InvalidOperation);
+    const double rounded = static_cast<double>(value);
+    if (std::isinf(rounded) && !std::isinf(value))
+        raiseFault(FaultKind::Overflow);
+    return rounded;
+}
 
 // The same rounding for values read from the user: nothing when the value does not fit.
 std::optional<double> tryRoundToDouble(Extended value);

@@ -29,6 +29,15 @@ using TTaskOutcome = std::variant<TSavingsResult, TTaskNotice>;
 inline constexpr std::int32_t kMaxTermMonths = 1200;
 
 bool HasGrowthSource(const TDepositTerms &terms);
+
+// The tasks reuse the work that does not change between month counts (calc/fastprojection.h);
+// their outcome, faults included, is bit for bit that of the straightforward versions below.
 TSavingsResult SavingsFigures(const TDepositTerms &terms, std::int32_t months);
 TTaskOutcome SolveTaskTime(const TDepositTerms &terms);
 TTaskOutcome SolveTaskSize(const TDepositTerms &terms);
+
+// Straightforward: every month count projected from the opening, all figures of every
+// candidate computed. The reference the fast tasks are checked against.
+TSavingsResult SavingsFiguresStraight(const TDepositTerms &terms, std::int32_t months);
+TTaskOutcome SolveTaskTimeStraight(const TDepositTerms &terms);
+TTaskOutcome SolveTaskSizeStraight(const TDepositTerms &terms);

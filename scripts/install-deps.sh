@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
+    fonts-liberation2 # a sans face narrow enough for the window's fixed label widths
     clang libclang-rt-14-dev
 )
 

@@ -1,0 +1,72 @@
+// One stepper click in the window with its initial terms: the step, the whole calculation
+// and the repaint of the memo that shows the new report. Runs headless.
+#include "ui/main_window.h"
+#include "ui/updown.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QWindow>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+void BM_StepperClick(benchmark::State &state)
+{
+    TForm1 window(',');
+    window.setMessagePresenter([](QWidget *, const TMessageBox &) {});
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    auto *upDown = window.findChild<TUpDown *>(QStringLiteral("udProfit"));
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("mmOut"));
+    const QPoint up = upDown->mapTo(&window, QPoint(9, 4));
+    const QPoint down = upDown->mapTo(&window, QPoint(9, 16));
+
+    // Up and down in turn, so the terms stay at 10 and 10,1 %.
+    bool upward = true;
+    for (auto _ : state) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          upward ? up : down);
+        memo->viewport()->repaint();
+        upward = !upward;
+    }
+    if (memo->toPlainText().count(QLatin1Char('\n')) != 12)
+        state.SkipWithError("the memo does not hold the 13-line report");
+}
+BENCHMARK(BM_StepperClick)->Unit(benchmark::kMicrosecond);
+
+// The repaint alone, for comparison: what of a click is not the calculation.
+void BM_MemoRepaint(benchmark::State &state)
+{
+    TForm1 window(',');
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the window did not show");
+        return;
+    }
+    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("mmOut"));
+    QTest::keyClick(&window, Qt::Key_Return);
+    for (auto _ : state)
+        memo->viewport()->repaint();
+}
+BENCHMARK(BM_MemoRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,415 @@
+// The fast tasks against the straightforward ones: the same bits in every figure, the same
+// month, the same notice, the same fault.
+#include "calc/fastprojection.h"
+#include "calc/schedules.h"
+#include "calc/tasks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+static_assert(LDBL_MANT_DIG == 64);
+
+// The 80 bits of an extended value; the padding after them carries nothing.
+std::array<unsigned char, 10> extendedBits(Extended value)
+{
+    std::array<unsigned char, 10> bits;
+    std::memcpy(bits.data(), &value, bits.size());
+    return bits;
+}
+
+std::string hex(double value)
+{
+    std::ostringstream out;
+    out << std::hex << std::bit_cast<std::uint64_t>(value) << " (" << value << ")";
+    return out.str();
+}
+
+// Every outcome of a task or a projection, by its bits.
+struct Outcome {
+    enum { kFigures, kNotice, kFault, kProjection } kind = kFigures;
+    TSavingsResult figures;
+    TTaskNotice notice = TTaskNotice::NoGrowth;
+    FaultKind fault = FaultKind::Overflow;
+    double balance = 0, interest = 0;
+
+    bool operator==(const Outcome &other) const
+    {
+        if (kind != other.kind)
+            return false;
+        switch (kind) {
+        case kFigures: {
+            const TSavingsResult &a = figures, &b = other.figures;
+            return a.Months == b.Months &&
+                   std::bit_cast<std::uint64_t>(a.AccruedInterest) ==
+                       std::bit_cast<std::uint64_t>(b.AccruedInterest) &&
+                   std::bit_cast<std::uint64_t>(a.TaxableIncome) ==
+                       std::bit_cast<std::uint64_t>(b.TaxableIncome) &&
+                   std::bit_cast<std::uint64_t>(a.Tax) == std::bit_cast<std::uint64_t>(b.Tax) &&
+                   extendedBits(a.NetProfit) == extendedBits(b.NetProfit) &&
+                   std::bit_cast<std::uint64_t>(a.FinalSum) ==
+                       std::bit_cast<std::uint64_t>(b.FinalSum);
+        }
+        case kNotice:
+            return notice == other.notice;
+        case kFault:
+            return fault == other.fault;
+        case kProjection:
+            return std::bit_cast<std::uint64_t>(balance) ==
+                       std::bit_cast<std::uint64_t>(other.balance) &&
+                   std::bit_cast<std::uint64_t>(interest) ==
+                       std::bit_cast<std::uint64_t>(other.interest);
+        }
+        return false;
+    }
+};
+
+std::ostream &operator<<(std::ostream &out, const Outcome &o)
+{
+    switch (o.kind) {
+    case Outcome::kFigures:
+        return out << "months " << o.figures.Months << ", interest "
+                   << hex(o.figures.AccruedInterest) << ", taxable " << hex(o.figures.TaxableIncome)
+                   << ", tax " << hex(o.figures.Tax) << ", net profit "
+                   << double(o.figures.NetProfit) << ", final " << hex(o.figures.FinalSum);
+    case Outcome::kNotice:
+        return out << "notice " << int(o.notice);
+    case Outcome::kFault:
+        return out << "fault " << faultName(o.fault);
+    case Outcome::kProjection:
+        return out << "balance " << hex(o.balance) << ", interest " << hex(o.interest);
+    }
+    return out;
+}
+
+Outcome outcomeOf(const std::function<TTaskOutcome()> &task)
+{
+    Outcome o;
+    try {
+        const TTaskOutcome outcome = task();
+        if (const auto *figures = std::get_if<TSavingsResult>(&outcome)) {
+            o.figures = *figures;
+        } else {
+            o.kind = Outcome::kNotice;
+            o.notice = std::get<TTaskNotice>(outcome);
+        }
+    } catch (const ArithmeticFault &fault) {
+        o.kind = Outcome::kFault;
+        o.fault = fault.kind();
+    }
+    return o;
+}
+
+Outcome projectionOf(const std::function<double(double &)> &project)
+{
+    Outcome o;
+    o.kind = Outcome::kProjection;
+    try {
+        o.balance = project(o.interest);
+    } catch (const ArithmeticFault &fault) {
+        o.kind = Outcome::kFault;
+        o.fault = fault.kind();
+    }
+    return o;
+}
+
+Outcome straightProjection(const TDepositTerms &terms, std::int32_t months)
+{
+    return projectionOf(
+        [&](double &interest) { return ProjectSavings(terms, months, interest, terms.Profit); });
+}
+
+Outcome cachedProjection(TProjectionCache &cache, std::int32_t months)
+{
+    return projectionOf([&](double &interest) { return cache.Project(months, interest); });
+}
+
+Outcome straightFigures(const TDepositTerms &terms, std::int32_t months)
+{
+    return outcomeOf([&] { return SavingsFiguresStraight(terms, months); });
+}
+
+Outcome fastFigures(const TDepositTerms &terms, std::int32_t months)
+{
+    return outcomeOf([&] { return SavingsFigures(terms, months); });
+}
+
+std::string describe(const TDepositTerms &t)
+{
+    std::ostringstream out;
+    out.precision(17);
+    out << "mode " << int(t.Capitalization) << ", begin " << t.BeginSavingsSize << ", renewal "
+        << t.RenewalSize << ", profit " << t.Profit << ", refin " << t.RefinRate << ", tax "
+        << t.TaxRate << ", target " << t.EndSavingSize << ", term " << t.DepositTime;
+    return out.str();
+}
+
+TDepositTerms makeTerms(TCapitalization mode, double begin, double renewal, double profit,
+                        double refin, double tax, double target = 0)
+{
+    TDepositTerms terms;
+    terms.Capitalization = mode;
+    terms.BeginSavingsSize = begin;
+    terms.RenewalSize = renewal;
+    terms.Profit = profit;
+    terms.RefinRate = refin;
+    terms.TaxRate = tax;
+    terms.EndSavingSize = target;
+    return terms;
+}
+
+constexpr TCapitalization kModes[] = {capNone, capMonthly, capQuarterly, capHalfYearly, capYearly};
+
+struct Base {
+    const char *name;
+    double begin, renewal, profit, refin, tax;
+    bool toTheBound; // also projected over 1199 and 1200 months
+};
+
+const Base kBases[] = {
+    {"above refin, top-ups", 10000, 1000, 0.12, 0.11, 0.35, true},
+    {"below refin, no top-up", 50000, 0, 0.10, 0.11, 0.35, false},
+    {"equal to refin", 12000, 500, 0.11, 0.11, 0.35, false},
+    {"zero rate", 10000, 1000, 0, 0.11, 0.35, false},
+    {"negative rate", 10000, 1000, -0.05, 0.11, 0.35, true},
+    {"negative refin", 10000, 1000, 0.12, -0.02, 0.35, false},
+    {"zero deposit", 0, 1000, 0.12, 0.11, 0.35, false},
+    {"negative deposit", -10000, 1000, 0.12, 0.11, 0.35, false},
+    {"negative top-up", 10000, -300, 0.12, 0.11, 0.35, true},
+    {"negative tax", 10000, 1000, 0.12, 0.11, -0.1, false},
+    {"odd figures", 123456.78, 3333.33, 0.37, 0.08, 0.13, false},
+    {"zero rate, negative refin", 10000, 1000, 0, -0.01, 0.35, false},
+};
+
+// 0, 1, 2, every capitalisation date of the periodic modes up to two years with the month
+// either side of it, and some longer terms.
+const std::int32_t kMonths[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 12,
+                                13, 17, 18, 19, 23, 24, 25, 37, 120};
+
+} // namespace
+
+TEST(FastProjection, MatchesProjectSavingsBitForBit)
+{
+    for (const Base &base : kBases) {
+        for (TCapitalization mode : kModes) {
+            const TDepositTerms terms =
+                makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
+            std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
+            if (base.toTheBound)
+                months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
+            // One cache for every term, a fresh one for each: a kept call must not depend on
+            // the order in which the terms were asked for.
+            TProjectionCache shared(terms);
+            for (std::int32_t m : months) {
+                TProjectionCache fresh(terms);
+                const Outcome expected = straightProjection(terms, m);
+                EXPECT_EQ(cachedProjection(shared, m), expected)
+                    << base.name << ", " << m << " months, " << describe(terms);
+                EXPECT_EQ(cachedProjection(fresh, m), expected)
+                    << base.name << ", " << m << " months, " << describe(terms);
+            }
+        }
+    }
+}
+
+TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
+{
+    for (const Base &base : kBases) {
+        for (TCapitalization mode : kModes) {
+            const TDepositTerms terms =
+                makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
+            TProjectionCache cache(terms);
+            for (std::int32_t m = 0; m <= 40; ++m) {
+                const Outcome expected = straightProjection(terms, m);
+                if (expected.kind == Outcome::kFault)
+                    continue; // Balance leaves the order of faults to the straight projection
+                bool safe = false;
+                const double balance = cache.Balance(m, safe);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(balance),
+                          std::bit_cast<std::uint64_t>(expected.balance))
+                    << base.name << ", " << m << " months, " << describe(terms);
+            }
+        }
+    }
+}
+
+TEST(FastTasks, SizeTaskFiguresMatchTheStraightTask)
+{
+    for (const Base &base : kBases) {
+        for (TCapitalization mode : kModes) {
+            TDepositTerms terms =
+                makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
+            std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
+            months.insert(months.end(), {-1, -3, -12, INT32_MIN});
+            if (base.toTheBound)
+                months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
+            for (std::int32_t m : months)
+                EXPECT_EQ(fastFigures(terms, m), straightFigures(terms, m))
+                    << base.name << ", " << m << " months, " << describe(terms);
+
+            // The size task adds its guard to the same figures.
+            for (std::int32_t m : {0, 1, 13, -3, kMaxTermMonths + 1}) {
+                terms.DepositTime = m;
+                EXPECT_EQ(outcomeOf([&] { return SolveTaskSize(terms); }),
+                          outcomeOf([&] { return SolveTaskSizeStraight(terms); }))
+                    << base.name << ", " << describe(terms);
+            }
+        }
+    }
+}
+
+TEST(FastTasks, TimeTaskMatchesTheStraightSearch)
+{
+    struct Case {
+        const char *name;
+        TDepositTerms terms;
+        Outcome expected; // the kind (and month or fault) the case is about
+    };
+    auto figuresAt = [](std::int32_t months) {
+        Outcome o;
+        o.figures.Months = months;
+        return o;
+    };
+    auto notice = [](TTaskNotice n) {
+        Outcome o;
+        o.kind = Outcome::kNotice;
+        o.notice = n;
+        return o;
+    };
+    auto fault = [](FaultKind f) {
+        Outcome o;
+        o.kind = Outcome::kFault;
+        o.fault = f;
+        return o;
+    };
+
+    std::vector<Case> cases = {
+        {"window's initial terms: equal at 120, found at 121",
+         makeTerms(capNone, 50000, 0, 0.1, 0.11, 0.35, 100000), figuresAt(121)},
+        {"initial terms, monthly", makeTerms(capMonthly, 50000, 0, 0.1, 0.11, 0.35, 100000),
+         figuresAt(84)},
+        {"top-ups only", makeTerms(capNone, 50000, 1000, 0, 0.11, 0.35, 100000), figuresAt(52)},
+        {"target passed at the start", makeTerms(capNone, 50000, 0, 0, 0.11, 0.35, 40000),
+         figuresAt(0)},
+        {"no growth", makeTerms(capNone, 50000, 0, 0, 0.11, 0.35, 100000),
+         notice(TTaskNotice::NoGrowth)},
+        {"no capitalisation to the bound", makeTerms(capNone, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+         notice(TTaskNotice::TargetNotReached)},
+        {"yearly to the bound", makeTerms(capYearly, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+         notice(TTaskNotice::TargetNotReached)},
+        {"growth cancelled by a full tax", makeTerms(capNone, 1000, 0, 0.12, 0, 1, 2000),
+         notice(TTaskNotice::TargetNotReached)},
+    };
+    for (TCapitalization mode : kModes) {
+        cases.push_back({"zero rate, negative refin: invalid at 0 months",
+                         makeTerms(mode, 10000, 1000, 0, -0.01, 0.35, 1e6),
+                         fault(FaultKind::InvalidOperation)});
+        cases.push_back({"interest total overflows before the balance",
+                         makeTerms(mode, 1e306, 1e306, 1.2, 0, 1, DBL_MAX),
+                         fault(FaultKind::Overflow)});
+        cases.push_back({"balance sum overflows",
+                         makeTerms(mode, 1e308, 1e308, 0.01, 0, 0, DBL_MAX),
+                         fault(FaultKind::Overflow)});
+        cases.push_back({"a period overflows", makeTerms(mode, 1000, 1000, 1e307, 0, 0, DBL_MAX),
+                         fault(FaultKind::Overflow)});
+    }
+    for (TCapitalization mode : {capMonthly, capQuarterly, capHalfYearly, capYearly})
+        cases.push_back({"taxable income of an intermediate month overflows",
+                         makeTerms(mode, 1e200, 0, 0.12, -1.2e108, 0, DBL_MAX),
+                         fault(FaultKind::Overflow)});
+
+    for (const Case &c : cases) {
+        const Outcome fast = outcomeOf([&] { return SolveTaskTime(c.terms); });
+        EXPECT_EQ(fast, outcomeOf([&] { return SolveTaskTimeStraight(c.terms); }))
+            << c.name << ", " << describe(c.terms);
+        EXPECT_EQ(fast.kind, c.expected.kind) << c.name << ": " << fast;
+        if (fast.kind == Outcome::kFigures) {
+            EXPECT_EQ(fast.figures.Months, c.expected.figures.Months) << c.name;
+        }
+        if (fast.kind == Outcome::kFault) {
+            EXPECT_EQ(fast.fault, c.expected.fault) << c.name;
+        }
+    }
+}
+
+// The straight search to the bound takes seconds in these modes; with balances that grow
+// every month, the target just below the balance of month 1200 is first passed there.
+TEST(FastTasks, TimeTaskReachesTheBoundWithTheStraightFigures)
+{
+    for (TCapitalization mode : {capMonthly, capQuarterly, capHalfYearly}) {
+        TDepositTerms terms = makeTerms(mode, 50000, 100, 0.1, 0.11, 0.35);
+        const TSavingsResult last = SavingsFiguresStraight(terms, kMaxTermMonths);
+        terms.EndSavingSize = std::nextafter(last.FinalSum, 0.0);
+        ASSERT_LE(SavingsFiguresStraight(terms, kMaxTermMonths - 1).FinalSum, terms.EndSavingSize);
+        Outcome expected;
+        expected.figures = last;
+        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }), expected) << describe(terms);
+
+        terms.EndSavingSize = last.FinalSum;
+        Outcome notReached;
+        notReached.kind = Outcome::kNotice;
+        notReached.notice = TTaskNotice::TargetNotReached;
+        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }), notReached) << describe(terms);
+    }
+}
+
+// Realistic terms, most of them short because the straight side is slow.
+TEST(FastTasks, RandomTermsMatchTheStraightTasks)
+{
+    std::mt19937_64 random(20240611);
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
+    // Cents and hundredths of a percent, as typed.
+    auto roubles = [&](double low, double high) {
+        return std::round(uniform(low, high) * 100) / 100;
+    };
+    auto percent = [&](double low, double high) {
+        return roundToDouble(Extended(std::round(uniform(low, high) * 100)) / 10000);
+    };
+
+    for (int i = 0; i < 2500; ++i) {
+        const TCapitalization mode = kModes[random() % 5];
+        const double begin = chance(0.1) ? 0 : chance(0.05) ? -roubles(0, 1e5) : roubles(0, 1e6);
+        const double renewal = chance(0.3) ? 0 : chance(0.05) ? -roubles(0, 1e3) : roubles(0, 5e4);
+        const double refin = percent(0, 25);
+        const double profit = chance(0.1) ? refin : chance(0.05) ? 0 : percent(-5, 40);
+        const double tax = percent(0, 50);
+        const std::int32_t months = chance(0.85)   ? std::int32_t(random() % 37)
+                                    : chance(0.85) ? 37 + std::int32_t(random() % 60)
+                                                   : 97 + std::int32_t(random() % 100);
+        TDepositTerms terms = makeTerms(mode, begin, renewal, profit, refin, tax);
+
+        EXPECT_EQ(fastFigures(terms, months), straightFigures(terms, months))
+            << months << " months, " << describe(terms);
+
+        // A cache asked in an order of its own.
+        TProjectionCache cache(terms);
+        for (std::int32_t m : {months, 0, months / 2, std::max(months - 1, 0), 1})
+            EXPECT_EQ(cachedProjection(cache, m), straightProjection(terms, m))
+                << m << " months, " << describe(terms);
+
+        // A target just below the balance after the term: the search ends by then.
+        const Outcome atTerm = straightFigures(terms, months);
+        if (atTerm.kind != Outcome::kFigures)
+            continue;
+        terms.EndSavingSize = std::nextafter(atTerm.figures.FinalSum, -DBL_MAX);
+        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }),
+                  outcomeOf([&] { return SolveTaskTimeStraight(terms); }))
+            << describe(terms);
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/main_window.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Readable failure messages for Qt's strings.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList &lines, std::ostream *out)
+{
+    *out << '\n';
+    for (const QString &line : lines)
+        *out << "  \"" << line.toStdString() << "\"\n";
+}
+
+// A fresh main window for every test, shown and active, with a comma as the decimal
+// separator and a temporary home folder. The message boxes the window asks for are
+// recorded instead of shown. A watchdog fails the test, instead of letting it hang, when
+// a real modal window opens that the test did not ask for, and closes that window.
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    template <typename T = QWidget> T *control(const char *name) const
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no control " << name;
+        return found;
+    }
+    QLineEdit *field(const char *name) const { return control<QLineEdit>(name); }
+
+    // Keys go to whatever has the focus, as a user's keys would.
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const QString &text);
+    // A left click through the window at a point of the widget (its centre by default).
+    void click(QWidget *widget, QPoint at = QPoint(-1, -1));
+    void clickUp(const char *upDown);
+    void clickDown(const char *upDown);
+    // Gives a field the focus from the keyboard and replaces its text by typing.
+    void retype(const char *name, const QString &text);
+
+    QStringList memoLines() const;
+    QString focusName() const;
+
+    // Handles the next real modal window (the watchdog then does not complain).
+    void expectModal(std::function<void(QWidget *)> inspect);
+
+    std::unique_ptr<TForm1> window;
+    std::vector<TMessageBox> boxes;
+
+private:
+    void watch();
+
+    QTemporaryDir m_home;
+    QByteArray m_savedHome;
+    QTimer m_watchdog;
+    std::function<void(QWidget *)> m_expectedModal;
+};
+
+// The report for the window's initial terms with the time task, a comma as separator.
+extern const QStringList kDefaultReport;
+extern const QStringList kDefaultHeader;

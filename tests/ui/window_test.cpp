@@ -1,0 +1,446 @@
+#include "window_fixture.h"
+
+#include "ui/capcombo.h"
+#include "ui/updown.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace
+{
+
+const char *const kSteppedFields[] = {"edBeginSavingsSize", "edRenewalSize", "edProfit",
+                                      "edEndSavingSize",    "edDepositTime", "edTaxRate",
+                                      "edRefinRate"};
+const char *const kUpDowns[] = {"udBeginSavingsSize", "udRenewalSize", "udProfit",
+                                "udEndSavingSize",    "udDepositTime", "udTaxRate",
+                                "udRefinRate"};
+
+const QStringList kTaxNote = {
+    QStringLiteral("  Ставки по налогу на доходы физических лиц"),
+    QString(),
+    QStringLiteral(
+        "Процентные доходы по вкладам в банках в части превышения суммы, рассчитанной исходя "
+        "из действующей ставки рефинансирования Центрального банка РФ, в течение периода, за "
+        "который начислены проценты, по рублевым вкладам (за исключением срочных пенсионных "
+        "вкладов, внесенных на срок не менее шести месяцев) 35% и 9 процентов годовых по "
+        "вкладам в иностранной валюте."),
+    QString(),
+    QStringLiteral("  (абз.4 п.2 ст.224 ч.II НК РФ от 05.08.2000 N 117-ФЗ)"),
+    QString(),
+    QStringLiteral("Значение действующей ставки рефинансирования Центрального банка РФ можно "
+                   "найти на сайте https://www.cbr.ru/"),
+};
+
+QStringList withLine(QStringList lines, int index, const QString &line)
+{
+    lines[index] = line;
+    return lines;
+}
+
+} // namespace
+
+TEST_F(WindowTest, StartsWithEmptyMemoAllInputsEnabledAndNoCapitalisationItemSelected)
+{
+    EXPECT_TRUE(memoLines().isEmpty());
+    for (const char *name : kSteppedFields)
+        EXPECT_TRUE(field(name)->isEnabled()) << name;
+    for (const char *name : kUpDowns)
+        EXPECT_TRUE(control(name)->isEnabled()) << name;
+    EXPECT_TRUE(control<QRadioButton>("rbTaskTime")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>("rbTaskSize")->isChecked());
+
+    auto *cap = control<TCapComboBox>("cbCap");
+    EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализации"));
+    EXPECT_EQ(cap->itemIndex(), -1);
+    EXPECT_EQ(cap->count(), 5);
+
+    EXPECT_EQ(focusName(), QStringLiteral("edBeginSavingsSize"));
+    EXPECT_EQ(field("edBeginSavingsSize")->selectedText(), QStringLiteral("50000"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, WindowIsFixedWithCloseButtonOnly)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Накопус"));
+    EXPECT_EQ(window->size(), QSize(752, 482));
+    EXPECT_EQ(window->minimumSize(), QSize(752, 482));
+    EXPECT_EQ(window->maximumSize(), QSize(752, 482));
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
+{
+    struct Case {
+        const char *name;
+        const char *kind;
+        QRect geometry;
+    };
+    const Case cases[] = {
+        {"Image1", "QLabel", {0, 0, 752, 136}},
+        {"Panel1", "QWidget", {0, 136, 415, 346}},
+        {"Panel2", "QWidget", {415, 136, 337, 346}},
+        {"GroupBox1", "QGroupBox", {0, 0, 415, 225}},
+        {"GroupBox2", "QGroupBox", {0, 225, 415, 120}},
+        {"edBeginSavingsSize", "QLineEdit", {222, 16, 121, 21}},
+        {"udBeginSavingsSize", "TUpDown", {343, 16, 18, 21}},
+        {"edRenewalSize", "QLineEdit", {222, 42, 121, 21}},
+        {"udRenewalSize", "TUpDown", {343, 42, 18, 21}},
+        {"Label2", "QLabel", {51, 73, 167, 13}},
+        {"edProfit", "QLineEdit", {222, 68, 45, 21}},
+        {"udProfit", "TUpDown", {267, 68, 18, 21}},
+        {"cbCap", "TCapComboBox", {222, 94, 138, 21}},
+        {"GroupBox4", "QGroupBox", {2, 120, 411, 103}},
+        {"edTaxRate", "QLineEdit", {220, 18, 45, 21}},
+        {"udTaxRate", "TUpDown", {265, 18, 18, 21}},
+        {"edRefinRate", "QLineEdit", {220, 44, 45, 21}},
+        {"udRefinRate", "TUpDown", {265, 44, 18, 21}},
+        {"SpeedButton1", "QToolButton", {328, 18, 28, 28}},
+        {"rbTaskTime", "TRadioButton", {12, 18, 388, 17}},
+        {"edEndSavingSize", "QLineEdit", {179, 39, 202, 21}},
+        {"udEndSavingSize", "TUpDown", {382, 38, 18, 21}},
+        {"rbTaskSize", "TRadioButton", {12, 66, 388, 17}},
+        {"edDepositTime", "QLineEdit", {248, 88, 133, 21}},
+        {"udDepositTime", "TUpDown", {382, 88, 18, 21}},
+        {"GroupBox3", "QGroupBox", {0, 0, 337, 346}},
+        {"mmOut", "QPlainTextEdit", {2, 15, 333, 329}},
+        {"Button1", "QPushButton", {22, 305, 75, 25}},
+    };
+    for (const Case &c : cases) {
+        QWidget *widget = control(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_STREQ(widget->metaObject()->className(), c.kind) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
+    // The labels sized to their text end where the layout ends them.
+    const std::pair<const char *, int> labelEnds[] = {
+        {"Label1", 218}, {"Label5", 218}, {"Label9", 217}, {"Label6", 216},
+        {"Label7", 215}, {"Label3", 178}, {"Label4", 244}};
+    for (const auto &[name, end] : labelEnds)
+        EXPECT_EQ(control(name)->geometry().right() + 1, end) << name;
+}
+
+TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
+{
+    const std::tuple<const char *, const char *, const char *> cases[] = {
+        {"edBeginSavingsSize", "udBeginSavingsSize", "Сумма вклада (руб.):"},
+        {"edRenewalSize", "udRenewalSize", "Размер ежемесячных пополнений (руб.):"},
+        {"edProfit", "udProfit", "Ставка по вкладу (% годовых):"},
+        {"edEndSavingSize", "udEndSavingSize", "Размер сбережений (т.руб.):"},
+        {"edDepositTime", "udDepositTime", "Время формирования сбережений (мес.):"},
+        {"edTaxRate", "udTaxRate", "Ставка налогооблажения (%):"},
+        {"edRefinRate", "udRefinRate", "Ставка рефинансирования (% годовых):"},
+    };
+    for (const auto &[edit, upDown, label] : cases) {
+        EXPECT_EQ(control(edit)->accessibleName(), QString::fromUtf8(label)) << edit;
+        EXPECT_EQ(control(upDown)->accessibleName(), QString::fromUtf8(label)) << upDown;
+    }
+    EXPECT_EQ(control("cbCap")->accessibleName(), QStringLiteral("Капитализация процентов:"));
+}
+
+TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
+{
+    const QStringList order = {
+        "edBeginSavingsSize", "edRenewalSize", "edProfit",   "cbCap",
+        "edTaxRate",          "edRefinRate",   "rbTaskTime", "edEndSavingSize",
+        "rbTaskSize",         "edDepositTime", "mmOut",      "Button1"};
+    QStringList forward;
+    for (int i = 0; i < order.size(); ++i) {
+        press(Qt::Key_Tab);
+        forward << focusName();
+    }
+    EXPECT_EQ(forward, order.mid(1) + QStringList{order.first()});
+
+    QStringList backward;
+    for (int i = 0; i < order.size(); ++i) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusName();
+    }
+    EXPECT_EQ(backward, QStringList(order.rbegin(), order.rend()));
+
+    retype("edProfit", QStringLiteral("10"));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("edRefinRate"));
+    EXPECT_EQ(field("edRefinRate")->selectedText(), QStringLiteral("11"));
+}
+
+TEST_F(WindowTest, ChoosingTheSizeTaskDropsTheTimeChoiceAndDisabledFieldsFromTheTabOrder)
+{
+    click(control("rbTaskSize"));
+    field("edRefinRate")->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Tab);
+        visited << focusName();
+    }
+    EXPECT_EQ(visited, (QStringList{"rbTaskSize", "edDepositTime", "mmOut", "Button1"}));
+}
+
+TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
+{
+    for (const char *name : {"edBeginSavingsSize", "edTaxRate", "edDepositTime"}) {
+        control<QPlainTextEdit>("mmOut")->clear();
+        field(name)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        EXPECT_EQ(memoLines(), kDefaultReport) << name;
+    }
+    EXPECT_FALSE(field("edDepositTime")->isEnabled());
+    EXPECT_FALSE(control("udDepositTime")->isEnabled());
+    EXPECT_TRUE(field("edEndSavingSize")->isEnabled());
+
+    control<QPlainTextEdit>("mmOut")->clear();
+    field("edProfit")->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, EnterInTheMemoBreaksTheLineInsteadOfCalculating)
+{
+    auto *memo = control<QPlainTextEdit>("mmOut");
+    click(memo);
+    ASSERT_EQ(focusName(), QStringLiteral("mmOut"));
+    type(QStringLiteral("ab"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("cd"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_TRUE(field("edDepositTime")->isEnabled()) << "no calculation ran";
+}
+
+TEST_F(WindowTest, PickingACapitalisationSelectsTheItemAndRecalculatesOnce)
+{
+    auto *cap = control<TCapComboBox>("cbCap");
+    cap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(cap->view()->isVisible());
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);
+    EXPECT_FALSE(cap->view()->isVisible());
+    EXPECT_EQ(cap->itemIndex(), 2);
+    EXPECT_EQ(cap->currentText(), QStringLiteral("ежеквартальная"));
+    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+    EXPECT_EQ(memoLines().size(), 13);
+    EXPECT_EQ(cap->count(), 5);
+
+    // Each pick is one run: with a bad rate every run shows one error box.
+    QTest::qWait(100); // the list takes a moment to go away after the pick
+    retype("edProfit", QStringLiteral("abc"));
+    cap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_EQ(cap->itemIndex(), 3);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(WindowTest, TypingIntoTheCapitalisationLeavesNoItemSelectedEvenOnAnItemsText)
+{
+    auto *cap = control<TCapComboBox>("cbCap");
+    cap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down); // picks "ежемесячная"
+    ASSERT_EQ(cap->itemIndex(), 1);
+    press(Qt::Key_Down); // picks "ежеквартальная"
+    ASSERT_EQ(cap->itemIndex(), 2);
+
+    cap->lineEdit()->selectAll();
+    type(QStringLiteral("ежемесячная"));
+    EXPECT_EQ(cap->itemIndex(), -1);
+    EXPECT_EQ(cap->currentText(), QStringLiteral("ежемесячная"));
+    // No item selected: the capitalisation picked last still holds.
+    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusName(), QStringLiteral("edTaxRate"));
+    EXPECT_EQ(cap->itemIndex(), -1);
+    press(Qt::Key_Return);
+    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+}
+
+TEST_F(WindowTest, EveryChangeOfTheCapitalisationTextIsOneRun)
+{
+    retype("edProfit", QStringLiteral("abc"));
+    auto *cap = control<TCapComboBox>("cbCap");
+    cap->setFocus(Qt::TabFocusReason);
+    cap->lineEdit()->end(false);
+    type(QStringLiteral("xy"));
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализацииx"));
+    EXPECT_EQ(boxes.size(), 3u);
+
+    // Enter presses the default button (one more run) and adds no item.
+    press(Qt::Key_Return);
+    EXPECT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(cap->count(), 5);
+    EXPECT_EQ(cap->itemIndex(), -1);
+}
+
+TEST_F(WindowTest, TheTaskChoiceSwitchesTheTaskFieldsAndRunsOnlyWhenItChanges)
+{
+    click(control("rbTaskSize"));
+    EXPECT_TRUE(control<QRadioButton>("rbTaskSize")->isChecked());
+    EXPECT_FALSE(field("edEndSavingSize")->isEnabled());
+    EXPECT_FALSE(control("udEndSavingSize")->isEnabled());
+    EXPECT_TRUE(field("edDepositTime")->isEnabled());
+    EXPECT_TRUE(control("udDepositTime")->isEnabled());
+    const QStringList sizeReport =
+        kDefaultHeader + QStringList{
+                             QStringLiteral("Продолжительность сбережений:         12 мес."),
+                             QStringLiteral("Сумма начисленных процентов:     5000,00 руб."),
+                             QStringLiteral("Налогооблагаемый доход:             0,00 руб."),
+                             QStringLiteral("Сумма налога:                       0,00 руб."),
+                             QStringLiteral("Чистая прибыль:                  5000,00 руб."),
+                             QStringLiteral("Сумма сбережений:               55000,00 руб."),
+                         };
+    EXPECT_EQ(memoLines(), sizeReport);
+
+    field("edProfit")->setText(QStringLiteral("abc"));
+    click(control("rbTaskSize"));
+    EXPECT_TRUE(boxes.empty()) << "the checked choice starts no run";
+
+    field("edProfit")->setText(QStringLiteral("10"));
+    click(control("rbTaskTime"));
+    EXPECT_TRUE(field("edEndSavingSize")->isEnabled());
+    EXPECT_FALSE(field("edDepositTime")->isEnabled());
+    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheMemo)
+{
+    press(Qt::Key_Return);
+    ASSERT_EQ(memoLines(), kDefaultReport);
+
+    retype("edTaxRate", QStringLiteral("1.5"));
+    click(control("Button1"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(boxes[0].Text, QStringLiteral("Неверно указаны исходные данные"));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(memoLines(), kDefaultReport);
+
+    click(control("SpeedButton1"));
+    click(control("rbTaskSize"));
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(memoLines(), kTaxNote);
+    EXPECT_TRUE(field("edDepositTime")->isEnabled()) << "enabled states follow the task anyway";
+    EXPECT_FALSE(field("edEndSavingSize")->isEnabled());
+}
+
+TEST_F(WindowTest, ABadTextInTheOtherTasksFieldDoesNotMatter)
+{
+    retype("edDepositTime", QStringLiteral("abc"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(memoLines(), kDefaultReport);
+}
+
+TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
+{
+    window->setMessagePresenter(ShowModalMessageBox);
+    bool seen = false;
+    expectModal([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Ошибка"));
+        EXPECT_EQ(box->text(), QStringLiteral("Неверно указаны исходные данные"));
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    });
+    retype("edBeginSavingsSize", QString());
+    press(Qt::Key_Return);
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(memoLines().isEmpty());
+}
+
+TEST_F(WindowTest, AFloatingPointFaultLeavesTheHeaderAndReportsTheFault)
+{
+    click(control("rbTaskSize"));
+    retype("edProfit", QStringLiteral("0"));
+    retype("edRefinRate", QStringLiteral("-1"));
+    press(Qt::Key_Return);
+
+    EXPECT_EQ(memoLines(),
+              withLine(withLine(kDefaultHeader, 2,
+                                QStringLiteral("Ставка по вкладу:                   0,00 %")),
+                       4, QStringLiteral("Ставка рефинансирования:           -1,00 %")));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Накопус"));
+    EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].Text,
+              QStringLiteral("Недопустимая операция при вычислении с плавающей точкой."));
+}
+
+TEST_F(WindowTest, TheFaultReportIsAModalCriticalBoxWithTheProgramTitle)
+{
+    window->setMessagePresenter(ShowModalMessageBox);
+    bool seen = false;
+    expectModal([&seen](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        ASSERT_NE(box, nullptr);
+        seen = true;
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Накопус"));
+        EXPECT_EQ(box->icon(), QMessageBox::Critical);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        EXPECT_TRUE(box->text().contains(QStringLiteral("плавающей точкой")));
+    });
+    click(control("rbTaskSize"));
+    retype("edProfit", QStringLiteral("0"));
+    retype("edRefinRate", QStringLiteral("-1"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(memoLines().size(), 7);
+}
+
+TEST_F(WindowTest, TheTaxNoteIsShownOnceHoweverOftenItIsClicked)
+{
+    retype("edProfit", QStringLiteral("abc"));
+    click(control("SpeedButton1"));
+    click(control("SpeedButton1"));
+    EXPECT_EQ(memoLines(), kTaxNote);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(focusName(), QStringLiteral("edProfit")) << "the note button takes no focus";
+
+    retype("edProfit", QStringLiteral("10"));
+    click(control("Button1"));
+    EXPECT_EQ(memoLines(), kDefaultReport);
+}
+
+TEST_F(WindowTest, KeypadDecimalKeyTypesTheRegionalSeparator)
+{
+    field("edProfit")->setFocus(Qt::TabFocusReason);
+    type(QStringLiteral("10"));
+    press(Qt::Key_Period, Qt::KeypadModifier);
+    type(QStringLiteral("5"));
+    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10,5"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,50 %"));
+}
+
+TEST_F(WindowTest, TheMemoWrapsInAFixedPitchFontWithoutScrollBars)
+{
+    auto *memo = control<QPlainTextEdit>("mmOut");
+    const QFontInfo info(memo->font());
+    EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
+    EXPECT_EQ(info.pixelSize(), 11);
+    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
+}

@@ -1,0 +1,51 @@
+#include "ui/capcombo.h"
+
+#include <QLineEdit>
+
+TCapComboBox::TCapComboBox(QWidget *parent) : QComboBox(parent)
+{
+    auto *edit = new QLineEdit(this);
+    // The combo box matches the text against the items when its field is left or Enter
+    // is pressed, and reports that as a pick. Bracketing its handler tells such a match
+    // from a real pick.
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_leaving = true; });
+    setLineEdit(edit);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { m_leaving = false; });
+
+    // A typed text stays as typed: no completion into an item.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+
+    connect(edit, &QLineEdit::textEdited, this, &TCapComboBox::onTextEdited);
+    connect(this, &QComboBox::editTextChanged, this, &TCapComboBox::onTextChanged);
+    connect(this, &QComboBox::activated, this, &TCapComboBox::onActivated);
+}
+
+void TCapComboBox::onTextEdited()
+{
+    // Emitted just before the text change itself.
+    m_itemIndex = -1;
+    m_typing = true;
+}
+
+void TCapComboBox::onTextChanged()
+{
+    if (m_typing) {
+        m_typing = false;
+        emit changed();
+        return;
+    }
+    // A pick writes the item's text first and announces the pick afterwards.
+    m_pickPending = true;
+}
+
+void TCapComboBox::onActivated(int index)
+{
+    if (m_leaving)
+        return;
+    const bool changedNow = m_pickPending || index != m_itemIndex;
+    m_pickPending = false;
+    m_itemIndex = index;
+    if (changedNow)
+        emit changed();
+}

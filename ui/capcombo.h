@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QComboBox>
+
+// An editable drop-down list that knows which item the user has selected: the item's
+// index after a pick from the list, -1 before the first pick and again as soon as the
+// user types into the text. QComboBox's own current index lags behind typing and jumps
+// to an item whose text the user happens to have typed when the field is left, so it
+// cannot stand for the selection.
+class TCapComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit TCapComboBox(QWidget *parent = nullptr);
+
+    int itemIndex() const { return m_itemIndex; }
+
+signals:
+    // Once per change of the text or of the selected item, after itemIndex() follows it.
+    void changed();
+
+private:
+    void onTextEdited();
+    void onTextChanged();
+    void onActivated(int index);
+
+    int m_itemIndex = -1;
+    bool m_typing = false;
+    bool m_pickPending = false;
+    bool m_leaving = false;
+};

@@ -1,0 +1,34 @@
+#include "ui/messagebox.h"
+
+#include "report/report.h"
+#include "ui/title.h"
+
+void ShowModalMessageBox(QWidget *parent, const TMessageBox &box)
+{
+    QMessageBox message(box.Icon, box.Caption, box.Text, QMessageBox::Ok, parent);
+    message.setWindowModality(Qt::ApplicationModal);
+    message.exec();
+}
+
+TMessageBox InputErrorBox()
+{
+    return {QString::fromUtf8(kErrorBoxCaption), QString::fromUtf8(kErrorBoxMessage),
+            QMessageBox::NoIcon};
+}
+
+TMessageBox FaultReportBox(FaultKind fault)
+{
+    QString text;
+    switch (fault) {
+    case FaultKind::Overflow:
+        text = QStringLiteral("Переполнение при вычислении с плавающей точкой.");
+        break;
+    case FaultKind::DivisionByZero:
+        text = QStringLiteral("Деление на ноль при вычислении с плавающей точкой.");
+        break;
+    case FaultKind::InvalidOperation:
+        text = QStringLiteral("Недопустимая операция при вычислении с плавающей точкой.");
+        break;
+    }
+    return {QString::fromUtf8(kProgramTitle), text, QMessageBox::Critical};
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRadioButton>
+
+// A radio button that a click checks but never unchecks. Qt leaves an unchecked
+// auto-exclusive radio button out of the Tab order, so the window pairs these itself and
+// decides which of them is a tab stop.
+class TRadioButton : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    explicit TRadioButton(const QString &text, QWidget *parent = nullptr);
+
+protected:
+    void nextCheckState() override;
+};
