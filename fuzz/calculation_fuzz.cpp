@@ -6,8 +6,11 @@
 #include "fuzz/textgrammar.h"
 #include "report/calculation.h"
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -86,20 +89,97 @@ Verdict textsVerdict(const TTermTexts &texts)
     return verdict;
 }
 
-// The time task's answer M is the first month count whose balance exceeds the target,
-// and its figures are those the size task gives for a term of M.
+// A task's outcome, or the fault that ended it.
+struct Solved {
+    TTaskOutcome outcome = TTaskNotice::NoGrowth;
+    std::optional<FaultKind> fault;
+};
+
+template <typename Solve> Solved solve(Solve task, const TDepositTerms &terms)
+{
+    try {
+        return {task(terms), std::nullopt};
+    } catch (const ArithmeticFault &fault) {
+        return {TTaskNotice::NoGrowth, fault.kind()};
+    }
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+bool sameFigures(const TSavingsResult &a, const TSavingsResult &b)
+{
+    return a.Months == b.Months && sameBits(a.AccruedInterest, b.AccruedInterest) &&
+           sameBits(a.TaxableIncome, b.TaxableIncome) && sameBits(a.Tax, b.Tax) &&
+           a.NetProfit == b.NetProfit && std::signbit(a.NetProfit) == std::signbit(b.NetProfit) &&
+           sameBits(a.FinalSum, b.FinalSum);
+}
+
+bool sameSolved(const Solved &a, const Solved &b)
+{
+    if (a.fault || b.fault)
+        return a.fault == b.fault;
+    if (a.outcome.index() != b.outcome.index())
+        return false;
+    if (const auto *figures = std::get_if<TSavingsResult>(&a.outcome))
+        return sameFigures(*figures, std::get<TSavingsResult>(b.outcome));
+    return std::get<TTaskNotice>(a.outcome) == std::get<TTaskNotice>(b.outcome);
+}
+
+// About how many periods the straightforward time search makes up to the month count
+// given: a projection over k months makes about k + k^2 / 2P of them (P the period in
+// months), and the search projects every k up to the answer.
+double straightSearchCost(const TDepositTerms &terms, double months)
+{
+    static const double period[] = {0, 1, 3, 6, 12};
+    const double p = period[terms.Capitalization];
+    const double squares = months * months / 2;
+    return p == 0 ? squares : squares + months * months * months / (6 * p);
+}
+
+// Straightforward searches up to this many periods take a fraction of a second here.
+constexpr double kStraightBudget = 1e6;
+
+// The fast tasks give bit for bit what the straightforward ones give, faults included.
+// The straightforward search is run where it stays cheap; elsewhere the answer M is held
+// to its definition: the first month count whose balance exceeds the target.
+void checkAgainstStraight(const TCalculationOutcome &outcome, const TDepositTerms &terms)
+{
+    if (terms.Task == tkSize) {
+        require(sameSolved(solve(SolveTaskSize, terms), solve(SolveTaskSizeStraight, terms)),
+                "the fast size task agrees with the straightforward one");
+        return;
+    }
+    const bool figures =
+        outcome.kind == TCalculationOutcome::okReport && outcome.Lines.size() == 13;
+    const double searched = figures ? static_cast<double>(resultMonths(outcome.Lines))
+                                    : static_cast<double>(kMaxTermMonths);
+    if (straightSearchCost(terms, searched) <= kStraightBudget) {
+        require(sameSolved(solve(SolveTaskTime, terms), solve(SolveTaskTimeStraight, terms)),
+                "the fast time task agrees with the straightforward one");
+        return;
+    }
+    if (!figures)
+        return;
+    const auto months = static_cast<std::int32_t>(searched);
+    const TSavingsResult answer = std::get<TSavingsResult>(SolveTaskTime(terms));
+    require(sameFigures(answer, SavingsFiguresStraight(terms, months)),
+            "the figures of the month found are those of its straightforward projection");
+    require(answer.FinalSum > terms.EndSavingSize,
+            "the balance at the month found exceeds the target");
+    if (months > 0)
+        require(SavingsFiguresStraight(terms, months - 1).FinalSum <= terms.EndSavingSize,
+                "the balance a month earlier does not exceed the target");
+}
+
+// The time task's figures for its answer M are those the size task gives for a term of M.
 void checkTimeAnswer(const TCalculationOutcome &outcome, const TTermTexts &texts,
                      const TDepositTerms &terms)
 {
     const long long months = resultMonths(outcome.Lines);
     require(months >= 0 && months <= kMaxTermMonths, "the month count found lies in 0 to 1200");
-    require(SavingsFigures(terms, static_cast<std::int32_t>(months)).FinalSum > terms.EndSavingSize,
-            "the balance at the month found exceeds the target");
-    if (months > 0)
-        require(SavingsFigures(terms, static_cast<std::int32_t>(months - 1)).FinalSum <=
-                    terms.EndSavingSize,
-                "the balance a month earlier does not exceed the target");
-
     TTermTexts sizeTexts = texts;
     sizeTexts.TaskTimeChecked = false;
     sizeTexts.DepositTime = std::to_string(months);
@@ -145,7 +225,8 @@ void checkOutcome(const TCalculationOutcome &outcome, const TTermTexts &texts,
                     "the no-growth notice only without a source of growth");
         if (notice == kNotices[1])
             require(terms.Task == tkTime &&
-                        SavingsFigures(terms, kMaxTermMonths).FinalSum <= terms.EndSavingSize,
+                        SavingsFiguresStraight(terms, kMaxTermMonths).FinalSum <=
+                            terms.EndSavingSize,
                     "the target is not reached in 1200 months");
         if (notice == kNotices[2])
             require(terms.Task == tkSize && terms.DepositTime > kMaxTermMonths,
@@ -160,6 +241,15 @@ void checkOutcome(const TCalculationOutcome &outcome, const TTermTexts &texts,
         checkTimeAnswer(outcome, texts, terms);
 }
 
+// One calculation as the window runs it, held to every rule above.
+void calculate(const TTermTexts &texts, TDepositTerms &terms)
+{
+    const TCalculationOutcome outcome = RunCalculation(texts, terms);
+    checkOutcome(outcome, texts, terms);
+    if (outcome.kind != TCalculationOutcome::okErrorBox)
+        checkAgainstStraight(outcome, terms);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -169,8 +259,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (input.otherTaskFirst) {
         TTermTexts other = input.texts;
         other.TaskTimeChecked = !other.TaskTimeChecked;
-        checkOutcome(RunCalculation(other, terms), other, terms);
+        calculate(other, terms);
     }
-    checkOutcome(RunCalculation(input.texts, terms), input.texts, terms);
+    calculate(input.texts, terms);
     return 0;
 }

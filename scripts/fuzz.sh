@@ -12,9 +12,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 targets=(realtext wholetext calculation)
 [ $# -gt 1 ] && targets=("${@:2}")
-# The longest any one input may take before it counts as a hang: the costliest input the
-# calculation knows, the 1200-month search under monthly capitalisation, stays below it.
-timeout=30
+# The longest any one input may take before it counts as a hang. The costliest input the
+# calculation knows, the 1200-month search under monthly capitalisation, takes well under
+# a second here, its checks included.
+timeout=10
 
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2
