@@ -28,8 +28,7 @@ struct Case {
 };
 
 const QString kNoGrowth = QStringLiteral("Отсутствует источник увеличения сбережений.");
-const QString kNotReached =
-    QStringLiteral("Заданный объем сбережений не достигается за 1200 мес.");
+const QString kNotReached = QStringLiteral("Заданный объем сбережений не достигается за 1200 мес.");
 const QString kTermTooLong = QStringLiteral("Срок сбережений не должен превышать 1200 мес.");
 
 QString months(const char *field)
@@ -147,8 +146,8 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
          QStringLiteral("\u0665\u0660\u0660\u0660\u0660"), false, Expect::ErrorBox},
         {"full-width digits as the term", "edDepositTime", QStringLiteral("\uFF11\uFF12"), true,
          Expect::ErrorBox},
-        {"-2147483648 months", "edDepositTime", QStringLiteral("-2147483648"), true,
-         Expect::Report, months("-2147483648")},
+        {"-2147483648 months", "edDepositTime", QStringLiteral("-2147483648"), true, Expect::Report,
+         months("-2147483648")},
         {"2147483647 months", "edDepositTime", QStringLiteral("2147483647"), true, Expect::Report,
          kTermTooLong},
         {"2147483648 months", "edDepositTime", QStringLiteral("2147483648"), true,
@@ -167,10 +166,12 @@ TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)
     retype("edProfit", QStringLiteral("12"));
     retype("edTaxRate", QStringLiteral("-35"));
     compute();
-    EXPECT_EQ(memoLines().value(10), QStringLiteral("Сумма налога:                     -42,00 руб."));
+    EXPECT_EQ(memoLines().value(10),
+              QStringLiteral("Сумма налога:                     -42,00 руб."));
     retype("edTaxRate", QStringLiteral("2000"));
     compute();
-    EXPECT_EQ(memoLines().value(11), QStringLiteral("Чистая прибыль:                  -960,00 руб."));
+    EXPECT_EQ(memoLines().value(11),
+              QStringLiteral("Чистая прибыль:                  -960,00 руб."));
 
     // A zero rate against a negative refinancing rate divides 0 by 0 in the first period.
     retype("edProfit", QStringLiteral("0"));

@@ -78,8 +78,9 @@ void runSession(QWidget *window, const int &boxes)
     check(profit->text() == QStringLiteral("10,2"), "the arrow and PageUp step the rate");
 
     QTest::mouseClick(control<QToolButton>(window, "SpeedButton1"), Qt::LeftButton);
-    check(!control<QPlainTextEdit>(window, "mmOut")->toPlainText().startsWith(
-              QStringLiteral("Сумма вклада")),
+    check(!control<QPlainTextEdit>(window, "mmOut")
+               ->toPlainText()
+               .startsWith(QStringLiteral("Сумма вклада")),
           "the note replaces the report");
 
     retype(window, "edProfit", QStringLiteral("abc"));
