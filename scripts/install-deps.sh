@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     fonts-liberation2 # a sans face narrow enough for the window's fixed label widths
+    dpkg-dev fakeroot desktop-file-utils appstream # the Debian package and its checks
 )
 
 missing=()
