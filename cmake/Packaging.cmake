@@ -1,5 +1,5 @@
 # Install rules for the desktop and the Debian package built from them with CPack.
-set(NAKOPUS_APP_ID "example.nakopus.Nakopus")
+set(NAKOPUS_APP_ID "example.nakopus.nakopus")
 
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.desktop.in
                ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop @ONLY)

@@ -8,7 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     fonts-liberation2 # a sans face narrow enough for the window's fixed label widths
-    clang libclang-rt-14-dev
+    dpkg-dev fakeroot desktop-file-utils appstream # the Debian package and its checks
+    clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer
 )
 
 missing=()

@@ -8,6 +8,8 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
+# The Debian package: built, installed, checked, run and removed again.
+bash scripts/package-test.sh build
 # The number texts and the calculation under libFuzzer, 30 seconds a target.
 bash scripts/fuzz.sh 30
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include "controls/makerlink.h"
 #include "report/calculation.h"
 #include "ui/capcombo.h"
 #include "ui/pictures.h"
@@ -169,6 +170,7 @@ void TForm1::createControls()
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drawn at its natural size from the corner: the picture is wider than the window.
     Image1->setPixmap(QPixmap::fromImage(BannerPicture()));
+    DazURLLabel1 = createMakerLinkLabel(this); // created after the banner, so it lies above it
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -13,6 +13,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class TCapComboBox;
+class TDazURLLabel;
 class TRadioButton;
 class TUpDown;
 
@@ -67,6 +68,7 @@ private:
     bool m_placed = false;
 
     QLabel *Image1 = nullptr;
+    TDazURLLabel *DazURLLabel1 = nullptr;
     QWidget *Panel1 = nullptr;
     QWidget *Panel2 = nullptr;
     QGroupBox *GroupBox1 = nullptr;

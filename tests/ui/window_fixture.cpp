@@ -33,6 +33,11 @@ void WindowTest::SetUp()
     m_savedHome = qgetenv("HOME");
     qputenv("HOME", m_home.path().toLocal8Bit());
 
+    m_savedLauncher = setShellLauncher([this](TDazActionOperation operation, const QString &path) {
+        shellRequests.emplace_back(operation, path);
+        return true;
+    });
+
     window = std::make_unique<TForm1>(',');
     window->setMessagePresenter(
         [this](QWidget *, const TMessageBox &box) { boxes.push_back(box); });
@@ -50,6 +55,7 @@ void WindowTest::TearDown()
     m_watchdog.stop();
     QObject::disconnect(&m_watchdog, nullptr, nullptr, nullptr);
     window.reset();
+    setShellLauncher(std::move(m_savedLauncher));
     qputenv("HOME", m_savedHome);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/shellaction.h"
 #include "ui/main_window.h"
 
 #include <QLineEdit>
@@ -63,10 +64,13 @@ protected:
 
     std::unique_ptr<TForm1> window;
     std::vector<TMessageBox> boxes;
+    // What the window asked the desktop to open: recorded, never carried out.
+    std::vector<std::pair<TDazActionOperation, QString>> shellRequests;
 
 private:
     void watch();
 
+    ShellLauncher m_savedLauncher;
     QTemporaryDir m_home;
     QByteArray m_savedHome;
     QTimer m_watchdog;

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "controls/dazurllabel.h"
 #include "ui/capcombo.h"
 #include "ui/updown.h"
 
@@ -443,4 +444,22 @@ TEST_F(WindowTest, TheMemoWrapsInAFixedPitchFontWithoutScrollBars)
     EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_FALSE(memo->isReadOnly());
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
+}
+
+TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
+{
+    auto *link = control<TDazURLLabel>("DazURLLabel1");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->parentWidget(), window.get());
+    EXPECT_EQ(link->pos(), QPoint(66, 47));
+    EXPECT_EQ(link->Caption(), QStringLiteral("nakopus.example"));
+    EXPECT_TRUE(link->isVisible());
+    // It lies over the banner: a click on its middle reaches the label, not the picture.
+    EXPECT_EQ(window->childAt(link->geometry().center()), link);
+
+    click(link);
+    ASSERT_EQ(shellRequests.size(), 1u);
+    EXPECT_EQ(shellRequests[0].first, actOpen);
+    EXPECT_EQ(shellRequests[0].second, QStringLiteral("https://nakopus.example/"));
+    EXPECT_TRUE(memoLines().isEmpty()); // nothing of the calculator runs
 }

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a configured build folder, installs it on this machine,
+# checks the installed program and desktop files, runs a session with an empty home folder
+# to see that the program writes nothing, then removes the package and looks for leftovers.
+# Needs root (or sudo): it installs and removes a system package.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${1:-build}")
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "package test skipped: needs root or sudo"
+        exit 0
+    fi
+    sudo="sudo"
+fi
+
+fail() {
+    echo "package test FAILED: $*" >&2
+    exit 1
+}
+
+app_id=example.nakopus.nakopus
+(cd "$build" && rm -f nakopus_*.deb && cpack -G DEB >/dev/null)
+deb=$(ls "$build"/nakopus_*.deb)
+echo "built $(basename "$deb")"
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt 6 Widgets"
+dpkg-deb -f "$deb" Depends | grep -q 'libjpeg' || fail "no dependency on libjpeg"
+
+$sudo dpkg --purge nakopus >/dev/null 2>&1 || true
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
+installed=$(dpkg -L nakopus)
+
+[ "$(command -v nakopus)" = /usr/bin/nakopus ] || fail "nakopus is not on the PATH"
+desktop=/usr/share/applications/$app_id.desktop
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+for f in "$desktop" "$metainfo" /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    /usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/$app_id.png; do
+    [ -f "$f" ] || fail "missing $f"
+done
+desktop-file-validate "$desktop" || fail "desktop entry does not validate"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo does not validate"
+
+# A session of the installed program with an empty home: nothing may appear in it.
+home=$(mktemp -d)
+HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache \
+    XDG_DATA_HOME=$home/.local/share QT_QPA_PLATFORM=offscreen \
+    timeout -s TERM 3 nakopus || [ $? -eq 124 ] || fail "the program did not run"
+written=$(find "$home" -mindepth 1)
+rm -rf "$home"
+[ -z "$written" ] || fail "the program wrote: $written"
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -qq nakopus >/dev/null
+left=""
+while IFS= read -r path; do
+    [ -e "$path" ] && [ ! -d "$path" ] && left+="$path "
+done <<<"$installed"
+[ -z "$left" ] || fail "left behind after removal: $left"
+echo "package test passed: installed, validated, ran without writing, removed cleanly"
