@@ -3,7 +3,8 @@
 # note, the error box, a fault, close; tests/hostile/window_session.cpp) under Valgrind's
 # memcheck. Fails on any memory error and on any block that is lost (definitely,
 # indirectly or possibly). Memory that Qt and the system libraries keep reachable until
-# the process ends is listed in the summary but is not a leak.
+# the process ends is listed in the summary but is not a leak; scripts/valgrind.supp holds
+# the few reports that are Qt's own, each with its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -21,7 +22,7 @@ log=build/leakcheck.log
 status=0
 QT_QPA_PLATFORM=offscreen valgrind --tool=memcheck --leak-check=full \
     --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
-    --num-callers=40 --error-exitcode=99 build/tests/hostile/window_session >"$log" 2>&1 || status=$?
+    --num-callers=40 --suppressions=scripts/valgrind.supp --error-exitcode=99 build/tests/hostile/window_session >"$log" 2>&1 || status=$?
 
 grep -E 'session:|ERROR SUMMARY|definitely lost:|indirectly lost:|possibly lost:|still reachable:' "$log"
 case $status in
