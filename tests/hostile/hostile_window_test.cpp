@@ -117,7 +117,9 @@ protected:
 
 TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
 {
-    const qint64 limitMs = longestSearch() * 2 + 500;
+    const qint64 longest = longestSearch();
+    RecordProperty("longest_search_ms", static_cast<int>(longest));
+    const qint64 limitMs = longest * 2 + 500;
     const QString megabyte(1 << 20, QLatin1Char('1'));
     const Case cases[] = {
         {"empty deposit", "edBeginSavingsSize", QString(), false, Expect::ErrorBox},
