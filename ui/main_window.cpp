@@ -22,6 +22,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -77,6 +78,8 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const char *text, QRect r
 {
     auto *edit = new QLineEdit(QString::fromUtf8(text), parent);
     edit->setObjectName(QString::fromLatin1(name));
+    // No length limit: a pasted text is read whole, never cut to a different number.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setGeometry(rect);
     edit->setAccessibleName(label->text());
     return edit;

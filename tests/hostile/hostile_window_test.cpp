@@ -1,7 +1,7 @@
 // Hostile texts typed or pasted into the window's fields: each calculation ends in the
 // error box, a report, a notice or a reported fault named in advance, and none keeps
 // the window busy longer than the costliest search, 1200 months of monthly capitalisation.
-#include "../ui/window_fixture.h"
+#include "window_fixture.h"
 
 #include "ui/updown.h"
 
@@ -132,6 +132,9 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
          QString(1 << 20, QLatin1Char('0')), false, Expect::Report, kNotReached},
         {"a megabyte of zeros as the term", "edDepositTime", QString(1 << 20, QLatin1Char('0')),
          true, Expect::Report, months("         0")},
+        {"50000 after more zeros than a line edit keeps by default", "edBeginSavingsSize",
+         QString(40000, QLatin1Char('0')) + QStringLiteral("50000"), false, Expect::Report,
+         months("        84")},
         {"nan", "edProfit", QStringLiteral("nan"), false, Expect::ErrorBox},
         {"inf", "edTaxRate", QStringLiteral("inf"), false, Expect::ErrorBox},
         {"1e4932", "edBeginSavingsSize", QStringLiteral("1e4932"), false, Expect::ErrorBox},
