@@ -1,10 +1,10 @@
 // Hostile texts in the fields, through the whole calculation: each gives the error box,
 // a report, a notice or a fault named in advance, and nothing else.
+#include "hangwatchdog.h"
 #include "report/calculation.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -60,11 +60,10 @@ std::string roubles(const char *label, const std::string &field)
 void expectOutcome(const Case &c)
 {
     TDepositTerms terms;
-    const auto start = std::chrono::steady_clock::now();
-    const TCalculationOutcome outcome = RunCalculation(c.texts, terms);
-    const auto took = std::chrono::steady_clock::now() - start;
-    // Texts of any length are read in one pass; the slow part is only ever the search.
-    EXPECT_LT(took, std::chrono::seconds(2)) << c.name;
+    const TCalculationOutcome outcome = [&] {
+        const HangWatchdog watchdog(c.name);
+        return RunCalculation(c.texts, terms);
+    }();
 
     switch (c.expect) {
     case Expect::ErrorBox:

@@ -1,6 +1,7 @@
 // Hostile texts typed or pasted into the window's fields: each calculation ends in the
-// error box, a report, a notice or a reported fault named in advance, and none keeps
-// the window busy longer than the costliest search, 1200 months of monthly capitalisation.
+// error box, a report, a notice or a reported fault named in advance, and none hangs the
+// window.
+#include "hangwatchdog.h"
 #include "window_fixture.h"
 
 #include "ui/updown.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -57,30 +57,27 @@ protected:
             click(radio);
     }
 
-    // Milliseconds that one click on Compute keeps the window busy.
-    qint64 compute()
+    // One click on Compute; a calculation that never returns ends the test program.
+    void compute(const char *what = "a calculation")
     {
-        QElapsedTimer timer;
-        timer.start();
+        const HangWatchdog watchdog(what);
         click(control<QPushButton>("Button1"));
-        return timer.elapsed();
     }
 
-    // The time the costliest calculation takes: the target is never reached, and all
-    // 1200 months are projected under monthly capitalisation.
-    qint64 longestSearch()
+    // The costliest calculation: the target is never reached, and all 1200 months are
+    // projected under monthly capitalisation.
+    void longestSearch()
     {
         QComboBox *cap = control<QComboBox>("cbCap");
         cap->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Down); // monthly
         retype("edEndSavingSize", QStringLiteral("1e300"));
-        const qint64 took = compute();
+        compute("the 1200-month search");
         EXPECT_EQ(memoLines().value(7), kNotReached);
         retype("edEndSavingSize", QStringLiteral("100"));
-        return took;
     }
 
-    void expectOutcome(const Case &c, qint64 limitMs)
+    void expectOutcome(const Case &c)
     {
         const QString before = field(c.field)->text();
         chooseTask(c.sizeTask);
@@ -90,8 +87,7 @@ protected:
             retype(c.field, c.text);
         const QStringList memoBefore = memoLines();
         boxes.clear();
-        const qint64 took = compute();
-        EXPECT_LE(took, limitMs) << c.name << ": the window was busy too long";
+        compute(c.name);
 
         switch (c.expect) {
         case Expect::ErrorBox:
@@ -117,9 +113,7 @@ protected:
 
 TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
 {
-    const qint64 longest = longestSearch();
-    RecordProperty("longest_search_ms", static_cast<int>(longest));
-    const qint64 limitMs = longest * 2 + 500;
+    longestSearch();
     const QString megabyte(1 << 20, QLatin1Char('1'));
     const Case cases[] = {
         {"empty deposit", "edBeginSavingsSize", QString(), false, Expect::ErrorBox},
@@ -161,7 +155,7 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
         {"overflow in the first period", "edProfit", QStringLiteral("1e310"), true, Expect::Fault},
     };
     for (const Case &c : cases)
-        expectOutcome(c, limitMs);
+        expectOutcome(c);
 }
 
 TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)

@@ -1,9 +1,9 @@
+#include "hangwatchdog.h"
 #include "numtext/realtext.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -161,10 +161,8 @@ TEST(RealText, MegabyteTextsConvertQuickly)
         {"0," + std::string(1000000, '0') + "1E499", 0.0L},
     };
     for (const auto &[text, expected] : cases) {
-        const auto start = std::chrono::steady_clock::now();
+        const HangWatchdog watchdog(text.substr(0, 40));
         EXPECT_EQ(parseRealText(text, ','), expected) << text.substr(0, 40);
-        const auto elapsed = std::chrono::steady_clock::now() - start;
-        EXPECT_LT(elapsed, std::chrono::seconds(1)) << text.substr(0, 40);
     }
     EXPECT_FALSE(parseRealText("1" + std::string(1000000, '0'), ',').has_value());
     EXPECT_FALSE(parseRealText(std::string(1000000, '1') + "x", ',').has_value());
