@@ -1,7 +1,8 @@
 // One stepper click in the window with its initial terms: the step, the whole calculation
 // and the repaint of the memo that shows the new report. Runs headless.
-#include "ui/main_window.h"
-#include "ui/updown.h"
+#include "ui/mainwindow.h"
+#include "ui/objectnames.h"
+#include "ui/stepbuttons.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -15,15 +16,15 @@ namespace
 
 void BM_StepperClick(benchmark::State &state)
 {
-    TForm1 window(',');
-    window.setMessagePresenter([](QWidget *, const TMessageBox &) {});
+    MainWindow window(',');
+    window.setMessagePresenter([](QWidget *, const MessageBox &) {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window did not show");
         return;
     }
-    auto *upDown = window.findChild<TUpDown *>(QStringLiteral("udProfit"));
-    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("mmOut"));
+    auto *upDown = window.findChild<StepButtons *>(QString(ObjectName::rateStepper));
+    auto *memo = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
     const QPoint up = upDown->mapTo(&window, QPoint(9, 4));
     const QPoint down = upDown->mapTo(&window, QPoint(9, 16));
 
@@ -43,13 +44,13 @@ BENCHMARK(BM_StepperClick)->Unit(benchmark::kMicrosecond);
 // The repaint alone, for comparison: what of a click is not the calculation.
 void BM_MemoRepaint(benchmark::State &state)
 {
-    TForm1 window(',');
+    MainWindow window(',');
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window did not show");
         return;
     }
-    auto *memo = window.findChild<QPlainTextEdit *>(QStringLiteral("mmOut"));
+    auto *memo = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
     QTest::keyClick(&window, Qt::Key_Return);
     for (auto _ : state)
         memo->viewport()->repaint();

@@ -8,65 +8,65 @@
 namespace
 {
 
-TDepositTerms initialTerms()
+DepositTerms initialTerms()
 {
-    TDepositTerms terms;
-    terms.BeginSavingsSize = 50000;
-    terms.Profit = 0.1;
-    terms.TaxRate = 0.35;
-    terms.RefinRate = 0.11;
-    terms.EndSavingSize = 100000;
+    DepositTerms terms;
+    terms.initialDeposit = 50000;
+    terms.interestRate = 0.1;
+    terms.taxRate = 0.35;
+    terms.refinancingRate = 0.11;
+    terms.targetSavings = 100000;
     return terms;
 }
 
-TDepositTerms worstTerms(TCapitalization mode)
+DepositTerms worstTerms(Capitalisation mode)
 {
-    TDepositTerms terms = initialTerms();
-    terms.RenewalSize = 100;
-    terms.EndSavingSize = 1e12;
-    terms.Capitalization = mode;
+    DepositTerms terms = initialTerms();
+    terms.monthlyTopUp = 100;
+    terms.targetSavings = 1e12;
+    terms.capitalisation = mode;
     return terms;
 }
 
-void timeTask(benchmark::State &state, TDepositTerms terms,
-              TTaskOutcome (*solve)(const TDepositTerms &))
+void timeTask(benchmark::State &state, DepositTerms terms,
+              TaskOutcome (*solve)(const DepositTerms &))
 {
     for (auto _ : state) {
-        TTaskOutcome outcome = solve(terms);
+        TaskOutcome outcome = solve(terms);
         benchmark::DoNotOptimize(outcome);
     }
 }
 
 } // namespace
 
-BENCHMARK_CAPTURE(timeTask, initial_fast, initialTerms(), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, initial_fast, initialTerms(), solveTimeTask)
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(timeTask, initial_straight, initialTerms(), SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, initial_straight, initialTerms(), reference::solveTimeTask)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_CAPTURE(timeTask, worst_none_fast, worstTerms(capNone), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, worst_none_fast, worstTerms(Capitalisation::None), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_none_straight, worstTerms(capNone), SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, worst_none_straight, worstTerms(Capitalisation::None), reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_monthly_fast, worstTerms(capMonthly), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, worst_monthly_fast, worstTerms(Capitalisation::Monthly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_monthly_straight, worstTerms(capMonthly), SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, worst_monthly_straight, worstTerms(Capitalisation::Monthly), reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(timeTask, worst_quarterly_fast, worstTerms(capQuarterly), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, worst_quarterly_fast, worstTerms(Capitalisation::Quarterly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_quarterly_straight, worstTerms(capQuarterly),
-                  SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, worst_quarterly_straight, worstTerms(Capitalisation::Quarterly),
+                  reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(timeTask, worst_halfyearly_fast, worstTerms(capHalfYearly), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, worst_halfyearly_fast, worstTerms(Capitalisation::HalfYearly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_halfyearly_straight, worstTerms(capHalfYearly),
-                  SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, worst_halfyearly_straight, worstTerms(Capitalisation::HalfYearly),
+                  reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(timeTask, worst_yearly_fast, worstTerms(capYearly), SolveTaskTime)
+BENCHMARK_CAPTURE(timeTask, worst_yearly_fast, worstTerms(Capitalisation::Yearly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_yearly_straight, worstTerms(capYearly), SolveTaskTimeStraight)
+BENCHMARK_CAPTURE(timeTask, worst_yearly_straight, worstTerms(Capitalisation::Yearly), reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

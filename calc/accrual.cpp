@@ -1,21 +1,20 @@
 #include "calc/accrual.h"
 
-#include "calc/formuls.h"
-#include "calc/numeric.h"
+#include "calc/interest.h"
+#include "numeric/numeric.h"
 
-double AccruePeriod(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                    double Balance, double Rate)
+Projection accruePeriod(const DepositTerms &terms, std::int32_t months, Projection start)
 {
-    const double gross = AccruedAmount(Months, Balance, Rate);
-    const double increment = roundToDouble(Extended(gross) - Balance);
+    const double gross = accruedAmount(months, start.balance, terms.interestRate);
+    const double increment = roundToDouble(Extended(gross) - start.balance);
     // The total collects interest before tax, whatever happens to the tax below.
-    Interest = roundToDouble(Extended(Interest) + increment);
+    const double interest = roundToDouble(Extended(start.interest) + increment);
 
     // Only the interest above what the refinancing rate would earn is taxed.
     double taxable = 0;
-    if (terms.Profit > terms.RefinRate)
-        taxable = roundToDouble(
-            divide((Extended(terms.Profit) - terms.RefinRate) * increment, terms.Profit));
-    const double tax = roundToDouble(Extended(taxable) * terms.TaxRate);
-    return roundToDouble(Extended(gross) - tax);
+    if (terms.interestRate > terms.refinancingRate)
+        taxable = roundToDouble(divide(
+            (Extended(terms.interestRate) - terms.refinancingRate) * increment, terms.interestRate));
+    const double tax = roundToDouble(Extended(taxable) * terms.taxRate);
+    return {roundToDouble(Extended(gross) - tax), interest};
 }

@@ -4,7 +4,15 @@
 
 #include <cstdint>
 
-// One capitalisation period of Balance: adds the period's interest before tax to
-// Interest and returns the balance at its end less the period's tax.
-double AccruePeriod(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                    double Balance, double Rate);
+// A balance carried forward, after all tax, and the interest accrued before tax on the
+// way to it.
+struct Projection {
+    double balance = 0;
+    double interest = 0;
+};
+
+// One capitalisation period at the deposit's rate, starting from `start`: the balance at
+// its end less the period's tax, and start's interest total plus the period's interest
+// before tax. The total is added before the tax is taken, so a fault in that sum comes
+// first.
+Projection accruePeriod(const DepositTerms &terms, std::int32_t months, Projection start);

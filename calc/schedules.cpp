@@ -1,108 +1,83 @@
 #include "calc/schedules.h"
 
-#include "calc/accrual.h"
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 
-namespace
-{
+#include <algorithm>
 
-// An amount paid in at the end of month Phase, capitalised at the end of every Period-th
-// month from the opening: a short first period up to the next capitalisation date when
-// it was paid in between two, then whole periods, then what is left of the term.
-double RollPeriodic(const TDepositTerms &terms, std::int32_t Period, std::int32_t Months,
-                    std::int32_t Phase, double &Interest, double Balance, double Rate)
-{
-    const std::int32_t r = Phase % Period;
-    if (r > 0 && Months > 0) {
-        const std::int32_t first = std::min(Period - r, Months);
-        Balance = AccruePeriod(terms, first, Interest, Balance, Rate);
-        Months -= first;
-    }
-    while (Months > 0) {
-        const std::int32_t length = Months >= Period ? Period : Months;
-        Balance = AccruePeriod(terms, length, Interest, Balance, Rate);
-        Months -= Period;
-    }
-    return Balance;
-}
-
-} // namespace
-
-std::int32_t CapitalisationPeriod(TCapitalization mode)
+std::int32_t capitalisationPeriod(Capitalisation mode)
 {
     switch (mode) {
-    case capNone:
+    case Capitalisation::None:
         return 0;
-    case capMonthly:
+    case Capitalisation::Monthly:
         return 1;
-    case capQuarterly:
+    case Capitalisation::Quarterly:
         return 3;
-    case capHalfYearly:
+    case Capitalisation::HalfYearly:
         return 6;
-    case capYearly:
+    case Capitalisation::Yearly:
         return 12;
     }
     return 0;
 }
 
-double RollMonthly(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                   double Balance, double Rate)
+Projection rollMonthly(const DepositTerms &terms, std::int32_t months, Projection start)
 {
-    for (; Months > 0; --Months)
-        Balance = AccruePeriod(terms, 1, Interest, Balance, Rate);
-    return Balance;
+    for (; months > 0; --months)
+        start = accruePeriod(terms, 1, start);
+    return start;
 }
 
-double RollQuarterly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                     double &Interest, double Balance, double Rate)
+Projection rollPeriodic(const DepositTerms &terms, std::int32_t period, std::int32_t months,
+                        std::int32_t phase, Projection start)
 {
-    return RollPeriodic(terms, 3, Months, Phase, Interest, Balance, Rate);
+    const std::int32_t r = phase % period;
+    if (r > 0 && months > 0) {
+        const std::int32_t first = std::min(period - r, months);
+        start = accruePeriod(terms, first, start);
+        months -= first;
+    }
+    while (months > 0) {
+        const std::int32_t length = months >= period ? period : months;
+        start = accruePeriod(terms, length, start);
+        months -= period;
+    }
+    return start;
 }
 
-double RollHalfYearly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                      double &Interest, double Balance, double Rate)
+Projection projectSavings(const DepositTerms &terms, std::int32_t months)
 {
-    return RollPeriodic(terms, 6, Months, Phase, Interest, Balance, Rate);
-}
-
-double RollYearly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                  double &Interest, double Balance, double Rate)
-{
-    return RollPeriodic(terms, 12, Months, Phase, Interest, Balance, Rate);
-}
-
-double ProjectSavings(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                      double Rate)
-{
-    Interest = 0;
-    const double begin = terms.BeginSavingsSize;
-    const double renewal = terms.RenewalSize;
+    const double deposit = terms.initialDeposit;
+    const double topUp = terms.monthlyTopUp;
 
     // Under no and monthly capitalisation top-up b is the one that lies b months in the
     // deposit (latest paid first); under the periodic modes it is the one paid at the end
-    // of month b (earliest paid first). The order fixes the last bits of both sums.
-    double s = 0;
-    switch (terms.Capitalization) {
-    case capNone:
-        s = AccruePeriod(terms, Months, Interest, begin, Rate);
-        for (std::int32_t b = 1; b < Months; ++b)
-            s = roundToDouble(AccruePeriod(terms, b, Interest, renewal, Rate) + Extended(s));
+    // of month b (earliest paid first). The order fixes the last bits of both sums: the
+    // interest total runs on from amount to amount, each balance is added once it is known.
+    Projection total;
+    const auto addTopUp = [&total](Projection amount) {
+        total = {roundToDouble(amount.balance + Extended(total.balance)), amount.interest};
+    };
+    switch (terms.capitalisation) {
+    case Capitalisation::None:
+        total = accruePeriod(terms, months, {deposit, 0});
+        for (std::int32_t b = 1; b < months; ++b)
+            addTopUp(accruePeriod(terms, b, {topUp, total.interest}));
         break;
-    case capMonthly:
-        s = RollMonthly(terms, Months, Interest, begin, Rate);
-        for (std::int32_t b = 1; b < Months; ++b)
-            s = roundToDouble(RollMonthly(terms, b, Interest, renewal, Rate) + Extended(s));
+    case Capitalisation::Monthly:
+        total = rollMonthly(terms, months, {deposit, 0});
+        for (std::int32_t b = 1; b < months; ++b)
+            addTopUp(rollMonthly(terms, b, {topUp, total.interest}));
         break;
-    case capQuarterly:
-    case capHalfYearly:
-    case capYearly: {
-        const std::int32_t period = CapitalisationPeriod(terms.Capitalization);
-        s = RollPeriodic(terms, period, Months, 0, Interest, begin, Rate);
-        for (std::int32_t b = 1; b < Months; ++b)
-            s = roundToDouble(RollPeriodic(terms, period, Months - b, b, Interest, renewal, Rate) +
-                              Extended(s));
+    case Capitalisation::Quarterly:
+    case Capitalisation::HalfYearly:
+    case Capitalisation::Yearly: {
+        const std::int32_t period = capitalisationPeriod(terms.capitalisation);
+        total = rollPeriodic(terms, period, months, 0, {deposit, 0});
+        for (std::int32_t b = 1; b < months; ++b)
+            addTopUp(rollPeriodic(terms, period, months - b, b, {topUp, total.interest}));
         break;
     }
     }
-    return s;
+    return total;
 }

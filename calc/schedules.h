@@ -1,23 +1,23 @@
 #pragma once
 
+#include "calc/accrual.h"
 #include "calc/terms.h"
 
 #include <cstdint>
 
 // Months between capitalisation dates; 0 when interest is never capitalised.
-std::int32_t CapitalisationPeriod(TCapitalization mode);
+std::int32_t capitalisationPeriod(Capitalisation mode);
 
-// The balance after Months months of the deposit and its top-ups, after all tax; Interest
-// is set to the interest accrued before tax. Straightforward: every amount is rolled
-// through its capitalisation periods from scratch.
-double ProjectSavings(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                      double Rate);
+// The balance after a number of months of the deposit and its top-ups, after all tax,
+// and the interest accrued before tax. Straightforward: every amount is rolled through
+// its capitalisation periods from scratch; the reference for calc/fastprojection.h.
+Projection projectSavings(const DepositTerms &terms, std::int32_t months);
 
-double RollMonthly(const TDepositTerms &terms, std::int32_t Months, double &Interest,
-                   double Balance, double Rate);
-double RollQuarterly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                     double &Interest, double Balance, double Rate);
-double RollHalfYearly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                      double &Interest, double Balance, double Rate);
-double RollYearly(const TDepositTerms &terms, std::int32_t Months, std::int32_t Phase,
-                  double &Interest, double Balance, double Rate);
+// An amount rolled through one-month periods.
+Projection rollMonthly(const DepositTerms &terms, std::int32_t months, Projection start);
+
+// An amount paid in at the end of month `phase`, capitalised at the end of every
+// period-th month from the opening: a short first period up to the next capitalisation
+// date when it was paid in between two, then whole periods, then what is left of the term.
+Projection rollPeriodic(const DepositTerms &terms, std::int32_t period, std::int32_t months,
+                        std::int32_t phase, Projection start);

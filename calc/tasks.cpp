@@ -7,108 +7,102 @@ namespace
 {
 
 // The figures of a projection from its balance and interest total.
-TSavingsResult figuresOf(const TDepositTerms &terms, std::int32_t months, double finalSum,
-                         double interest)
+TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection)
 {
-    TSavingsResult result;
-    result.FinalSum = finalSum;
-    result.AccruedInterest = interest;
-    if (terms.Profit > terms.RefinRate)
-        result.TaxableIncome = roundToDouble(divide(
-            (Extended(terms.Profit) - terms.RefinRate) * result.AccruedInterest, terms.Profit));
-    result.Tax = roundToDouble(Extended(result.TaxableIncome) * terms.TaxRate);
-    result.NetProfit = Extended(result.AccruedInterest) - result.Tax;
-    result.Months = months;
-    return result;
+    TaskFigures figures;
+    figures.finalSavings = projection.balance;
+    figures.accruedInterest = projection.interest;
+    if (terms.interestRate > terms.refinancingRate)
+        figures.taxableIncome = roundToDouble(
+            divide((Extended(terms.interestRate) - terms.refinancingRate) * figures.accruedInterest,
+                   terms.interestRate));
+    figures.tax = roundToDouble(Extended(figures.taxableIncome) * terms.taxRate);
+    figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
+    figures.months = months;
+    return figures;
 }
 
-TSavingsResult cachedFigures(const TDepositTerms &terms, TProjectionCache &cache,
-                             std::int32_t months)
+TaskFigures cachedFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
 {
-    double interest = 0;
-    const double balance = cache.Project(months, interest);
-    return figuresOf(terms, months, balance, interest);
+    return figuresOf(terms, months, cache.project(months));
 }
 
 } // namespace
 
-bool HasGrowthSource(const TDepositTerms &terms)
+bool hasGrowthSource(const DepositTerms &terms)
 {
-    return terms.Profit > 0 || terms.RenewalSize > 0 ||
-           terms.BeginSavingsSize > terms.EndSavingSize;
+    return terms.interestRate > 0 || terms.monthlyTopUp > 0 ||
+           terms.initialDeposit > terms.targetSavings;
 }
 
-TSavingsResult SavingsFiguresStraight(const TDepositTerms &terms, std::int32_t months)
+TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
-    double interest = 0;
-    const double balance = ProjectSavings(terms, months, interest, terms.Profit);
-    return figuresOf(terms, months, balance, interest);
+    return figuresOf(terms, months, projectSavings(terms, months));
 }
 
-TSavingsResult SavingsFigures(const TDepositTerms &terms, std::int32_t months)
+TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
     // Negative terms cost a call at most; longer ones than the tasks look at are left alone.
-    if (months < 0 || months > kMaxTermMonths || !TProjectionCache::Serves(terms))
-        return SavingsFiguresStraight(terms, months);
-    TProjectionCache cache(terms);
+    if (months < 0 || months > kMaxTermMonths || !ProjectionCache::serves(terms))
+        return reference::savingsFigures(terms, months);
+    ProjectionCache cache(terms);
     return cachedFigures(terms, cache, months);
 }
 
-TTaskOutcome SolveTaskTimeStraight(const TDepositTerms &terms)
+TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
 {
-    if (!HasGrowthSource(terms))
-        return TTaskNotice::NoGrowth;
+    if (!hasGrowthSource(terms))
+        return TaskNotice::NoGrowth;
     // Every candidate is projected from the opening, and all its figures are computed:
     // a figure that overflows ends the search as a fault.
     for (std::int32_t m = 0; m <= kMaxTermMonths; ++m) {
-        const TSavingsResult figures = SavingsFiguresStraight(terms, m);
-        if (figures.FinalSum > terms.EndSavingSize)
+        const TaskFigures figures = reference::savingsFigures(terms, m);
+        if (figures.finalSavings > terms.targetSavings)
             return figures;
     }
-    return TTaskNotice::TargetNotReached;
+    return TaskNotice::TargetNotReached;
 }
 
-TTaskOutcome SolveTaskTime(const TDepositTerms &terms)
+TaskOutcome solveTimeTask(const DepositTerms &terms)
 {
-    if (!HasGrowthSource(terms))
-        return TTaskNotice::NoGrowth;
-    if (!TProjectionCache::Serves(terms))
-        return SolveTaskTimeStraight(terms);
+    if (!hasGrowthSource(terms))
+        return TaskNotice::NoGrowth;
+    if (!ProjectionCache::serves(terms))
+        return reference::solveTimeTask(terms);
 
     // The search stops on the balance alone. A candidate's interest total and figures are
     // computed only for the answer, and for a candidate that the cache cannot prove free of
     // faults, since a fault there ends the search as it would in the straightforward one.
-    TProjectionCache cache(terms);
+    ProjectionCache cache(terms);
     for (std::int32_t m = 0; m <= kMaxTermMonths; ++m) {
-        bool figuresSafe = false;
-        double balance = 0;
+        ProjectionCache::CachedBalance candidate;
         try {
-            balance = cache.Balance(m, figuresSafe);
+            candidate = cache.balance(m);
         } catch (const ArithmeticFault &) {
             // Some step of this candidate faults: project it straight to raise the first one.
-            const TSavingsResult figures = SavingsFiguresStraight(terms, m);
-            if (figures.FinalSum > terms.EndSavingSize)
+            const TaskFigures figures = reference::savingsFigures(terms, m);
+            if (figures.finalSavings > terms.targetSavings)
                 return figures;
             continue;
         }
-        if (balance > terms.EndSavingSize)
+        if (candidate.balance > terms.targetSavings)
             return cachedFigures(terms, cache, m);
-        if (!figuresSafe)
+        if (!candidate.figuresSafe)
             cachedFigures(terms, cache, m);
     }
-    return TTaskNotice::TargetNotReached;
+    return TaskNotice::TargetNotReached;
 }
 
-TTaskOutcome SolveTaskSizeStraight(const TDepositTerms &terms)
+TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
 {
-    if (terms.DepositTime > kMaxTermMonths)
-        return TTaskNotice::TermTooLong;
-    return SavingsFiguresStraight(terms, terms.DepositTime);
+    if (terms.termMonths > kMaxTermMonths)
+        return TaskNotice::TermTooLong;
+    return reference::savingsFigures(terms, terms.termMonths);
 }
 
-TTaskOutcome SolveTaskSize(const TDepositTerms &terms)
+TaskOutcome solveSizeTask(const DepositTerms &terms)
 {
-    if (terms.DepositTime > kMaxTermMonths)
-        return TTaskNotice::TermTooLong;
-    return SavingsFigures(terms, terms.DepositTime);
+    if (terms.termMonths > kMaxTermMonths)
+        return TaskNotice::TermTooLong;
+    return savingsFigures(terms, terms.termMonths);
 }

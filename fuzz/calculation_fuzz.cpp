@@ -27,7 +27,7 @@ const std::vector<std::string> kNotices = {
 // up to seven field texts, one a line, in the window's order. Fields not given keep the
 // window's initial texts.
 struct FuzzInput {
-    TTermTexts texts;
+    TermTexts texts;
     bool otherTaskFirst = false; // a calculation of the other task ran before this one
 };
 
@@ -36,15 +36,15 @@ FuzzInput decode(const std::uint8_t *data, std::size_t size)
     FuzzInput input;
     if (size < 2)
         return input;
-    input.texts.CapIndex = data[0] % 6 - 1;
-    input.texts.TaskTimeChecked = (data[1] & 1) == 0;
-    input.texts.Separator = data[1] & 2 ? '.' : ',';
+    input.texts.capitalisationIndex = data[0] % 6 - 1;
+    input.texts.timeTaskChosen = (data[1] & 1) == 0;
+    input.texts.separator = data[1] & 2 ? '.' : ',';
     input.otherTaskFirst = (data[1] & 4) != 0;
 
     std::string *const fields[] = {
-        &input.texts.BeginSavingsSize, &input.texts.RenewalSize, &input.texts.Profit,
-        &input.texts.EndSavingSize,    &input.texts.DepositTime, &input.texts.TaxRate,
-        &input.texts.RefinRate,
+        &input.texts.initialDeposit, &input.texts.monthlyTopUp, &input.texts.interestRate,
+        &input.texts.targetSavings,    &input.texts.termMonths, &input.texts.taxRate,
+        &input.texts.refinancingRate,
     };
     const std::string_view rest(reinterpret_cast<const char *>(data) + 2, size - 2);
     std::size_t begin = 0;
@@ -70,7 +70,7 @@ Verdict realVerdict(const std::string &text, char separator)
 }
 
 // Whether every text that the calculation reads is a number of its form.
-Verdict textsVerdict(const TTermTexts &texts)
+Verdict textsVerdict(const TermTexts &texts)
 {
     Verdict verdict = Verdict::Accept;
     const auto add = [&](Verdict v) {
@@ -79,28 +79,28 @@ Verdict textsVerdict(const TTermTexts &texts)
         else if (v == Verdict::Undecided && verdict == Verdict::Accept)
             verdict = Verdict::Undecided;
     };
-    for (const std::string *text : {&texts.BeginSavingsSize, &texts.RenewalSize, &texts.Profit,
-                                    &texts.TaxRate, &texts.RefinRate})
-        add(realVerdict(*text, texts.Separator));
-    if (texts.TaskTimeChecked)
-        add(realVerdict(texts.EndSavingSize, texts.Separator));
+    for (const std::string *text : {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate,
+                                    &texts.taxRate, &texts.refinancingRate})
+        add(realVerdict(*text, texts.separator));
+    if (texts.timeTaskChosen)
+        add(realVerdict(texts.targetSavings, texts.separator));
     else
-        add(readWholeTextPlainly(texts.DepositTime) ? Verdict::Accept : Verdict::Reject);
+        add(readWholeTextPlainly(texts.termMonths) ? Verdict::Accept : Verdict::Reject);
     return verdict;
 }
 
 // A task's outcome, or the fault that ended it.
 struct Solved {
-    TTaskOutcome outcome = TTaskNotice::NoGrowth;
+    TaskOutcome outcome = TaskNotice::NoGrowth;
     std::optional<FaultKind> fault;
 };
 
-template <typename Solve> Solved solve(Solve task, const TDepositTerms &terms)
+template <typename Solve> Solved solve(Solve task, const DepositTerms &terms)
 {
     try {
         return {task(terms), std::nullopt};
     } catch (const ArithmeticFault &fault) {
-        return {TTaskNotice::NoGrowth, fault.kind()};
+        return {TaskNotice::NoGrowth, fault.kind()};
     }
 }
 
@@ -109,12 +109,12 @@ bool sameBits(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-bool sameFigures(const TSavingsResult &a, const TSavingsResult &b)
+bool sameFigures(const TaskFigures &a, const TaskFigures &b)
 {
-    return a.Months == b.Months && sameBits(a.AccruedInterest, b.AccruedInterest) &&
-           sameBits(a.TaxableIncome, b.TaxableIncome) && sameBits(a.Tax, b.Tax) &&
-           a.NetProfit == b.NetProfit && std::signbit(a.NetProfit) == std::signbit(b.NetProfit) &&
-           sameBits(a.FinalSum, b.FinalSum);
+    return a.months == b.months && sameBits(a.accruedInterest, b.accruedInterest) &&
+           sameBits(a.taxableIncome, b.taxableIncome) && sameBits(a.tax, b.tax) &&
+           a.netProfit == b.netProfit && std::signbit(a.netProfit) == std::signbit(b.netProfit) &&
+           sameBits(a.finalSavings, b.finalSavings);
 }
 
 bool sameSolved(const Solved &a, const Solved &b)
@@ -123,131 +123,131 @@ bool sameSolved(const Solved &a, const Solved &b)
         return a.fault == b.fault;
     if (a.outcome.index() != b.outcome.index())
         return false;
-    if (const auto *figures = std::get_if<TSavingsResult>(&a.outcome))
-        return sameFigures(*figures, std::get<TSavingsResult>(b.outcome));
-    return std::get<TTaskNotice>(a.outcome) == std::get<TTaskNotice>(b.outcome);
+    if (const auto *figures = std::get_if<TaskFigures>(&a.outcome))
+        return sameFigures(*figures, std::get<TaskFigures>(b.outcome));
+    return std::get<TaskNotice>(a.outcome) == std::get<TaskNotice>(b.outcome);
 }
 
 // About how many periods the straightforward time search makes up to the month count
 // given: a projection over k months makes about k + k^2 / 2P of them (P the period in
 // months), and the search projects every k up to the answer.
-double straightSearchCost(const TDepositTerms &terms, double months)
+double referenceSearchCost(const DepositTerms &terms, double months)
 {
     static const double period[] = {0, 1, 3, 6, 12};
-    const double p = period[terms.Capitalization];
+    const double p = period[std::size_t(terms.capitalisation)];
     const double squares = months * months / 2;
     return p == 0 ? squares : squares + months * months * months / (6 * p);
 }
 
 // Straightforward searches up to this many periods take a fraction of a second here.
-constexpr double kStraightBudget = 1e6;
+constexpr double kReferenceBudget = 1e6;
 
 // The fast tasks give bit for bit what the straightforward ones give, faults included.
 // The straightforward search is run where it stays cheap; elsewhere the answer M is held
 // to its definition: the first month count whose balance exceeds the target.
-void checkAgainstStraight(const TCalculationOutcome &outcome, const TDepositTerms &terms)
+void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms &terms)
 {
-    if (terms.Task == tkSize) {
-        require(sameSolved(solve(SolveTaskSize, terms), solve(SolveTaskSizeStraight, terms)),
+    if (terms.task == Task::Size) {
+        require(sameSolved(solve(solveSizeTask, terms), solve(reference::solveSizeTask, terms)),
                 "the fast size task agrees with the straightforward one");
         return;
     }
     const bool figures =
-        outcome.kind == TCalculationOutcome::okReport && outcome.Lines.size() == 13;
-    const double searched = figures ? static_cast<double>(resultMonths(outcome.Lines))
+        outcome.kind == CalculationOutcome::Kind::Report && outcome.lines.size() == 13;
+    const double searched = figures ? static_cast<double>(resultMonths(outcome.lines))
                                     : static_cast<double>(kMaxTermMonths);
-    if (straightSearchCost(terms, searched) <= kStraightBudget) {
-        require(sameSolved(solve(SolveTaskTime, terms), solve(SolveTaskTimeStraight, terms)),
+    if (referenceSearchCost(terms, searched) <= kReferenceBudget) {
+        require(sameSolved(solve(solveTimeTask, terms), solve(reference::solveTimeTask, terms)),
                 "the fast time task agrees with the straightforward one");
         return;
     }
     if (!figures)
         return;
     const auto months = static_cast<std::int32_t>(searched);
-    const TSavingsResult answer = std::get<TSavingsResult>(SolveTaskTime(terms));
-    require(sameFigures(answer, SavingsFiguresStraight(terms, months)),
+    const TaskFigures answer = std::get<TaskFigures>(solveTimeTask(terms));
+    require(sameFigures(answer, reference::savingsFigures(terms, months)),
             "the figures of the month found are those of its straightforward projection");
-    require(answer.FinalSum > terms.EndSavingSize,
+    require(answer.finalSavings > terms.targetSavings,
             "the balance at the month found exceeds the target");
     if (months > 0)
-        require(SavingsFiguresStraight(terms, months - 1).FinalSum <= terms.EndSavingSize,
+        require(reference::savingsFigures(terms, months - 1).finalSavings <= terms.targetSavings,
                 "the balance a month earlier does not exceed the target");
 }
 
 // The time task's figures for its answer M are those the size task gives for a term of M.
-void checkTimeAnswer(const TCalculationOutcome &outcome, const TTermTexts &texts,
-                     const TDepositTerms &terms)
+void checkTimeAnswer(const CalculationOutcome &outcome, const TermTexts &texts,
+                     const DepositTerms &terms)
 {
-    const long long months = resultMonths(outcome.Lines);
+    const long long months = resultMonths(outcome.lines);
     require(months >= 0 && months <= kMaxTermMonths, "the month count found lies in 0 to 1200");
-    TTermTexts sizeTexts = texts;
-    sizeTexts.TaskTimeChecked = false;
-    sizeTexts.DepositTime = std::to_string(months);
-    TDepositTerms sizeTerms = terms;
-    const TCalculationOutcome size = RunCalculation(sizeTexts, sizeTerms);
-    require(size.kind == TCalculationOutcome::okReport && size.Lines == outcome.Lines,
+    TermTexts sizeTexts = texts;
+    sizeTexts.timeTaskChosen = false;
+    sizeTexts.termMonths = std::to_string(months);
+    DepositTerms sizeTerms = terms;
+    const CalculationOutcome size = runCalculation(sizeTexts, sizeTerms);
+    require(size.kind == CalculationOutcome::Kind::Report && size.lines == outcome.lines,
             "the size task for the month found gives the same report");
 }
 
-void checkOutcome(const TCalculationOutcome &outcome, const TTermTexts &texts,
-                  const TDepositTerms &terms)
+void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
+                  const DepositTerms &terms)
 {
     const Verdict verdict = textsVerdict(texts);
     switch (outcome.kind) {
-    case TCalculationOutcome::okErrorBox:
-        require(outcome.Lines.empty(), "the error box writes no line");
+    case CalculationOutcome::Kind::ErrorBox:
+        require(outcome.lines.empty(), "the error box writes no line");
         require(verdict != Verdict::Accept, "the error box only for a text that does not convert");
         return;
-    case TCalculationOutcome::okFault:
+    case CalculationOutcome::Kind::Fault:
         require(verdict != Verdict::Reject, "a calculation only from texts that convert");
-        require(outcome.Lines.size() == 7, "a fault leaves exactly the header");
-        require(headerShapeError(outcome.Lines, terms, texts.Separator).empty(),
-                headerShapeError(outcome.Lines, terms, texts.Separator));
+        require(outcome.lines.size() == 7, "a fault leaves exactly the header");
+        require(headerShapeError(outcome.lines, terms, texts.separator).empty(),
+                headerShapeError(outcome.lines, terms, texts.separator));
         return;
-    case TCalculationOutcome::okReport:
+    case CalculationOutcome::Kind::Report:
         break;
     default:
         require(false, "an outcome of a known kind");
     }
 
     require(verdict != Verdict::Reject, "a report only from texts that convert");
-    const std::string header = headerShapeError(outcome.Lines, terms, texts.Separator);
+    const std::string header = headerShapeError(outcome.lines, terms, texts.separator);
     require(header.empty(), header);
-    if (outcome.Lines.size() == 8) {
-        const std::string &notice = outcome.Lines[7];
+    if (outcome.lines.size() == 8) {
+        const std::string &notice = outcome.lines[7];
         require(notice == kNotices[0] || notice == kNotices[1] || notice == kNotices[2],
                 "a notice line of the known texts", notice);
         // Whether the size task has the guard too is the task's own choice; either way
         // neither the rate nor the top-up may be positive.
         if (notice == kNotices[0])
-            require(terms.Profit <= 0 && terms.RenewalSize <= 0 &&
-                        (terms.Task == tkSize || !HasGrowthSource(terms)),
+            require(terms.interestRate <= 0 && terms.monthlyTopUp <= 0 &&
+                        (terms.task == Task::Size || !hasGrowthSource(terms)),
                     "the no-growth notice only without a source of growth");
         if (notice == kNotices[1])
-            require(terms.Task == tkTime &&
-                        SavingsFiguresStraight(terms, kMaxTermMonths).FinalSum <=
-                            terms.EndSavingSize,
+            require(terms.task == Task::Time &&
+                        reference::savingsFigures(terms, kMaxTermMonths).finalSavings <=
+                            terms.targetSavings,
                     "the target is not reached in 1200 months");
         if (notice == kNotices[2])
-            require(terms.Task == tkSize && terms.DepositTime > kMaxTermMonths,
+            require(terms.task == Task::Size && terms.termMonths > kMaxTermMonths,
                     "a term over 1200 months");
         return;
     }
-    const std::string result = resultShapeError(outcome.Lines, texts.Separator);
+    const std::string result = resultShapeError(outcome.lines, texts.separator);
     require(result.empty(), result);
-    if (terms.Task == tkSize)
-        require(resultMonths(outcome.Lines) == terms.DepositTime, "the size task's term as given");
+    if (terms.task == Task::Size)
+        require(resultMonths(outcome.lines) == terms.termMonths, "the size task's term as given");
     else
         checkTimeAnswer(outcome, texts, terms);
 }
 
 // One calculation as the window runs it, held to every rule above.
-void calculate(const TTermTexts &texts, TDepositTerms &terms)
+void calculate(const TermTexts &texts, DepositTerms &terms)
 {
-    const TCalculationOutcome outcome = RunCalculation(texts, terms);
+    const CalculationOutcome outcome = runCalculation(texts, terms);
     checkOutcome(outcome, texts, terms);
-    if (outcome.kind != TCalculationOutcome::okErrorBox)
-        checkAgainstStraight(outcome, terms);
+    if (outcome.kind != CalculationOutcome::Kind::ErrorBox)
+        checkAgainstReference(outcome, terms);
 }
 
 } // namespace
@@ -255,10 +255,10 @@ void calculate(const TTermTexts &texts, TDepositTerms &terms)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const FuzzInput input = decode(data, size);
-    TDepositTerms terms; // the window's record, all zero at start
+    DepositTerms terms; // the window's record, all zero at start
     if (input.otherTaskFirst) {
-        TTermTexts other = input.texts;
-        other.TaskTimeChecked = !other.TaskTimeChecked;
+        TermTexts other = input.texts;
+        other.timeTaskChosen = !other.timeTaskChosen;
         calculate(other, terms);
     }
     calculate(input.texts, terms);

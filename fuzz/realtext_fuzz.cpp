@@ -1,6 +1,6 @@
 // The real-number text: never a crash, exactly the grammar, and the stepper's general
 // number text reads back as the same double.
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
 #include "numtext/generalnumber.h"

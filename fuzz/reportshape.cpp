@@ -120,7 +120,7 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
-std::string headerShapeError(const TReportLines &lines, const TDepositTerms &terms, char separator)
+std::string headerShapeError(const ReportLines &lines, const DepositTerms &terms, char separator)
 {
     if (lines.size() < kHeaderLines)
         return "fewer than seven header lines";
@@ -142,7 +142,7 @@ std::string headerShapeError(const TReportLines &lines, const TDepositTerms &ter
     check(valueLineError(lines[0], "Сумма вклада:                 ", kRoubles, separator));
     check(valueLineError(lines[1], "Размер ежемесячных пополнений:", kRoubles, separator));
     check(valueLineError(lines[2], "Ставка по вкладу:             ", kPercent, separator));
-    if (lines[3] != kCapitalisationLines.at(terms.Capitalization))
+    if (lines[3] != kCapitalisationLines.at(std::size_t(terms.capitalisation)))
         check("capitalisation line \"" + lines[3] + "\"");
     check(valueLineError(lines[4], "Ставка рефинансирования:      ", kPercent, separator));
     check(valueLineError(lines[5], "Ставка налогооблажения:       ", kPercent, separator));
@@ -151,7 +151,7 @@ std::string headerShapeError(const TReportLines &lines, const TDepositTerms &ter
     return error;
 }
 
-std::string resultShapeError(const TReportLines &lines, char separator)
+std::string resultShapeError(const ReportLines &lines, char separator)
 {
     if (lines.size() != kHeaderLines + 6)
         return "not six result lines";
@@ -167,7 +167,7 @@ std::string resultShapeError(const TReportLines &lines, char separator)
     return error;
 }
 
-long long resultMonths(const TReportLines &lines)
+long long resultMonths(const ReportLines &lines)
 {
     const std::string &line = lines.at(kHeaderLines);
     const std::size_t label = std::string_view("Продолжительность сбережений: ").size();

@@ -12,11 +12,11 @@ bool isValidUtf8(std::string_view text);
 
 // The header the report must open with for these terms, line by line, against the
 // report's lines; an empty text when they agree, else what is wrong.
-std::string headerShapeError(const TReportLines &lines, const TDepositTerms &terms, char separator);
+std::string headerShapeError(const ReportLines &lines, const DepositTerms &terms, char separator);
 
 // The six result lines that follow the header; an empty text when they have their labels,
 // fields and units.
-std::string resultShapeError(const TReportLines &lines, char separator);
+std::string resultShapeError(const ReportLines &lines, char separator);
 
 // The month count written in the first result line.
-long long resultMonths(const TReportLines &lines);
+long long resultMonths(const ReportLines &lines);

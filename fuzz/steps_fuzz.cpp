@@ -1,7 +1,7 @@
 // A step on any field from any text: never a crash, and the text written back is a
 // number of the field's own form; a step down gives 0 or a value at or above the field's
 // threshold.
-#include "calc/steps.h"
+#include "numtext/steps.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
 #include "numtext/realtext.h"
@@ -17,20 +17,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     // The first byte picks the field, the direction and the separator; the rest is the text.
-    const auto field = static_cast<TStepField>(data[0] % 7);
-    const TUDBtnType button = data[0] & 0x08 ? btPrev : btNext;
+    const auto field = static_cast<StepField>(data[0] % 7);
+    const StepDirection button = data[0] & 0x08 ? StepDirection::Down : StepDirection::Up;
     const char separator = data[0] & 0x10 ? '.' : ',';
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
 
-    const std::string stepped = SteppedText(field, text, button, separator);
-    if (field == TStepField::DepositTime) {
+    const std::string stepped = steppedText(field, text, button, separator);
+    if (field == StepField::TermMonths) {
         const std::optional<std::int32_t> term = readWholeTextPlainly(stepped);
         require(term.has_value(), "a stepped term is a whole number", stepped);
-        require(button == btNext || *term >= 0, "a step down never ends below 0", stepped);
+        require(button == StepDirection::Up || *term >= 0, "a step down never ends below 0", stepped);
         const std::optional<std::int32_t> before = parseWholeText(text);
         if (before && *before < 2147483647) {
             const std::int64_t from = *before;
-            require(*term == (button == btNext ? from + 1 : std::max<std::int64_t>(from - 1, 0)),
+            require(*term == (button == StepDirection::Up ? from + 1 : std::max<std::int64_t>(from - 1, 0)),
                     "a term steps by one", text);
         }
         return 0;
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(readRealTextPlainly(stepped, separator).verdict == Verdict::Accept,
             "a stepped text is a real number", stepped);
     const Extended value = *parseRealText(stepped, separator);
-    const bool tenth = field == TStepField::Profit || field == TStepField::RefinRate;
+    const bool tenth = field == StepField::InterestRate || field == StepField::RefinancingRate;
     const Extended threshold = tenth ? 0.1L : 1;
     // The text carries 15 digits, so a value at the threshold may read back a hair below.
-    require(button == btNext || value == 0 || value >= threshold * (1 - 1e-14L),
+    require(button == StepDirection::Up || value == 0 || value >= threshold * (1 - 1e-14L),
             "a step down ends at 0 or at the threshold", stepped);
     return 0;
 }

@@ -69,7 +69,7 @@ std::string exponentText(const DecimalDigits &decimal, char separator)
 
 } // namespace
 
-std::string FormatFixedField(Extended value, char separator)
+std::string formatFixedField(Extended value, char separator)
 {
     // The arithmetic faults before a value stops being finite; should one arrive anyway,
     // it is shown rather than turned into a figure.
@@ -84,7 +84,7 @@ std::string FormatFixedField(Extended value, char separator)
     return padField(hundredthsText(decimal, separator));
 }
 
-std::string FormatIntegerField(std::int32_t value)
+std::string formatIntegerField(std::int32_t value)
 {
     return padField(std::to_string(value));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 
 #include <cstdint>
 #include <string>
 
 // The report's money and percentage field: two decimals, right-aligned in 10 characters,
 // exponent form from 10^18 up.
-std::string FormatFixedField(Extended value, char separator);
+std::string formatFixedField(Extended value, char separator);
 
 // The report's month field: decimal digits right-aligned in 10 characters.
-std::string FormatIntegerField(std::int32_t value);
+std::string formatIntegerField(std::int32_t value);

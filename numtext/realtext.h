@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 
 #include <optional>
 #include <string_view>

@@ -2,25 +2,25 @@
 
 #include "calc/tasks.h"
 
-TCalculationOutcome RunCalculation(const TTermTexts &texts, TDepositTerms &terms)
+CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 {
-    TCalculationOutcome outcome;
-    if (!ReadTerms(texts, terms)) {
-        outcome.kind = TCalculationOutcome::okErrorBox;
+    CalculationOutcome outcome;
+    if (!readTerms(texts, terms)) {
+        outcome.kind = CalculationOutcome::Kind::ErrorBox;
         return outcome;
     }
-    WriteReportHeader(outcome.Lines, terms, texts.Separator);
+    writeReportHeader(outcome.lines, terms, texts.separator);
     try {
-        const TTaskOutcome task =
-            terms.Task == tkTime ? SolveTaskTime(terms) : SolveTaskSize(terms);
-        if (const auto *figures = std::get_if<TSavingsResult>(&task))
-            WriteTaskResult(outcome.Lines, *figures, texts.Separator);
+        const TaskOutcome task =
+            terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms);
+        if (const auto *figures = std::get_if<TaskFigures>(&task))
+            writeTaskFigures(outcome.lines, *figures, texts.separator);
         else
-            WriteTaskNotice(outcome.Lines, std::get<TTaskNotice>(task));
+            writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));
     } catch (const ArithmeticFault &fault) {
         // The header is already written and stays; nothing of the task reaches the report.
-        outcome.kind = TCalculationOutcome::okFault;
-        outcome.Fault = fault.kind();
+        outcome.kind = CalculationOutcome::Kind::Fault;
+        outcome.fault = fault.kind();
     }
     return outcome;
 }

@@ -8,26 +8,26 @@ namespace
 // Each label is exactly 30 characters, so the number fields stand in one column.
 std::string roublesLine(const char *label, Extended value, char separator)
 {
-    return label + FormatFixedField(value, separator) + " руб.";
+    return label + formatFixedField(value, separator) + " руб.";
 }
 
 std::string percentLine(const char *label, Extended value, char separator)
 {
-    return label + FormatFixedField(value, separator) + " %";
+    return label + formatFixedField(value, separator) + " %";
 }
 
-const char *capitalisationLine(TCapitalization mode)
+const char *capitalisationLine(Capitalisation mode)
 {
     switch (mode) {
-    case capNone:
+    case Capitalisation::None:
         return "Капитализация процентов: без капитализации";
-    case capMonthly:
+    case Capitalisation::Monthly:
         return "Капитализация процентов: ежемесячная";
-    case capQuarterly:
+    case Capitalisation::Quarterly:
         return "Капитализация процентов: ежеквартальная";
-    case capHalfYearly:
+    case Capitalisation::HalfYearly:
         return "Капитализация процентов: полугодавая";
-    case capYearly:
+    case Capitalisation::Yearly:
         return "Капитализация процентов: ежегодная";
     }
     return "";
@@ -35,49 +35,44 @@ const char *capitalisationLine(TCapitalization mode)
 
 } // namespace
 
-void WriteReportHeader(TReportLines &lines, const TDepositTerms &terms, char separator)
+void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator)
 {
     // The percentages are written from the extended product, not rounded to double first.
     lines.push_back(
-        roublesLine("Сумма вклада:                 ", terms.BeginSavingsSize, separator));
-    lines.push_back(roublesLine("Размер ежемесячных пополнений:", terms.RenewalSize, separator));
+        roublesLine("Сумма вклада:                 ", terms.initialDeposit, separator));
+    lines.push_back(roublesLine("Размер ежемесячных пополнений:", terms.monthlyTopUp, separator));
     lines.push_back(
-        percentLine("Ставка по вкладу:             ", Extended(terms.Profit) * 100, separator));
-    lines.push_back(capitalisationLine(terms.Capitalization));
+        percentLine("Ставка по вкладу:             ", Extended(terms.interestRate) * 100, separator));
+    lines.push_back(capitalisationLine(terms.capitalisation));
     lines.push_back(
-        percentLine("Ставка рефинансирования:      ", Extended(terms.RefinRate) * 100, separator));
+        percentLine("Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
     lines.push_back(
-        percentLine("Ставка налогооблажения:       ", Extended(terms.TaxRate) * 100, separator));
+        percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100, separator));
     lines.push_back(std::string(42, '-'));
 }
 
-void WriteTaskResult(TReportLines &lines, const TSavingsResult &result, char separator)
+void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separator)
 {
-    lines.push_back("Продолжительность сбережений: " + FormatIntegerField(result.Months) + " мес.");
+    lines.push_back("Продолжительность сбережений: " + formatIntegerField(figures.months) + " мес.");
     lines.push_back(
-        roublesLine("Сумма начисленных процентов:  ", result.AccruedInterest, separator));
-    lines.push_back(roublesLine("Налогооблагаемый доход:       ", result.TaxableIncome, separator));
-    lines.push_back(roublesLine("Сумма налога:                 ", result.Tax, separator));
-    lines.push_back(roublesLine("Чистая прибыль:               ", result.NetProfit, separator));
-    lines.push_back(roublesLine("Сумма сбережений:             ", result.FinalSum, separator));
+        roublesLine("Сумма начисленных процентов:  ", figures.accruedInterest, separator));
+    lines.push_back(roublesLine("Налогооблагаемый доход:       ", figures.taxableIncome, separator));
+    lines.push_back(roublesLine("Сумма налога:                 ", figures.tax, separator));
+    lines.push_back(roublesLine("Чистая прибыль:               ", figures.netProfit, separator));
+    lines.push_back(roublesLine("Сумма сбережений:             ", figures.finalSavings, separator));
 }
 
-void WriteNoGrowthNotice(TReportLines &lines)
-{
-    lines.push_back("Отсутствует источник увеличения сбережений.");
-}
-
-void WriteTaskNotice(TReportLines &lines, TTaskNotice notice)
+void writeTaskNotice(ReportLines &lines, TaskNotice notice)
 {
     const std::string bound = std::to_string(kMaxTermMonths);
     switch (notice) {
-    case TTaskNotice::NoGrowth:
-        WriteNoGrowthNotice(lines);
+    case TaskNotice::NoGrowth:
+        lines.push_back("Отсутствует источник увеличения сбережений.");
         break;
-    case TTaskNotice::TargetNotReached:
+    case TaskNotice::TargetNotReached:
         lines.push_back("Заданный объем сбережений не достигается за " + bound + " мес.");
         break;
-    case TTaskNotice::TermTooLong:
+    case TaskNotice::TermTooLong:
         lines.push_back("Срок сбережений не должен превышать " + bound + " мес.");
         break;
     }

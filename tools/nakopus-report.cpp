@@ -36,8 +36,8 @@ char localeSeparator()
 
 int main(int argc, char **argv)
 {
-    TTermTexts texts;
-    texts.Separator = localeSeparator();
+    TermTexts texts;
+    texts.separator = localeSeparator();
 
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
@@ -47,48 +47,48 @@ int main(int argc, char **argv)
         if (option == "--sep") {
             if (value.size() != 1)
                 return usage();
-            texts.Separator = value[0];
+            texts.separator = value[0];
         } else if (option == "--begin") {
-            texts.BeginSavingsSize = value;
+            texts.initialDeposit = value;
         } else if (option == "--renewal") {
-            texts.RenewalSize = value;
+            texts.monthlyTopUp = value;
         } else if (option == "--profit") {
-            texts.Profit = value;
+            texts.interestRate = value;
         } else if (option == "--target") {
-            texts.EndSavingSize = value;
+            texts.targetSavings = value;
         } else if (option == "--term") {
-            texts.DepositTime = value;
+            texts.termMonths = value;
         } else if (option == "--tax") {
-            texts.TaxRate = value;
+            texts.taxRate = value;
         } else if (option == "--refin") {
-            texts.RefinRate = value;
+            texts.refinancingRate = value;
         } else if (option == "--cap") {
             if (value.size() == 2 && value == "-1")
-                texts.CapIndex = -1;
+                texts.capitalisationIndex = -1;
             else if (value.size() == 1 && value[0] >= '0' && value[0] <= '4')
-                texts.CapIndex = value[0] - '0';
+                texts.capitalisationIndex = value[0] - '0';
             else
                 return usage();
         } else if (option == "--task") {
             if (value != "time" && value != "size")
                 return usage();
-            texts.TaskTimeChecked = value == "time";
+            texts.timeTaskChosen = value == "time";
         } else {
             return usage();
         }
     }
 
-    TDepositTerms terms;
-    const TCalculationOutcome outcome = RunCalculation(texts, terms);
-    if (outcome.kind == TCalculationOutcome::okErrorBox) {
+    DepositTerms terms;
+    const CalculationOutcome outcome = runCalculation(texts, terms);
+    if (outcome.kind == CalculationOutcome::Kind::ErrorBox) {
         std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
         return kExitErrorBox;
     }
-    for (const std::string &line : outcome.Lines)
+    for (const std::string &line : outcome.lines)
         std::printf("%s\n", line.c_str());
-    if (outcome.kind == TCalculationOutcome::okFault) {
+    if (outcome.kind == CalculationOutcome::Kind::Fault) {
         std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", faultName(outcome.Fault));
+        std::fprintf(stderr, "%s\n", faultName(outcome.fault));
         return kExitFault;
     }
     return 0;

@@ -8,15 +8,15 @@
 namespace
 {
 
-struct TJpegError {
-    jpeg_error_mgr Manager;
-    std::jmp_buf Escape;
+struct JpegError {
+    jpeg_error_mgr manager;
+    std::jmp_buf escape;
 };
 
 // libjpeg's default error handler ends the process; return to the decoder instead.
 [[noreturn]] void leaveDecoder(j_common_ptr info)
 {
-    std::longjmp(reinterpret_cast<TJpegError *>(info->err)->Escape, 1);
+    std::longjmp(reinterpret_cast<JpegError *>(info->err)->escape, 1);
 }
 
 void ignoreMessage(j_common_ptr) {}
@@ -26,11 +26,11 @@ void ignoreMessage(j_common_ptr) {}
 bool decodeInto(const QByteArray &data, QImage *image)
 {
     jpeg_decompress_struct info;
-    TJpegError error;
-    info.err = jpeg_std_error(&error.Manager);
-    error.Manager.error_exit = leaveDecoder;
-    error.Manager.output_message = ignoreMessage;
-    if (setjmp(error.Escape)) {
+    JpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = leaveDecoder;
+    error.manager.output_message = ignoreMessage;
+    if (setjmp(error.escape)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
@@ -57,7 +57,7 @@ bool decodeInto(const QByteArray &data, QImage *image)
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray &data)
+QImage decodeJpeg(const QByteArray &data)
 {
     QImage image;
     if (data.isEmpty() || !decodeInto(data, &image))

@@ -5,4 +5,4 @@
 
 // Decodes a JPEG with libjpeg into an RGB image; a null image when the data is not a
 // JPEG that libjpeg can read.
-QImage DecodeJpeg(const QByteArray &data);
+QImage decodeJpeg(const QByteArray &data);

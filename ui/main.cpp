@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/mainwindow.h"
 #include "ui/pictures.h"
 
 #include <QApplication>
@@ -8,9 +8,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nakopus"));
     QApplication::setApplicationVersion(QStringLiteral(NAKOPUS_VERSION));
-    QApplication::setWindowIcon(ApplicationIcon());
+    QApplication::setWindowIcon(applicationIcon());
 
-    TForm1 Form1;
-    Form1.show();
+    MainWindow window;
+    window.show();
     return QApplication::exec();
 }

@@ -3,20 +3,20 @@
 #include "report/report.h"
 #include "ui/title.h"
 
-void ShowModalMessageBox(QWidget *parent, const TMessageBox &box)
+void showModalMessageBox(QWidget *parent, const MessageBox &box)
 {
-    QMessageBox message(box.Icon, box.Caption, box.Text, QMessageBox::Ok, parent);
+    QMessageBox message(box.icon, box.caption, box.text, QMessageBox::Ok, parent);
     message.setWindowModality(Qt::ApplicationModal);
     message.exec();
 }
 
-TMessageBox InputErrorBox()
+MessageBox inputErrorBox()
 {
     return {QString::fromUtf8(kErrorBoxCaption), QString::fromUtf8(kErrorBoxMessage),
             QMessageBox::NoIcon};
 }
 
-TMessageBox FaultReportBox(FaultKind fault)
+MessageBox faultReportBox(FaultKind fault)
 {
     QString text;
     switch (fault) {

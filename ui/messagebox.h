@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 
 #include <QMessageBox>
 #include <QString>
@@ -8,21 +8,21 @@
 #include <functional>
 
 // One modal message: caption, text, icon; it always has a single OK button.
-struct TMessageBox {
-    QString Caption;
-    QString Text;
-    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+struct MessageBox {
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
 // Shows a message box and returns once the user has closed it. The window takes one as
 // a setting, so tests can record the boxes instead of waiting for a user.
-using TMessagePresenter = std::function<void(QWidget *parent, const TMessageBox &box)>;
+using MessagePresenter = std::function<void(QWidget *parent, const MessageBox &box)>;
 
 // The real, modal box.
-void ShowModalMessageBox(QWidget *parent, const TMessageBox &box);
+void showModalMessageBox(QWidget *parent, const MessageBox &box);
 
 // The box for input that does not convert.
-TMessageBox InputErrorBox();
+MessageBox inputErrorBox();
 
 // The general error report for a floating-point fault that stopped a calculation.
-TMessageBox FaultReportBox(FaultKind fault);
+MessageBox faultReportBox(FaultKind fault);

@@ -4,15 +4,15 @@
 
 #include <QFile>
 
-QImage BannerPicture()
+QImage bannerPicture()
 {
     QFile file(QStringLiteral(":/assets/banner.jpg"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return DecodeJpeg(file.readAll());
+    return decodeJpeg(file.readAll());
 }
 
-QImage WithTransparentColour(const QImage &image, QRgb colour)
+QImage withTransparentColour(const QImage &image, QRgb colour)
 {
     QImage result = image.convertToFormat(QImage::Format_ARGB32);
     const QRgb key = colour | 0xff000000u;
@@ -26,16 +26,16 @@ QImage WithTransparentColour(const QImage &image, QRgb colour)
     return result;
 }
 
-QPixmap NoteGlyph()
+QPixmap noteGlyph()
 {
     const QImage glyph(QStringLiteral(":/assets/note-glyph.png"));
     if (glyph.isNull())
         return {};
     // The glyph's bottom-left pixel holds its background colour.
-    return QPixmap::fromImage(WithTransparentColour(glyph, glyph.pixel(0, glyph.height() - 1)));
+    return QPixmap::fromImage(withTransparentColour(glyph, glyph.pixel(0, glyph.height() - 1)));
 }
 
-QIcon ApplicationIcon()
+QIcon applicationIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48})

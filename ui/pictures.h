@@ -7,13 +7,13 @@
 // The pictures built into the program.
 
 // The banner across the top of the window, decoded by libjpeg; null if it cannot be read.
-QImage BannerPicture();
+QImage bannerPicture();
 
 // The question mark of the tax-note button, with its background colour made transparent.
-QPixmap NoteGlyph();
+QPixmap noteGlyph();
 
 // A pocket calculator at 16, 32 and 48 pixels.
-QIcon ApplicationIcon();
+QIcon applicationIcon();
 
 // The image with every pixel of the given colour made fully transparent.
-QImage WithTransparentColour(const QImage &image, QRgb colour);
+QImage withTransparentColour(const QImage &image, QRgb colour);

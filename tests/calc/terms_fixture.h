@@ -7,16 +7,16 @@
 
 // Terms of a deposit with the rates of the worked examples: 12 % a year, a refinancing
 // rate of 11 %, a tax of 35 %, each the nearest double.
-inline TDepositTerms depositTerms(TCapitalization mode = capNone, double begin = 0,
+inline DepositTerms depositTerms(Capitalisation mode = Capitalisation::None, double begin = 0,
                                   double renewal = 0)
 {
-    TDepositTerms terms;
-    terms.Profit = 0.12;
-    terms.RefinRate = 0.11;
-    terms.TaxRate = 0.35;
-    terms.Capitalization = mode;
-    terms.BeginSavingsSize = begin;
-    terms.RenewalSize = renewal;
+    DepositTerms terms;
+    terms.interestRate = 0.12;
+    terms.refinancingRate = 0.11;
+    terms.taxRate = 0.35;
+    terms.capitalisation = mode;
+    terms.initialDeposit = begin;
+    terms.monthlyTopUp = renewal;
     return terms;
 }
 

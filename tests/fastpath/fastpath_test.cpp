@@ -41,8 +41,8 @@ std::string hex(double value)
 // Every outcome of a task or a projection, by its bits.
 struct Outcome {
     enum { kFigures, kNotice, kFault, kProjection } kind = kFigures;
-    TSavingsResult figures;
-    TTaskNotice notice = TTaskNotice::NoGrowth;
+    TaskFigures figures;
+    TaskNotice notice = TaskNotice::NoGrowth;
     FaultKind fault = FaultKind::Overflow;
     double balance = 0, interest = 0;
 
@@ -52,16 +52,16 @@ struct Outcome {
             return false;
         switch (kind) {
         case kFigures: {
-            const TSavingsResult &a = figures, &b = other.figures;
-            return a.Months == b.Months &&
-                   std::bit_cast<std::uint64_t>(a.AccruedInterest) ==
-                       std::bit_cast<std::uint64_t>(b.AccruedInterest) &&
-                   std::bit_cast<std::uint64_t>(a.TaxableIncome) ==
-                       std::bit_cast<std::uint64_t>(b.TaxableIncome) &&
-                   std::bit_cast<std::uint64_t>(a.Tax) == std::bit_cast<std::uint64_t>(b.Tax) &&
-                   extendedBits(a.NetProfit) == extendedBits(b.NetProfit) &&
-                   std::bit_cast<std::uint64_t>(a.FinalSum) ==
-                       std::bit_cast<std::uint64_t>(b.FinalSum);
+            const TaskFigures &a = figures, &b = other.figures;
+            return a.months == b.months &&
+                   std::bit_cast<std::uint64_t>(a.accruedInterest) ==
+                       std::bit_cast<std::uint64_t>(b.accruedInterest) &&
+                   std::bit_cast<std::uint64_t>(a.taxableIncome) ==
+                       std::bit_cast<std::uint64_t>(b.taxableIncome) &&
+                   std::bit_cast<std::uint64_t>(a.tax) == std::bit_cast<std::uint64_t>(b.tax) &&
+                   extendedBits(a.netProfit) == extendedBits(b.netProfit) &&
+                   std::bit_cast<std::uint64_t>(a.finalSavings) ==
+                       std::bit_cast<std::uint64_t>(b.finalSavings);
         }
         case kNotice:
             return notice == other.notice;
@@ -81,10 +81,10 @@ std::ostream &operator<<(std::ostream &out, const Outcome &o)
 {
     switch (o.kind) {
     case Outcome::kFigures:
-        return out << "months " << o.figures.Months << ", interest "
-                   << hex(o.figures.AccruedInterest) << ", taxable " << hex(o.figures.TaxableIncome)
-                   << ", tax " << hex(o.figures.Tax) << ", net profit "
-                   << double(o.figures.NetProfit) << ", final " << hex(o.figures.FinalSum);
+        return out << "months " << o.figures.months << ", interest "
+                   << hex(o.figures.accruedInterest) << ", taxable " << hex(o.figures.taxableIncome)
+                   << ", tax " << hex(o.figures.tax) << ", net profit "
+                   << double(o.figures.netProfit) << ", final " << hex(o.figures.finalSavings);
     case Outcome::kNotice:
         return out << "notice " << int(o.notice);
     case Outcome::kFault:
@@ -95,16 +95,16 @@ std::ostream &operator<<(std::ostream &out, const Outcome &o)
     return out;
 }
 
-Outcome outcomeOf(const std::function<TTaskOutcome()> &task)
+Outcome outcomeOf(const std::function<TaskOutcome()> &task)
 {
     Outcome o;
     try {
-        const TTaskOutcome outcome = task();
-        if (const auto *figures = std::get_if<TSavingsResult>(&outcome)) {
+        const TaskOutcome outcome = task();
+        if (const auto *figures = std::get_if<TaskFigures>(&outcome)) {
             o.figures = *figures;
         } else {
             o.kind = Outcome::kNotice;
-            o.notice = std::get<TTaskNotice>(outcome);
+            o.notice = std::get<TaskNotice>(outcome);
         }
     } catch (const ArithmeticFault &fault) {
         o.kind = Outcome::kFault;
@@ -113,12 +113,14 @@ Outcome outcomeOf(const std::function<TTaskOutcome()> &task)
     return o;
 }
 
-Outcome projectionOf(const std::function<double(double &)> &project)
+Outcome projectionOf(const std::function<Projection()> &project)
 {
     Outcome o;
     o.kind = Outcome::kProjection;
     try {
-        o.balance = project(o.interest);
+        const Projection projection = project();
+        o.balance = projection.balance;
+        o.interest = projection.interest;
     } catch (const ArithmeticFault &fault) {
         o.kind = Outcome::kFault;
         o.fault = fault.kind();
@@ -126,52 +128,51 @@ Outcome projectionOf(const std::function<double(double &)> &project)
     return o;
 }
 
-Outcome straightProjection(const TDepositTerms &terms, std::int32_t months)
+Outcome referenceProjection(const DepositTerms &terms, std::int32_t months)
 {
-    return projectionOf(
-        [&](double &interest) { return ProjectSavings(terms, months, interest, terms.Profit); });
+    return projectionOf([&] { return projectSavings(terms, months); });
 }
 
-Outcome cachedProjection(TProjectionCache &cache, std::int32_t months)
+Outcome cachedProjection(ProjectionCache &cache, std::int32_t months)
 {
-    return projectionOf([&](double &interest) { return cache.Project(months, interest); });
+    return projectionOf([&] { return cache.project(months); });
 }
 
-Outcome straightFigures(const TDepositTerms &terms, std::int32_t months)
+Outcome referenceFigures(const DepositTerms &terms, std::int32_t months)
 {
-    return outcomeOf([&] { return SavingsFiguresStraight(terms, months); });
+    return outcomeOf([&] { return reference::savingsFigures(terms, months); });
 }
 
-Outcome fastFigures(const TDepositTerms &terms, std::int32_t months)
+Outcome fastFigures(const DepositTerms &terms, std::int32_t months)
 {
-    return outcomeOf([&] { return SavingsFigures(terms, months); });
+    return outcomeOf([&] { return savingsFigures(terms, months); });
 }
 
-std::string describe(const TDepositTerms &t)
+std::string describe(const DepositTerms &t)
 {
     std::ostringstream out;
     out.precision(17);
-    out << "mode " << int(t.Capitalization) << ", begin " << t.BeginSavingsSize << ", renewal "
-        << t.RenewalSize << ", profit " << t.Profit << ", refin " << t.RefinRate << ", tax "
-        << t.TaxRate << ", target " << t.EndSavingSize << ", term " << t.DepositTime;
+    out << "mode " << int(t.capitalisation) << ", begin " << t.initialDeposit << ", renewal "
+        << t.monthlyTopUp << ", profit " << t.interestRate << ", refin " << t.refinancingRate << ", tax "
+        << t.taxRate << ", target " << t.targetSavings << ", term " << t.termMonths;
     return out.str();
 }
 
-TDepositTerms makeTerms(TCapitalization mode, double begin, double renewal, double profit,
+DepositTerms makeTerms(Capitalisation mode, double begin, double renewal, double profit,
                         double refin, double tax, double target = 0)
 {
-    TDepositTerms terms;
-    terms.Capitalization = mode;
-    terms.BeginSavingsSize = begin;
-    terms.RenewalSize = renewal;
-    terms.Profit = profit;
-    terms.RefinRate = refin;
-    terms.TaxRate = tax;
-    terms.EndSavingSize = target;
+    DepositTerms terms;
+    terms.capitalisation = mode;
+    terms.initialDeposit = begin;
+    terms.monthlyTopUp = renewal;
+    terms.interestRate = profit;
+    terms.refinancingRate = refin;
+    terms.taxRate = tax;
+    terms.targetSavings = target;
     return terms;
 }
 
-constexpr TCapitalization kModes[] = {capNone, capMonthly, capQuarterly, capHalfYearly, capYearly};
+constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly, Capitalisation::Yearly};
 
 struct Base {
     const char *name;
@@ -204,18 +205,18 @@ const std::int32_t kMonths[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 12,
 TEST(FastProjection, MatchesProjectSavingsBitForBit)
 {
     for (const Base &base : kBases) {
-        for (TCapitalization mode : kModes) {
-            const TDepositTerms terms =
+        for (Capitalisation mode : kModes) {
+            const DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
             std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
             if (base.toTheBound)
                 months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
             // One cache for every term, a fresh one for each: a kept call must not depend on
             // the order in which the terms were asked for.
-            TProjectionCache shared(terms);
+            ProjectionCache shared(terms);
             for (std::int32_t m : months) {
-                TProjectionCache fresh(terms);
-                const Outcome expected = straightProjection(terms, m);
+                ProjectionCache fresh(terms);
+                const Outcome expected = referenceProjection(terms, m);
                 EXPECT_EQ(cachedProjection(shared, m), expected)
                     << base.name << ", " << m << " months, " << describe(terms);
                 EXPECT_EQ(cachedProjection(fresh, m), expected)
@@ -228,16 +229,15 @@ TEST(FastProjection, MatchesProjectSavingsBitForBit)
 TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
 {
     for (const Base &base : kBases) {
-        for (TCapitalization mode : kModes) {
-            const TDepositTerms terms =
+        for (Capitalisation mode : kModes) {
+            const DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
-            TProjectionCache cache(terms);
+            ProjectionCache cache(terms);
             for (std::int32_t m = 0; m <= 40; ++m) {
-                const Outcome expected = straightProjection(terms, m);
+                const Outcome expected = referenceProjection(terms, m);
                 if (expected.kind == Outcome::kFault)
-                    continue; // Balance leaves the order of faults to the straight projection
-                bool safe = false;
-                const double balance = cache.Balance(m, safe);
+                    continue; // balance() leaves the order of faults to the straight projection
+                const double balance = cache.balance(m).balance;
                 EXPECT_EQ(std::bit_cast<std::uint64_t>(balance),
                           std::bit_cast<std::uint64_t>(expected.balance))
                     << base.name << ", " << m << " months, " << describe(terms);
@@ -246,44 +246,44 @@ TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
     }
 }
 
-TEST(FastTasks, SizeTaskFiguresMatchTheStraightTask)
+TEST(FastTasks, SizeTaskFiguresMatchTheReferenceTask)
 {
     for (const Base &base : kBases) {
-        for (TCapitalization mode : kModes) {
-            TDepositTerms terms =
+        for (Capitalisation mode : kModes) {
+            DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
             std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
             months.insert(months.end(), {-1, -3, -12, INT32_MIN});
             if (base.toTheBound)
                 months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
             for (std::int32_t m : months)
-                EXPECT_EQ(fastFigures(terms, m), straightFigures(terms, m))
+                EXPECT_EQ(fastFigures(terms, m), referenceFigures(terms, m))
                     << base.name << ", " << m << " months, " << describe(terms);
 
             // The size task adds its guard to the same figures.
             for (std::int32_t m : {0, 1, 13, -3, kMaxTermMonths + 1}) {
-                terms.DepositTime = m;
-                EXPECT_EQ(outcomeOf([&] { return SolveTaskSize(terms); }),
-                          outcomeOf([&] { return SolveTaskSizeStraight(terms); }))
+                terms.termMonths = m;
+                EXPECT_EQ(outcomeOf([&] { return solveSizeTask(terms); }),
+                          outcomeOf([&] { return reference::solveSizeTask(terms); }))
                     << base.name << ", " << describe(terms);
             }
         }
     }
 }
 
-TEST(FastTasks, TimeTaskMatchesTheStraightSearch)
+TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
 {
     struct Case {
         const char *name;
-        TDepositTerms terms;
+        DepositTerms terms;
         Outcome expected; // the kind (and month or fault) the case is about
     };
     auto figuresAt = [](std::int32_t months) {
         Outcome o;
-        o.figures.Months = months;
+        o.figures.months = months;
         return o;
     };
-    auto notice = [](TTaskNotice n) {
+    auto notice = [](TaskNotice n) {
         Outcome o;
         o.kind = Outcome::kNotice;
         o.notice = n;
@@ -298,22 +298,22 @@ TEST(FastTasks, TimeTaskMatchesTheStraightSearch)
 
     std::vector<Case> cases = {
         {"window's initial terms: equal at 120, found at 121",
-         makeTerms(capNone, 50000, 0, 0.1, 0.11, 0.35, 100000), figuresAt(121)},
-        {"initial terms, monthly", makeTerms(capMonthly, 50000, 0, 0.1, 0.11, 0.35, 100000),
+         makeTerms(Capitalisation::None, 50000, 0, 0.1, 0.11, 0.35, 100000), figuresAt(121)},
+        {"initial terms, monthly", makeTerms(Capitalisation::Monthly, 50000, 0, 0.1, 0.11, 0.35, 100000),
          figuresAt(84)},
-        {"top-ups only", makeTerms(capNone, 50000, 1000, 0, 0.11, 0.35, 100000), figuresAt(52)},
-        {"target passed at the start", makeTerms(capNone, 50000, 0, 0, 0.11, 0.35, 40000),
+        {"top-ups only", makeTerms(Capitalisation::None, 50000, 1000, 0, 0.11, 0.35, 100000), figuresAt(52)},
+        {"target passed at the start", makeTerms(Capitalisation::None, 50000, 0, 0, 0.11, 0.35, 40000),
          figuresAt(0)},
-        {"no growth", makeTerms(capNone, 50000, 0, 0, 0.11, 0.35, 100000),
-         notice(TTaskNotice::NoGrowth)},
-        {"no capitalisation to the bound", makeTerms(capNone, 50000, 100, 0.1, 0.11, 0.35, 1e12),
-         notice(TTaskNotice::TargetNotReached)},
-        {"yearly to the bound", makeTerms(capYearly, 50000, 100, 0.1, 0.11, 0.35, 1e12),
-         notice(TTaskNotice::TargetNotReached)},
-        {"growth cancelled by a full tax", makeTerms(capNone, 1000, 0, 0.12, 0, 1, 2000),
-         notice(TTaskNotice::TargetNotReached)},
+        {"no growth", makeTerms(Capitalisation::None, 50000, 0, 0, 0.11, 0.35, 100000),
+         notice(TaskNotice::NoGrowth)},
+        {"no capitalisation to the bound", makeTerms(Capitalisation::None, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+         notice(TaskNotice::TargetNotReached)},
+        {"yearly to the bound", makeTerms(Capitalisation::Yearly, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+         notice(TaskNotice::TargetNotReached)},
+        {"growth cancelled by a full tax", makeTerms(Capitalisation::None, 1000, 0, 0.12, 0, 1, 2000),
+         notice(TaskNotice::TargetNotReached)},
     };
-    for (TCapitalization mode : kModes) {
+    for (Capitalisation mode : kModes) {
         cases.push_back({"zero rate, negative refin: invalid at 0 months",
                          makeTerms(mode, 10000, 1000, 0, -0.01, 0.35, 1e6),
                          fault(FaultKind::InvalidOperation)});
@@ -326,18 +326,18 @@ TEST(FastTasks, TimeTaskMatchesTheStraightSearch)
         cases.push_back({"a period overflows", makeTerms(mode, 1000, 1000, 1e307, 0, 0, DBL_MAX),
                          fault(FaultKind::Overflow)});
     }
-    for (TCapitalization mode : {capMonthly, capQuarterly, capHalfYearly, capYearly})
+    for (Capitalisation mode : {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly, Capitalisation::Yearly})
         cases.push_back({"taxable income of an intermediate month overflows",
                          makeTerms(mode, 1e200, 0, 0.12, -1.2e108, 0, DBL_MAX),
                          fault(FaultKind::Overflow)});
 
     for (const Case &c : cases) {
-        const Outcome fast = outcomeOf([&] { return SolveTaskTime(c.terms); });
-        EXPECT_EQ(fast, outcomeOf([&] { return SolveTaskTimeStraight(c.terms); }))
+        const Outcome fast = outcomeOf([&] { return solveTimeTask(c.terms); });
+        EXPECT_EQ(fast, outcomeOf([&] { return reference::solveTimeTask(c.terms); }))
             << c.name << ", " << describe(c.terms);
         EXPECT_EQ(fast.kind, c.expected.kind) << c.name << ": " << fast;
         if (fast.kind == Outcome::kFigures) {
-            EXPECT_EQ(fast.figures.Months, c.expected.figures.Months) << c.name;
+            EXPECT_EQ(fast.figures.months, c.expected.figures.months) << c.name;
         }
         if (fast.kind == Outcome::kFault) {
             EXPECT_EQ(fast.fault, c.expected.fault) << c.name;
@@ -347,27 +347,27 @@ TEST(FastTasks, TimeTaskMatchesTheStraightSearch)
 
 // The straight search to the bound takes seconds in these modes; with balances that grow
 // every month, the target just below the balance of month 1200 is first passed there.
-TEST(FastTasks, TimeTaskReachesTheBoundWithTheStraightFigures)
+TEST(FastTasks, TimeTaskReachesTheBoundWithTheReferenceFigures)
 {
-    for (TCapitalization mode : {capMonthly, capQuarterly, capHalfYearly}) {
-        TDepositTerms terms = makeTerms(mode, 50000, 100, 0.1, 0.11, 0.35);
-        const TSavingsResult last = SavingsFiguresStraight(terms, kMaxTermMonths);
-        terms.EndSavingSize = std::nextafter(last.FinalSum, 0.0);
-        ASSERT_LE(SavingsFiguresStraight(terms, kMaxTermMonths - 1).FinalSum, terms.EndSavingSize);
+    for (Capitalisation mode : {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly}) {
+        DepositTerms terms = makeTerms(mode, 50000, 100, 0.1, 0.11, 0.35);
+        const TaskFigures last = reference::savingsFigures(terms, kMaxTermMonths);
+        terms.targetSavings = std::nextafter(last.finalSavings, 0.0);
+        ASSERT_LE(reference::savingsFigures(terms, kMaxTermMonths - 1).finalSavings, terms.targetSavings);
         Outcome expected;
         expected.figures = last;
-        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }), expected) << describe(terms);
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }), expected) << describe(terms);
 
-        terms.EndSavingSize = last.FinalSum;
+        terms.targetSavings = last.finalSavings;
         Outcome notReached;
         notReached.kind = Outcome::kNotice;
-        notReached.notice = TTaskNotice::TargetNotReached;
-        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }), notReached) << describe(terms);
+        notReached.notice = TaskNotice::TargetNotReached;
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }), notReached) << describe(terms);
     }
 }
 
 // Realistic terms, most of them short because the straight side is slow.
-TEST(FastTasks, RandomTermsMatchTheStraightTasks)
+TEST(FastTasks, RandomTermsMatchTheReferenceTasks)
 {
     std::mt19937_64 random(20240611);
     auto uniform = [&](double low, double high) {
@@ -383,7 +383,7 @@ TEST(FastTasks, RandomTermsMatchTheStraightTasks)
     };
 
     for (int i = 0; i < 2500; ++i) {
-        const TCapitalization mode = kModes[random() % 5];
+        const Capitalisation mode = kModes[random() % 5];
         const double begin = chance(0.1) ? 0 : chance(0.05) ? -roubles(0, 1e5) : roubles(0, 1e6);
         const double renewal = chance(0.3) ? 0 : chance(0.05) ? -roubles(0, 1e3) : roubles(0, 5e4);
         const double refin = percent(0, 25);
@@ -392,24 +392,24 @@ TEST(FastTasks, RandomTermsMatchTheStraightTasks)
         const std::int32_t months = chance(0.85)   ? std::int32_t(random() % 37)
                                     : chance(0.85) ? 37 + std::int32_t(random() % 60)
                                                    : 97 + std::int32_t(random() % 100);
-        TDepositTerms terms = makeTerms(mode, begin, renewal, profit, refin, tax);
+        DepositTerms terms = makeTerms(mode, begin, renewal, profit, refin, tax);
 
-        EXPECT_EQ(fastFigures(terms, months), straightFigures(terms, months))
+        EXPECT_EQ(fastFigures(terms, months), referenceFigures(terms, months))
             << months << " months, " << describe(terms);
 
         // A cache asked in an order of its own.
-        TProjectionCache cache(terms);
+        ProjectionCache cache(terms);
         for (std::int32_t m : {months, 0, months / 2, std::max(months - 1, 0), 1})
-            EXPECT_EQ(cachedProjection(cache, m), straightProjection(terms, m))
+            EXPECT_EQ(cachedProjection(cache, m), referenceProjection(terms, m))
                 << m << " months, " << describe(terms);
 
         // A target just below the balance after the term: the search ends by then.
-        const Outcome atTerm = straightFigures(terms, months);
+        const Outcome atTerm = referenceFigures(terms, months);
         if (atTerm.kind != Outcome::kFigures)
             continue;
-        terms.EndSavingSize = std::nextafter(atTerm.figures.FinalSum, -DBL_MAX);
-        EXPECT_EQ(outcomeOf([&] { return SolveTaskTime(terms); }),
-                  outcomeOf([&] { return SolveTaskTimeStraight(terms); }))
+        terms.targetSavings = std::nextafter(atTerm.figures.finalSavings, -DBL_MAX);
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }),
+                  outcomeOf([&] { return reference::solveTimeTask(terms); }))
             << describe(terms);
     }
 }

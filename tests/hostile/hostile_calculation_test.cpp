@@ -11,7 +11,7 @@
 namespace
 {
 
-using Field = std::string TTermTexts::*;
+using Field = std::string TermTexts::*;
 
 const std::string kMegabyte(1 << 20, '0');
 
@@ -19,26 +19,26 @@ enum class Expect { ErrorBox, Report, Fault };
 
 struct Case {
     std::string name;
-    TTermTexts texts;
+    TermTexts texts;
     Expect expect;
     // Whole lines the outcome must hold, by number from 1; the header is lines 1 to 7.
     std::vector<std::pair<int, std::string>> lines = {};
     FaultKind fault = FaultKind::InvalidOperation;
 };
 
-TTermTexts timeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
+TermTexts timeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
 {
-    TTermTexts texts;
-    texts.CapIndex = capIndex;
+    TermTexts texts;
+    texts.capitalisationIndex = capIndex;
     for (auto &[field, text] : changes)
         texts.*field = text;
     return texts;
 }
 
-TTermTexts sizeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
+TermTexts sizeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
 {
-    TTermTexts texts = timeTask(std::move(changes), capIndex);
-    texts.TaskTimeChecked = false;
+    TermTexts texts = timeTask(std::move(changes), capIndex);
+    texts.timeTaskChosen = false;
     return texts;
 }
 
@@ -59,30 +59,30 @@ std::string roubles(const char *label, const std::string &field)
 
 void expectOutcome(const Case &c)
 {
-    TDepositTerms terms;
-    const TCalculationOutcome outcome = [&] {
+    DepositTerms terms;
+    const CalculationOutcome outcome = [&] {
         const HangWatchdog watchdog(c.name);
-        return RunCalculation(c.texts, terms);
+        return runCalculation(c.texts, terms);
     }();
 
     switch (c.expect) {
     case Expect::ErrorBox:
-        EXPECT_EQ(outcome.kind, TCalculationOutcome::okErrorBox) << c.name;
-        EXPECT_TRUE(outcome.Lines.empty()) << c.name;
+        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::ErrorBox) << c.name;
+        EXPECT_TRUE(outcome.lines.empty()) << c.name;
         break;
     case Expect::Report:
-        EXPECT_EQ(outcome.kind, TCalculationOutcome::okReport) << c.name;
-        EXPECT_TRUE(outcome.Lines.size() == 8 || outcome.Lines.size() == 13) << c.name;
+        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.name;
+        EXPECT_TRUE(outcome.lines.size() == 8 || outcome.lines.size() == 13) << c.name;
         break;
     case Expect::Fault:
-        EXPECT_EQ(outcome.kind, TCalculationOutcome::okFault) << c.name;
-        EXPECT_EQ(outcome.Fault, c.fault) << c.name;
-        EXPECT_EQ(outcome.Lines.size(), 7u) << c.name;
+        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault) << c.name;
+        EXPECT_EQ(outcome.fault, c.fault) << c.name;
+        EXPECT_EQ(outcome.lines.size(), 7u) << c.name;
         break;
     }
     for (const auto &[number, line] : c.lines) {
-        ASSERT_LE(number, static_cast<int>(outcome.Lines.size())) << c.name;
-        EXPECT_EQ(outcome.Lines[number - 1], line) << c.name << ", line " << number;
+        ASSERT_LE(number, static_cast<int>(outcome.lines.size())) << c.name;
+        EXPECT_EQ(outcome.lines[number - 1], line) << c.name << ", line " << number;
     }
 }
 
@@ -90,21 +90,21 @@ void expectOutcome(const Case &c)
 
 TEST(HostileTexts, EmptyAndBlankFieldsGiveTheErrorBox)
 {
-    const Field realFields[] = {&TTermTexts::BeginSavingsSize, &TTermTexts::RenewalSize,
-                                &TTermTexts::Profit,           &TTermTexts::EndSavingSize,
-                                &TTermTexts::TaxRate,          &TTermTexts::RefinRate};
+    const Field realFields[] = {&TermTexts::initialDeposit, &TermTexts::monthlyTopUp,
+                                &TermTexts::interestRate,           &TermTexts::targetSavings,
+                                &TermTexts::taxRate,          &TermTexts::refinancingRate};
     for (const char *text : {"", " ", "   "}) {
         for (const Field field : realFields)
             expectOutcome({"blank real field", timeTask({{field, text}}), Expect::ErrorBox});
         expectOutcome(
-            {"blank term", sizeTask({{&TTermTexts::DepositTime, text}}), Expect::ErrorBox});
+            {"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::ErrorBox});
         // The field of the other task is not read.
         expectOutcome({"blank term, time task",
-                       timeTask({{&TTermTexts::DepositTime, text}}),
+                       timeTask({{&TermTexts::termMonths, text}}),
                        Expect::Report,
                        {{8, kMonths121}}});
         expectOutcome({"blank target, size task",
-                       sizeTask({{&TTermTexts::EndSavingSize, text}}),
+                       sizeTask({{&TermTexts::targetSavings, text}}),
                        Expect::Report,
                        {{8, months("        12")}}});
     }
@@ -115,31 +115,31 @@ TEST(HostileTexts, AMegabyteInAFieldIsReadInOnePass)
     const std::string ones(1 << 20, '1');
     const std::string blanks(1 << 20, ' ');
     const Case cases[] = {
-        {"1 MB of blanks", timeTask({{&TTermTexts::BeginSavingsSize, blanks}}), Expect::ErrorBox},
+        {"1 MB of blanks", timeTask({{&TermTexts::initialDeposit, blanks}}), Expect::ErrorBox},
         {"1 MB of zeros before 50000",
-         timeTask({{&TTermTexts::BeginSavingsSize, kMegabyte + "50000"}}),
+         timeTask({{&TermTexts::initialDeposit, kMegabyte + "50000"}}),
          Expect::Report,
          {{1, roubles("Сумма вклада:                 ", "  50000,00")}, {8, kMonths121}}},
         {"50000 and 1 MB of blanks",
-         timeTask({{&TTermTexts::BeginSavingsSize, "50000" + blanks}}),
+         timeTask({{&TermTexts::initialDeposit, "50000" + blanks}}),
          Expect::Report,
          {{8, kMonths121}}},
-        {"a million-digit rate", timeTask({{&TTermTexts::Profit, ones}}), Expect::ErrorBox},
+        {"a million-digit rate", timeTask({{&TermTexts::interestRate, ones}}), Expect::ErrorBox},
         {"a rate of 10^-1048577",
-         timeTask({{&TTermTexts::Profit, "0," + kMegabyte + "1"}}),
+         timeTask({{&TermTexts::interestRate, "0," + kMegabyte + "1"}}),
          Expect::Report,
          {{3, "Ставка по вкладу:                   0,00 %"}, {8, kNoGrowth}}},
         {"a million-digit fraction",
-         timeTask({{&TTermTexts::Profit, "10," + ones}}),
+         timeTask({{&TermTexts::interestRate, "10," + ones}}),
          Expect::Report,
          {{3, "Ставка по вкладу:                  10,11 %"}}},
         {"1 MB of zeros before a term of 12",
-         sizeTask({{&TTermTexts::DepositTime, kMegabyte + "12"}}),
+         sizeTask({{&TermTexts::termMonths, kMegabyte + "12"}}),
          Expect::Report,
          {{8, months("        12")}}},
-        {"a million-digit term", sizeTask({{&TTermTexts::DepositTime, ones}}), Expect::ErrorBox},
+        {"a million-digit term", sizeTask({{&TermTexts::termMonths, ones}}), Expect::ErrorBox},
         {"1 MB of zeros after a hex prefix",
-         sizeTask({{&TTermTexts::DepositTime, "$" + kMegabyte}}),
+         sizeTask({{&TermTexts::termMonths, "$" + kMegabyte}}),
          Expect::Report,
          {{8, months("         0")}}},
     };
@@ -154,35 +154,35 @@ TEST(HostileTexts, NamesAndPrefixesOfOtherNumberSyntaxesAreNotNumbers)
           "$",     "$10",   "-",     "+",    "1e4932",   "1E5000", "1e500", "1 000",
           "1_000", "1e3e3", "1,2,3", "--1",  "+-1",      "e5",     "\xff",  "5\t"})
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TTermTexts::BeginSavingsSize, text}}), Expect::ErrorBox});
+                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::ErrorBox});
     for (const char *text : {"0x", "$", "x", "-", "+", "12,5", "1e3", "12 ", "0x1G", "$100000000",
                              "2147483648", "-2147483649", "nan"})
-        expectOutcome({std::string("term ") + text, sizeTask({{&TTermTexts::DepositTime, text}}),
+        expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
                        Expect::ErrorBox});
     // The edges of what does read.
     expectOutcome({"term 0x10",
-                   sizeTask({{&TTermTexts::DepositTime, "0x10"}}),
+                   sizeTask({{&TermTexts::termMonths, "0x10"}}),
                    Expect::Report,
                    {{8, months("        16")}}});
     expectOutcome({"term $C",
-                   sizeTask({{&TTermTexts::DepositTime, "$C"}}),
+                   sizeTask({{&TermTexts::termMonths, "$C"}}),
                    Expect::Report,
                    {{8, months("        12")}}});
     // The double nearest to 1e308 has the 18 digits 100000000000000001.
     expectOutcome({"deposit 1e308",
-                   timeTask({{&TTermTexts::BeginSavingsSize, "1e308"}}),
+                   timeTask({{&TermTexts::initialDeposit, "1e308"}}),
                    Expect::Report,
                    {{1, roubles("Сумма вклада:                 ", "1,00000000000000001E308")},
                     {8, months("         0")},
                     {13, roubles("Сумма сбережений:             ", "1,00000000000000001E308")}}});
     expectOutcome({"the separator and an empty exponent",
-                   timeTask({{&TTermTexts::RenewalSize, ",e"}}),
+                   timeTask({{&TermTexts::monthlyTopUp, ",e"}}),
                    Expect::Report,
                    {{8, kMonths121}}});
     expectOutcome({"a target beyond the double range once in roubles",
-                   timeTask({{&TTermTexts::EndSavingSize, "1e306"}}), Expect::ErrorBox});
+                   timeTask({{&TermTexts::targetSavings, "1e306"}}), Expect::ErrorBox});
     expectOutcome({"a rate of 1E-4999 reads as 0",
-                   timeTask({{&TTermTexts::Profit, "1E-4999"}}),
+                   timeTask({{&TermTexts::interestRate, "1E-4999"}}),
                    Expect::Report,
                    {{8, kNoGrowth}}});
 }
@@ -191,21 +191,21 @@ TEST(HostileTexts, OnlyTheRegionalSeparatorCounts)
 {
     expectOutcome(
         {"lone comma as the top-up",
-         timeTask({{&TTermTexts::RenewalSize, ","}}),
+         timeTask({{&TermTexts::monthlyTopUp, ","}}),
          Expect::Report,
          {{2, roubles("Размер ежемесячных пополнений:", "      0,00")}, {8, kMonths121}}});
     expectOutcome({"lone comma as the rate",
-                   timeTask({{&TTermTexts::Profit, ","}}),
+                   timeTask({{&TermTexts::interestRate, ","}}),
                    Expect::Report,
                    {{8, kNoGrowth}}});
     for (const char *text : {".", "10.5", ".5", "10,5.", "10,,5"})
-        expectOutcome({std::string("rate ") + text, timeTask({{&TTermTexts::Profit, text}}),
+        expectOutcome({std::string("rate ") + text, timeTask({{&TermTexts::interestRate, text}}),
                        Expect::ErrorBox});
 
-    TTermTexts point = timeTask({{&TTermTexts::Profit, "."}});
-    point.Separator = '.';
+    TermTexts point = timeTask({{&TermTexts::interestRate, "."}});
+    point.separator = '.';
     expectOutcome({"lone point under a point locale", point, Expect::Report, {{8, kNoGrowth}}});
-    point.Profit = "10,5";
+    point.interestRate = "10,5";
     expectOutcome({"a comma under a point locale", point, Expect::ErrorBox});
 }
 
@@ -226,42 +226,42 @@ TEST(HostileTexts, DigitsOfOtherScriptsAreNotDigits)
     };
     for (const char *text : texts) {
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TTermTexts::BeginSavingsSize, text}}), Expect::ErrorBox});
-        expectOutcome({std::string("term ") + text, sizeTask({{&TTermTexts::DepositTime, text}}),
+                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::ErrorBox});
+        expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
                        Expect::ErrorBox});
     }
 }
 
 TEST(HostileTexts, TheEndsOfTheTermRange)
 {
-    // capNone: the deposit makes its one period with the negative count, 5000 a year less
+    // Capitalisation::None: the deposit makes its one period with the negative count, 5000 a year less
     // for 2147483648 months; the other modes make no period at all.
     expectOutcome({"-2147483648 months, no capitalisation",
-                   sizeTask({{&TTermTexts::DepositTime, "-2147483648"}}, 0),
+                   sizeTask({{&TermTexts::termMonths, "-2147483648"}}, 0),
                    Expect::Report,
                    {{8, months("-2147483648")},
                     {9, roubles("Сумма начисленных процентов:  ", "-894784853333,33")},
                     {13, roubles("Сумма сбережений:             ", "-894784803333,33")}}});
     expectOutcome({"-2147483648 months, monthly",
-                   sizeTask({{&TTermTexts::DepositTime, "-2147483648"}}, 1),
+                   sizeTask({{&TermTexts::termMonths, "-2147483648"}}, 1),
                    Expect::Report,
                    {{8, months("-2147483648")},
                     {9, roubles("Сумма начисленных процентов:  ", "      0,00")},
                     {13, roubles("Сумма сбережений:             ", "  50000,00")}}});
     expectOutcome({"-$80000000 months",
-                   sizeTask({{&TTermTexts::DepositTime, "-$80000000"}}, 4),
+                   sizeTask({{&TermTexts::termMonths, "-$80000000"}}, 4),
                    Expect::Report,
                    {{8, months("-2147483648")}}});
     expectOutcome({"2147483647 months",
-                   sizeTask({{&TTermTexts::DepositTime, "2147483647"}}),
+                   sizeTask({{&TermTexts::termMonths, "2147483647"}}),
                    Expect::Report,
                    {{8, kTermTooLong}}});
     expectOutcome({"1201 months",
-                   sizeTask({{&TTermTexts::DepositTime, "1201"}}, 1),
+                   sizeTask({{&TermTexts::termMonths, "1201"}}, 1),
                    Expect::Report,
                    {{8, kTermTooLong}}});
     expectOutcome({"1200 months",
-                   sizeTask({{&TTermTexts::DepositTime, "1200"}}, 1),
+                   sizeTask({{&TermTexts::termMonths, "1200"}}, 1),
                    Expect::Report,
                    {{8, months("      1200")}}});
 }
@@ -271,9 +271,9 @@ TEST(HostileTexts, TaxRatesOutsideZeroToTheInterest)
     // 12000 at 12 % for 12 months without capitalisation: 1440 of interest, of which 120
     // lies above the refinancing rate of 11 %.
     const auto terms = [](const char *taxRate) {
-        return sizeTask({{&TTermTexts::BeginSavingsSize, "12000"},
-                         {&TTermTexts::Profit, "12"},
-                         {&TTermTexts::TaxRate, taxRate}},
+        return sizeTask({{&TermTexts::initialDeposit, "12000"},
+                         {&TermTexts::interestRate, "12"},
+                         {&TermTexts::taxRate, taxRate}},
                         0);
     };
     expectOutcome({"a negative tax",
@@ -297,36 +297,36 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
 {
     const Case cases[] = {
         {"a zero rate with a negative refinancing rate",
-         sizeTask({{&TTermTexts::Profit, "0"}, {&TTermTexts::RefinRate, "-1"}}),
+         sizeTask({{&TermTexts::interestRate, "0"}, {&TermTexts::refinancingRate, "-1"}}),
          Expect::Fault,
          {{3, "Ставка по вкладу:                   0,00 %"},
           {5, "Ставка рефинансирования:           -1,00 %"}},
          FaultKind::InvalidOperation},
         {"the same in the time task with a top-up",
-         timeTask({{&TTermTexts::Profit, "0"},
-                   {&TTermTexts::RenewalSize, "100"},
-                   {&TTermTexts::RefinRate, "-1"}}),
+         timeTask({{&TermTexts::interestRate, "0"},
+                   {&TermTexts::monthlyTopUp, "100"},
+                   {&TermTexts::refinancingRate, "-1"}}),
          Expect::Fault,
          {},
          FaultKind::InvalidOperation},
         {"the deposit overflows in its first period",
-         sizeTask({{&TTermTexts::BeginSavingsSize, "1e308"}, {&TTermTexts::Profit, "1e6"}}),
+         sizeTask({{&TermTexts::initialDeposit, "1e308"}, {&TermTexts::interestRate, "1e6"}}),
          Expect::Fault,
          {{1, roubles("Сумма вклада:                 ", "1,00000000000000001E308")}},
          FaultKind::Overflow},
         {"the top-ups overflow the sum",
-         sizeTask({{&TTermTexts::BeginSavingsSize, "1,7e308"},
-                   {&TTermTexts::RenewalSize, "1,7e308"},
-                   {&TTermTexts::Profit, "0"},
-                   {&TTermTexts::RefinRate, "0"},
-                   {&TTermTexts::DepositTime, "2"}}),
+         sizeTask({{&TermTexts::initialDeposit, "1,7e308"},
+                   {&TermTexts::monthlyTopUp, "1,7e308"},
+                   {&TermTexts::interestRate, "0"},
+                   {&TermTexts::refinancingRate, "0"},
+                   {&TermTexts::termMonths, "2"}}),
          Expect::Fault,
          {},
          FaultKind::Overflow},
         {"the search overflows under monthly capitalisation",
-         timeTask({{&TTermTexts::BeginSavingsSize, "1e300"},
-                   {&TTermTexts::Profit, "1e300"},
-                   {&TTermTexts::EndSavingSize, "1e303"}},
+         timeTask({{&TermTexts::initialDeposit, "1e300"},
+                   {&TermTexts::interestRate, "1e300"},
+                   {&TermTexts::targetSavings, "1e303"}},
                   1),
          Expect::Fault,
          {},
@@ -336,7 +336,7 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
         expectOutcome(c);
     // Without a top-up the time task's guard stops before any period divides 0 by 0.
     expectOutcome({"a zero rate, a negative refinancing rate and no growth",
-                   timeTask({{&TTermTexts::Profit, "0"}, {&TTermTexts::RefinRate, "-1"}}),
+                   timeTask({{&TermTexts::interestRate, "0"}, {&TermTexts::refinancingRate, "-1"}}),
                    Expect::Report,
                    {{8, kNoGrowth}}});
 }
@@ -344,11 +344,11 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
 TEST(HostileTexts, AnUnreachableTargetEndsTheSearch)
 {
     expectOutcome({"a target of 10^300 thousand",
-                   timeTask({{&TTermTexts::EndSavingSize, "1e300"}}, 0),
+                   timeTask({{&TermTexts::targetSavings, "1e300"}}, 0),
                    Expect::Report,
                    {{8, kNotReached}}});
     expectOutcome({"a target below minus the deposit",
-                   timeTask({{&TTermTexts::EndSavingSize, "-1e300"}}, 1),
+                   timeTask({{&TermTexts::targetSavings, "-1e300"}}, 1),
                    Expect::Report,
                    {{8, months("         0")}}});
 }

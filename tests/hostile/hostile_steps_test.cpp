@@ -1,6 +1,6 @@
 // Steps at the ends of each field's range: the text written back is named in advance,
 // and a text that is no number of the field's form counts as 0.
-#include "calc/steps.h"
+#include "numtext/steps.h"
 
 #include <gtest/gtest.h>
 
@@ -8,55 +8,55 @@
 
 TEST(HostileSteps, AtTheEndsOfTheFieldsRanges)
 {
-    using F = TStepField;
+    using F = StepField;
     const std::string megabyteOfOnes(1 << 20, '1');
     struct Case {
         F field;
         std::string text;
-        TUDBtnType button;
+        StepDirection button;
         const char *expected;
     };
     const Case cases[] = {
         // The largest double stays where it is, and its 15-digit text lies beyond it, so
         // the next step starts from 0.
-        {F::BeginSavingsSize, "1,7976931348623157E308", btNext, "1,79769313486232E308"},
-        {F::BeginSavingsSize, "1,79769313486232E308", btNext, "1000"},
-        {F::BeginSavingsSize, "-1,7976931348623157E308", btNext, "-1,79769313486232E308"},
-        {F::BeginSavingsSize, "-1,7976931348623157E308", btPrev, "0"},
-        {F::RenewalSize, "1e4932", btNext, "100"},
-        {F::RenewalSize, "1E5000", btNext, "100"},
-        {F::Profit, "4,9406564584124654E-324", btNext, "0,1"},
-        {F::Profit, "4,9406564584124654E-324", btPrev, "0"},
-        {F::Profit, "1E-4999", btNext, "0,1"},
-        {F::Profit, "999999999999999", btNext, "999999999999999"},
-        {F::TaxRate, "999999999999999", btNext, "1E15"},
-        {F::TaxRate, megabyteOfOnes, btNext, "1"},
-        {F::TaxRate, "0," + megabyteOfOnes, btNext, "1,11111111111111"},
-        {F::RefinRate, "nan", btNext, "0,1"},
-        {F::RefinRate, "inf", btPrev, "0"},
-        {F::RefinRate, "\uFF11\uFF11", btNext, "0,1"},
-        {F::RefinRate, ",", btNext, "0,1"},
-        {F::RefinRate, "", btPrev, "0"},
+        {F::InitialDeposit, "1,7976931348623157E308", StepDirection::Up, "1,79769313486232E308"},
+        {F::InitialDeposit, "1,79769313486232E308", StepDirection::Up, "1000"},
+        {F::InitialDeposit, "-1,7976931348623157E308", StepDirection::Up, "-1,79769313486232E308"},
+        {F::InitialDeposit, "-1,7976931348623157E308", StepDirection::Down, "0"},
+        {F::MonthlyTopUp, "1e4932", StepDirection::Up, "100"},
+        {F::MonthlyTopUp, "1E5000", StepDirection::Up, "100"},
+        {F::InterestRate, "4,9406564584124654E-324", StepDirection::Up, "0,1"},
+        {F::InterestRate, "4,9406564584124654E-324", StepDirection::Down, "0"},
+        {F::InterestRate, "1E-4999", StepDirection::Up, "0,1"},
+        {F::InterestRate, "999999999999999", StepDirection::Up, "999999999999999"},
+        {F::TaxRate, "999999999999999", StepDirection::Up, "1E15"},
+        {F::TaxRate, megabyteOfOnes, StepDirection::Up, "1"},
+        {F::TaxRate, "0," + megabyteOfOnes, StepDirection::Up, "1,11111111111111"},
+        {F::RefinancingRate, "nan", StepDirection::Up, "0,1"},
+        {F::RefinancingRate, "inf", StepDirection::Down, "0"},
+        {F::RefinancingRate, "\uFF11\uFF11", StepDirection::Up, "0,1"},
+        {F::RefinancingRate, ",", StepDirection::Up, "0,1"},
+        {F::RefinancingRate, "", StepDirection::Down, "0"},
         // The target is read as a whole number, so it passes 2^31 - 1 once and then
         // starts again from 0.
-        {F::EndSavingSize, "2147483647", btNext, "2147483648"},
-        {F::EndSavingSize, "2147483648", btNext, "1"},
-        {F::EndSavingSize, "-2147483648", btNext, "-2147483647"},
-        {F::EndSavingSize, "-2147483648", btPrev, "0"},
-        {F::EndSavingSize, "$7FFFFFFF", btNext, "2147483648"},
-        {F::EndSavingSize, "1e3", btNext, "1"},
-        {F::DepositTime, "2147483647", btNext, "2147483647"},
-        {F::DepositTime, "2147483647", btPrev, "2147483646"},
-        {F::DepositTime, "-2147483648", btNext, "-2147483647"},
-        {F::DepositTime, "-2147483648", btPrev, "0"},
-        {F::DepositTime, "$FFFFFFFF", btNext, "0"},
-        {F::DepositTime, "$80000000", btNext, "-2147483647"},
-        {F::DepositTime, megabyteOfOnes, btNext, "1"},
-        {F::DepositTime, "\u0661\u0662", btNext, "1"},
-        {F::DepositTime, "12 ", btNext, "1"},
+        {F::TargetSavings, "2147483647", StepDirection::Up, "2147483648"},
+        {F::TargetSavings, "2147483648", StepDirection::Up, "1"},
+        {F::TargetSavings, "-2147483648", StepDirection::Up, "-2147483647"},
+        {F::TargetSavings, "-2147483648", StepDirection::Down, "0"},
+        {F::TargetSavings, "$7FFFFFFF", StepDirection::Up, "2147483648"},
+        {F::TargetSavings, "1e3", StepDirection::Up, "1"},
+        {F::TermMonths, "2147483647", StepDirection::Up, "2147483647"},
+        {F::TermMonths, "2147483647", StepDirection::Down, "2147483646"},
+        {F::TermMonths, "-2147483648", StepDirection::Up, "-2147483647"},
+        {F::TermMonths, "-2147483648", StepDirection::Down, "0"},
+        {F::TermMonths, "$FFFFFFFF", StepDirection::Up, "0"},
+        {F::TermMonths, "$80000000", StepDirection::Up, "-2147483647"},
+        {F::TermMonths, megabyteOfOnes, StepDirection::Up, "1"},
+        {F::TermMonths, "\u0661\u0662", StepDirection::Up, "1"},
+        {F::TermMonths, "12 ", StepDirection::Up, "1"},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(SteppedText(c.field, c.text, c.button, ','), c.expected)
+        EXPECT_EQ(steppedText(c.field, c.text, c.button, ','), c.expected)
             << "field " << int(c.field) << ", text " << c.text.substr(0, 40) << ", "
-            << (c.button == btNext ? "up" : "down");
+            << (c.button == StepDirection::Up ? "up" : "down");
 }

@@ -4,7 +4,7 @@
 #include "hangwatchdog.h"
 #include "window_fixture.h"
 
-#include "ui/updown.h"
+#include "ui/stepbuttons.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -52,7 +52,7 @@ protected:
 
     void chooseTask(bool sizeTask)
     {
-        auto *radio = control<QRadioButton>(sizeTask ? "rbTaskSize" : "rbTaskTime");
+        auto *radio = control<QRadioButton>(sizeTask ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton);
         if (!radio->isChecked())
             click(radio);
     }
@@ -61,20 +61,20 @@ protected:
     void compute(const char *what = "a calculation")
     {
         const HangWatchdog watchdog(what);
-        click(control<QPushButton>("Button1"));
+        click(control<QPushButton>(ObjectName::calculateButton));
     }
 
     // The costliest calculation: the target is never reached, and all 1200 months are
     // projected under monthly capitalisation.
     void longestSearch()
     {
-        QComboBox *cap = control<QComboBox>("cbCap");
+        QComboBox *cap = control<QComboBox>(ObjectName::capitalisationCombo);
         cap->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Down); // monthly
-        retype("edEndSavingSize", QStringLiteral("1e300"));
+        retype(ObjectName::targetEdit, QStringLiteral("1e300"));
         compute("the 1200-month search");
         EXPECT_EQ(memoLines().value(7), kNotReached);
-        retype("edEndSavingSize", QStringLiteral("100"));
+        retype(ObjectName::targetEdit, QStringLiteral("100"));
     }
 
     void expectOutcome(const Case &c)
@@ -92,7 +92,7 @@ protected:
         switch (c.expect) {
         case Expect::ErrorBox:
             ASSERT_EQ(boxes.size(), 1u) << c.name;
-            EXPECT_EQ(boxes[0].Text, QStringLiteral("Неверно указаны исходные данные")) << c.name;
+            EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные")) << c.name;
             EXPECT_EQ(memoLines(), memoBefore) << c.name;
             break;
         case Expect::Report:
@@ -101,7 +101,7 @@ protected:
             break;
         case Expect::Fault:
             ASSERT_EQ(boxes.size(), 1u) << c.name;
-            EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical) << c.name;
+            EXPECT_EQ(boxes[0].icon, QMessageBox::Critical) << c.name;
             EXPECT_EQ(memoLines().size(), 7) << c.name;
             break;
         }
@@ -116,43 +116,43 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
     longestSearch();
     const QString megabyte(1 << 20, QLatin1Char('1'));
     const Case cases[] = {
-        {"empty deposit", "edBeginSavingsSize", QString(), false, Expect::ErrorBox},
-        {"blank rate", "edProfit", QStringLiteral("   "), false, Expect::ErrorBox},
-        {"empty term", "edDepositTime", QString(), true, Expect::ErrorBox},
-        {"a megabyte of ones as the rate", "edProfit", megabyte, false, Expect::ErrorBox},
-        {"a megabyte of blanks as the top-up", "edRenewalSize", QString(1 << 20, QLatin1Char(' ')),
+        {"empty deposit", ObjectName::depositEdit, QString(), false, Expect::ErrorBox},
+        {"blank rate", ObjectName::rateEdit, QStringLiteral("   "), false, Expect::ErrorBox},
+        {"empty term", ObjectName::termEdit, QString(), true, Expect::ErrorBox},
+        {"a megabyte of ones as the rate", ObjectName::rateEdit, megabyte, false, Expect::ErrorBox},
+        {"a megabyte of blanks as the top-up", ObjectName::topUpEdit, QString(1 << 20, QLatin1Char(' ')),
          false, Expect::ErrorBox},
-        {"a megabyte of zeros as the deposit", "edBeginSavingsSize",
+        {"a megabyte of zeros as the deposit", ObjectName::depositEdit,
          QString(1 << 20, QLatin1Char('0')), false, Expect::Report, kNotReached},
-        {"a megabyte of zeros as the term", "edDepositTime", QString(1 << 20, QLatin1Char('0')),
+        {"a megabyte of zeros as the term", ObjectName::termEdit, QString(1 << 20, QLatin1Char('0')),
          true, Expect::Report, months("         0")},
-        {"50000 after more zeros than a line edit keeps by default", "edBeginSavingsSize",
+        {"50000 after more zeros than a line edit keeps by default", ObjectName::depositEdit,
          QString(40000, QLatin1Char('0')) + QStringLiteral("50000"), false, Expect::Report,
          months("        84")},
-        {"nan", "edProfit", QStringLiteral("nan"), false, Expect::ErrorBox},
-        {"inf", "edTaxRate", QStringLiteral("inf"), false, Expect::ErrorBox},
-        {"1e4932", "edBeginSavingsSize", QStringLiteral("1e4932"), false, Expect::ErrorBox},
-        {"1E5000", "edRefinRate", QStringLiteral("1E5000"), false, Expect::ErrorBox},
-        {"0x as a rate", "edProfit", QStringLiteral("0x"), false, Expect::ErrorBox},
-        {"0x as the term", "edDepositTime", QStringLiteral("0x"), true, Expect::ErrorBox},
-        {"$ as the term", "edDepositTime", QStringLiteral("$"), true, Expect::ErrorBox},
-        {"- as the target", "edEndSavingSize", QStringLiteral("-"), false, Expect::ErrorBox},
-        {"a lone comma as the rate", "edProfit", QStringLiteral(","), false, Expect::Report,
+        {"nan", ObjectName::rateEdit, QStringLiteral("nan"), false, Expect::ErrorBox},
+        {"inf", ObjectName::taxRateEdit, QStringLiteral("inf"), false, Expect::ErrorBox},
+        {"1e4932", ObjectName::depositEdit, QStringLiteral("1e4932"), false, Expect::ErrorBox},
+        {"1E5000", ObjectName::refinancingRateEdit, QStringLiteral("1E5000"), false, Expect::ErrorBox},
+        {"0x as a rate", ObjectName::rateEdit, QStringLiteral("0x"), false, Expect::ErrorBox},
+        {"0x as the term", ObjectName::termEdit, QStringLiteral("0x"), true, Expect::ErrorBox},
+        {"$ as the term", ObjectName::termEdit, QStringLiteral("$"), true, Expect::ErrorBox},
+        {"- as the target", ObjectName::targetEdit, QStringLiteral("-"), false, Expect::ErrorBox},
+        {"a lone comma as the rate", ObjectName::rateEdit, QStringLiteral(","), false, Expect::Report,
          kNoGrowth},
-        {"a point as the rate", "edProfit", QStringLiteral("."), false, Expect::ErrorBox},
-        {"10.5 as the rate", "edProfit", QStringLiteral("10.5"), false, Expect::ErrorBox},
-        {"Arabic-Indic digits", "edBeginSavingsSize",
+        {"a point as the rate", ObjectName::rateEdit, QStringLiteral("."), false, Expect::ErrorBox},
+        {"10.5 as the rate", ObjectName::rateEdit, QStringLiteral("10.5"), false, Expect::ErrorBox},
+        {"Arabic-Indic digits", ObjectName::depositEdit,
          QStringLiteral("\u0665\u0660\u0660\u0660\u0660"), false, Expect::ErrorBox},
-        {"full-width digits as the term", "edDepositTime", QStringLiteral("\uFF11\uFF12"), true,
+        {"full-width digits as the term", ObjectName::termEdit, QStringLiteral("\uFF11\uFF12"), true,
          Expect::ErrorBox},
-        {"-2147483648 months", "edDepositTime", QStringLiteral("-2147483648"), true, Expect::Report,
+        {"-2147483648 months", ObjectName::termEdit, QStringLiteral("-2147483648"), true, Expect::Report,
          months("-2147483648")},
-        {"2147483647 months", "edDepositTime", QStringLiteral("2147483647"), true, Expect::Report,
+        {"2147483647 months", ObjectName::termEdit, QStringLiteral("2147483647"), true, Expect::Report,
          kTermTooLong},
-        {"2147483648 months", "edDepositTime", QStringLiteral("2147483648"), true,
+        {"2147483648 months", ObjectName::termEdit, QStringLiteral("2147483648"), true,
          Expect::ErrorBox},
-        {"a zero rate", "edProfit", QStringLiteral("0"), false, Expect::Report, kNoGrowth},
-        {"overflow in the first period", "edProfit", QStringLiteral("1e310"), true, Expect::Fault},
+        {"a zero rate", ObjectName::rateEdit, QStringLiteral("0"), false, Expect::Report, kNoGrowth},
+        {"overflow in the first period", ObjectName::rateEdit, QStringLiteral("1e310"), true, Expect::Fault},
     };
     for (const Case &c : cases)
         expectOutcome(c);
@@ -161,23 +161,23 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
 TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)
 {
     chooseTask(true);
-    retype("edBeginSavingsSize", QStringLiteral("12000"));
-    retype("edProfit", QStringLiteral("12"));
-    retype("edTaxRate", QStringLiteral("-35"));
+    retype(ObjectName::depositEdit, QStringLiteral("12000"));
+    retype(ObjectName::rateEdit, QStringLiteral("12"));
+    retype(ObjectName::taxRateEdit, QStringLiteral("-35"));
     compute();
     EXPECT_EQ(memoLines().value(10),
               QStringLiteral("Сумма налога:                     -42,00 руб."));
-    retype("edTaxRate", QStringLiteral("2000"));
+    retype(ObjectName::taxRateEdit, QStringLiteral("2000"));
     compute();
     EXPECT_EQ(memoLines().value(11),
               QStringLiteral("Чистая прибыль:                  -960,00 руб."));
 
     // A zero rate against a negative refinancing rate divides 0 by 0 in the first period.
-    retype("edProfit", QStringLiteral("0"));
-    retype("edRefinRate", QStringLiteral("-1"));
+    retype(ObjectName::rateEdit, QStringLiteral("0"));
+    retype(ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     compute();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Text,
+    EXPECT_EQ(boxes[0].text,
               QStringLiteral("Недопустимая операция при вычислении с плавающей точкой."));
     EXPECT_EQ(memoLines().size(), 7);
 }
@@ -186,25 +186,25 @@ TEST_F(HostileWindowTest, SteppersAtTheEndsOfTheFieldsRanges)
 {
     // The largest double steps to its own 15-digit text, which lies beyond the double
     // range: the calculation then rejects it, and the next step starts from 0.
-    retype("edBeginSavingsSize", QStringLiteral("1,7976931348623157E308"));
-    clickUp("udBeginSavingsSize");
-    EXPECT_EQ(field("edBeginSavingsSize")->text(), QStringLiteral("1,79769313486232E308"));
+    retype(ObjectName::depositEdit, QStringLiteral("1,7976931348623157E308"));
+    clickUp(ObjectName::depositStepper);
+    EXPECT_EQ(field(ObjectName::depositEdit)->text(), QStringLiteral("1,79769313486232E308"));
     ASSERT_EQ(boxes.size(), 1u);
-    clickUp("udBeginSavingsSize");
-    EXPECT_EQ(field("edBeginSavingsSize")->text(), QStringLiteral("1000"));
+    clickUp(ObjectName::depositStepper);
+    EXPECT_EQ(field(ObjectName::depositEdit)->text(), QStringLiteral("1000"));
     EXPECT_EQ(boxes.size(), 1u);
 
     chooseTask(true);
-    retype("edDepositTime", QStringLiteral("2147483647"));
-    clickUp("udDepositTime");
-    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("2147483647"));
+    retype(ObjectName::termEdit, QStringLiteral("2147483647"));
+    clickUp(ObjectName::termStepper);
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("2147483647"));
     EXPECT_EQ(memoLines().value(7), kTermTooLong);
-    retype("edDepositTime", QStringLiteral("-2147483648"));
-    clickDown("udDepositTime");
-    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("0"));
-    field("edDepositTime")->setFocus(Qt::TabFocusReason);
+    retype(ObjectName::termEdit, QStringLiteral("-2147483648"));
+    clickDown(ObjectName::termStepper);
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("0"));
+    field(ObjectName::termEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageDown);
-    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("0"));
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("0"));
     EXPECT_EQ(memoLines().value(7), months("         0"));
 }
 
@@ -212,17 +212,17 @@ TEST_F(HostileWindowTest, AStepperAtTheEndOfItsPositionStepsNoFurther)
 {
     // The down arrow of the tax rate from position 1 to -32000, each step a calculation
     // that a bad deposit text ends early with the (recorded) error box.
-    retype("edBeginSavingsSize", QStringLiteral("abc"));
-    auto *upDown = control<TUpDown>("udTaxRate");
-    while (upDown->position() > TUpDown::kMin)
-        clickDown("udTaxRate");
-    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("0"));
-    EXPECT_EQ(boxes.size(), static_cast<std::size_t>(1 - TUpDown::kMin));
-    retype("edBeginSavingsSize", QStringLiteral("50000"));
-    retype("edTaxRate", QStringLiteral("35"));
-    clickDown("udTaxRate");
-    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("35")) << "no step beyond the end";
-    clickUp("udTaxRate");
-    EXPECT_EQ(field("edTaxRate")->text(), QStringLiteral("36"));
-    EXPECT_EQ(upDown->position(), TUpDown::kMin + 1);
+    retype(ObjectName::depositEdit, QStringLiteral("abc"));
+    auto *upDown = control<StepButtons>(ObjectName::taxRateStepper);
+    while (upDown->position() > StepButtons::kMin)
+        clickDown(ObjectName::taxRateStepper);
+    EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("0"));
+    EXPECT_EQ(boxes.size(), static_cast<std::size_t>(1 - StepButtons::kMin));
+    retype(ObjectName::depositEdit, QStringLiteral("50000"));
+    retype(ObjectName::taxRateEdit, QStringLiteral("35"));
+    clickDown(ObjectName::taxRateStepper);
+    EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("35")) << "no step beyond the end";
+    clickUp(ObjectName::taxRateStepper);
+    EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("36"));
+    EXPECT_EQ(upDown->position(), StepButtons::kMin + 1);
 }

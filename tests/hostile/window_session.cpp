@@ -1,8 +1,9 @@
 // One whole session of the window as a user has it: start, a calculation by every
 // trigger, the tax note, the error box, a fault, close. scripts/leakcheck.sh runs it
 // under a leak checker; as a test it checks that the session gets through to the end.
-#include "ui/main_window.h"
-#include "ui/updown.h"
+#include "ui/mainwindow.h"
+#include "ui/objectnames.h"
+#include "ui/stepbuttons.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -51,46 +52,46 @@ void retype(QWidget *window, const char *name, const QString &text)
 
 int memoLineCount(QWidget *window)
 {
-    return control<QPlainTextEdit>(window, "mmOut")->document()->blockCount();
+    return control<QPlainTextEdit>(window, ObjectName::report)->document()->blockCount();
 }
 
 void runSession(QWidget *window, const int &boxes)
 {
-    QTest::mouseClick(control<QPushButton>(window, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(window, ObjectName::calculateButton), Qt::LeftButton);
     check(memoLineCount(window) == 13, "the Compute button writes the report");
 
-    auto *profit = control<QLineEdit>(window, "edProfit");
+    auto *profit = control<QLineEdit>(window, ObjectName::rateEdit);
     profit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(profit, Qt::Key_Return);
     check(memoLineCount(window) == 13, "Enter in a field writes the report");
 
-    auto *cap = control<QComboBox>(window, "cbCap");
+    auto *cap = control<QComboBox>(window, ObjectName::capitalisationCombo);
     cap->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cap, Qt::Key_Down);
     QTest::keyClicks(cap, QStringLiteral("x"));
     check(memoLineCount(window) == 13, "the capitalisation list recalculates");
 
-    QTest::mouseClick(control<QRadioButton>(window, "rbTaskSize"), Qt::LeftButton);
-    QTest::mouseClick(control<QRadioButton>(window, "rbTaskTime"), Qt::LeftButton);
-    QTest::mouseClick(control<TUpDown>(window, "udProfit"), Qt::LeftButton, {}, QPoint(9, 4));
+    QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(window, ObjectName::timeTaskButton), Qt::LeftButton);
+    QTest::mouseClick(control<StepButtons>(window, ObjectName::rateStepper), Qt::LeftButton, {}, QPoint(9, 4));
     profit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(profit, Qt::Key_PageUp);
     check(profit->text() == QStringLiteral("10,2"), "the arrow and PageUp step the rate");
 
-    QTest::mouseClick(control<QToolButton>(window, "SpeedButton1"), Qt::LeftButton);
-    check(!control<QPlainTextEdit>(window, "mmOut")
+    QTest::mouseClick(control<QToolButton>(window, ObjectName::taxNoteButton), Qt::LeftButton);
+    check(!control<QPlainTextEdit>(window, ObjectName::report)
                ->toPlainText()
                .startsWith(QStringLiteral("Сумма вклада")),
           "the note replaces the report");
 
-    retype(window, "edProfit", QStringLiteral("abc"));
-    QTest::mouseClick(control<QPushButton>(window, "Button1"), Qt::LeftButton);
+    retype(window, ObjectName::rateEdit, QStringLiteral("abc"));
+    QTest::mouseClick(control<QPushButton>(window, ObjectName::calculateButton), Qt::LeftButton);
     check(boxes == 1, "a text that does not convert shows the error box");
 
     // A zero rate against a negative refinancing rate: 0 / 0 in the first period.
-    retype(window, "edProfit", QStringLiteral("0"));
-    retype(window, "edRefinRate", QStringLiteral("-1"));
-    QTest::mouseClick(control<QRadioButton>(window, "rbTaskSize"), Qt::LeftButton);
+    retype(window, ObjectName::rateEdit, QStringLiteral("0"));
+    retype(window, ObjectName::refinancingRateEdit, QStringLiteral("-1"));
+    QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
     check(boxes == 2, "the fault is reported");
     check(memoLineCount(window) == 7, "a fault leaves the header");
 
@@ -117,7 +118,7 @@ int main(int argc, char **argv)
     });
     ok.start();
 
-    TForm1 window(',');
+    MainWindow window(',');
     window.show();
     QTimer::singleShot(0, &window, [&] { runSession(&window, boxes); });
     const int status = QApplication::exec();

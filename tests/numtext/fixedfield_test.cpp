@@ -41,15 +41,15 @@ TEST(FixedField, WritesTwoDecimalsRightAlignedInTenCharacters)
         {static_cast<Extended>(0.11) * 100, "     11,00"},
     };
     for (const FixedCase &c : cases)
-        EXPECT_EQ(FormatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
+        EXPECT_EQ(formatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
 }
 
 TEST(FixedField, RoundsToEighteenDigitsBeforeTheHundredths)
 {
     // Just below 0.125 by 2^-66: eighteen digits make it 0.125, which then rounds up.
-    EXPECT_EQ(FormatFixedField(0.125L - std::ldexp(1.0L, -66), ','), "      0,13");
+    EXPECT_EQ(formatFixedField(0.125L - std::ldexp(1.0L, -66), ','), "      0,13");
     // 0.285 as a double lies below it by more than the eighteenth digit.
-    EXPECT_EQ(FormatFixedField(0.285, ','), "      0,28");
+    EXPECT_EQ(formatFixedField(0.285, ','), "      0,28");
 }
 
 TEST(FixedField, WritesEighteenDigitsUnroundedFromTenToTheFifteenth)
@@ -63,7 +63,7 @@ TEST(FixedField, WritesEighteenDigitsUnroundedFromTenToTheFifteenth)
         {123456789012345678.0L, "123456789012345678,00"},
     };
     for (const FixedCase &c : cases)
-        EXPECT_EQ(FormatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
+        EXPECT_EQ(formatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
 }
 
 TEST(FixedField, WritesExponentFormFromTenToTheEighteenth)
@@ -78,24 +78,24 @@ TEST(FixedField, WritesExponentFormFromTenToTheEighteenth)
         {123456789012345678901.0L, "1,23456789012345679E20"},
     };
     for (const FixedCase &c : cases)
-        EXPECT_EQ(FormatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
+        EXPECT_EQ(formatFixedField(c.value, ','), c.field) << static_cast<double>(c.value);
 }
 
 TEST(FixedField, UsesTheGivenSeparator)
 {
-    EXPECT_EQ(FormatFixedField(50000, '.'), "  50000.00");
-    EXPECT_EQ(FormatFixedField(10, '.'), "     10.00");
-    EXPECT_EQ(FormatFixedField(1.5e20, '.'), "    1.5E20");
+    EXPECT_EQ(formatFixedField(50000, '.'), "  50000.00");
+    EXPECT_EQ(formatFixedField(10, '.'), "     10.00");
+    EXPECT_EQ(formatFixedField(1.5e20, '.'), "    1.5E20");
 }
 
 TEST(IntegerField, WritesDecimalDigitsRightAlignedNeverCut)
 {
-    EXPECT_EQ(FormatIntegerField(121), "       121");
-    EXPECT_EQ(FormatIntegerField(12), "        12");
-    EXPECT_EQ(FormatIntegerField(-5), "        -5");
-    EXPECT_EQ(FormatIntegerField(0), "         0");
-    EXPECT_EQ(FormatIntegerField(2147483647), "2147483647");
-    EXPECT_EQ(FormatIntegerField(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(formatIntegerField(121), "       121");
+    EXPECT_EQ(formatIntegerField(12), "        12");
+    EXPECT_EQ(formatIntegerField(-5), "        -5");
+    EXPECT_EQ(formatIntegerField(0), "         0");
+    EXPECT_EQ(formatIntegerField(2147483647), "2147483647");
+    EXPECT_EQ(formatIntegerField(-2147483647 - 1), "-2147483648");
 }
 
 } // namespace

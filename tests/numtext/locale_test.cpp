@@ -19,8 +19,8 @@ TEST(NumberTexts, IgnoreTheProcessLocale)
         GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
     const std::optional<Extended> withPoint = parseRealText("2.5", '.');
     const std::optional<Extended> withComma = parseRealText("2,5", ',');
-    const std::string fixedWithPoint = FormatFixedField(1234.5L, '.');
-    const std::string exponentWithPoint = FormatFixedField(1.5e20L, '.');
+    const std::string fixedWithPoint = formatFixedField(1234.5L, '.');
+    const std::string exponentWithPoint = formatFixedField(1.5e20L, '.');
     const std::string generalWithPoint = formatGeneralNumber(10.1, '.');
     const std::string generalWithComma = formatGeneralNumber(10.1, ',');
     std::setlocale(LC_ALL, "C");

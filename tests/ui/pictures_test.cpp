@@ -9,9 +9,9 @@
 
 #include <algorithm>
 
-TEST(BannerPicture, IsA760By136JpegWithAPlainBlueFieldUnderTheLinkLabel)
+TEST(bannerPicture, IsA760By136JpegWithAPlainBlueFieldUnderTheLinkLabel)
 {
-    const QImage banner = BannerPicture();
+    const QImage banner = bannerPicture();
     ASSERT_FALSE(banner.isNull());
     EXPECT_EQ(banner.size(), QSize(760, 136));
 
@@ -30,22 +30,22 @@ TEST(BannerPicture, IsA760By136JpegWithAPlainBlueFieldUnderTheLinkLabel)
     EXPECT_LE(worst, 6) << "the field under the label is plain";
 }
 
-TEST(BannerPicture, DecoderRejectsWhatIsNoJpegWithoutEndingTheProgram)
+TEST(bannerPicture, DecoderRejectsWhatIsNoJpegWithoutEndingTheProgram)
 {
-    EXPECT_TRUE(DecodeJpeg(QByteArray()).isNull());
-    EXPECT_TRUE(DecodeJpeg(QByteArray("not a picture at all")).isNull());
+    EXPECT_TRUE(decodeJpeg(QByteArray()).isNull());
+    EXPECT_TRUE(decodeJpeg(QByteArray("not a picture at all")).isNull());
 
     QFile file(QStringLiteral(":/assets/banner.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray whole = file.readAll();
-    EXPECT_TRUE(DecodeJpeg(whole.left(40)).isNull());
-    EXPECT_EQ(DecodeJpeg(whole.left(whole.size() / 2)).size(), QSize(760, 136))
+    EXPECT_TRUE(decodeJpeg(whole.left(40)).isNull());
+    EXPECT_EQ(decodeJpeg(whole.left(whole.size() / 2)).size(), QSize(760, 136))
         << "a cut-off picture shows what there is of it";
 }
 
-TEST(NoteGlyph, IsTransparentWhereItsCornerColourIs)
+TEST(noteGlyph, IsTransparentWhereItsCornerColourIs)
 {
-    const QPixmap glyph = NoteGlyph();
+    const QPixmap glyph = noteGlyph();
     ASSERT_EQ(glyph.size(), QSize(24, 24));
     const QImage image = glyph.toImage();
     for (const QPoint corner : {QPoint(0, 0), QPoint(23, 0), QPoint(0, 23), QPoint(23, 23)})
@@ -55,19 +55,19 @@ TEST(NoteGlyph, IsTransparentWhereItsCornerColourIs)
     EXPECT_GT(disc.blue(), disc.red() + 80) << "a blue disc";
 }
 
-TEST(NoteGlyph, TransparentColourTakesOnlyThatColour)
+TEST(noteGlyph, TransparentColourTakesOnlyThatColour)
 {
     QImage image(2, 1, QImage::Format_RGB32);
     image.setPixel(0, 0, qRgb(0, 0, 0));
     image.setPixel(1, 0, qRgb(0, 0, 1));
-    const QImage result = WithTransparentColour(image, qRgb(0, 0, 0));
+    const QImage result = withTransparentColour(image, qRgb(0, 0, 0));
     EXPECT_EQ(qAlpha(result.pixel(0, 0)), 0);
     EXPECT_EQ(result.pixel(1, 0), qRgba(0, 0, 1, 255));
 }
 
-TEST(ApplicationIcon, HasTheThreeSizes)
+TEST(applicationIcon, HasTheThreeSizes)
 {
-    const QList<QSize> sizes = ApplicationIcon().availableSizes();
+    const QList<QSize> sizes = applicationIcon().availableSizes();
     for (const int size : {16, 32, 48})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
@@ -87,26 +87,26 @@ TEST(DesktopPosition, CentresTheOuterRectangleOnTheWholeDesktop)
         {{-1280, 0, 3200, 1024}, {752, 482}, {-56, 271}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(DesktopCentredPosition(c.desktop, c.outer), c.expected)
+        EXPECT_EQ(desktopCentredPosition(c.desktop, c.outer), c.expected)
             << c.desktop.width() << "x" << c.desktop.height();
 }
 
 TEST_F(WindowTest, TheBannerIsDrawnFromTheCornerWithItsLastColumnsCutOff)
 {
-    auto *banner = control<QLabel>("Image1");
+    auto *banner = control<QLabel>(ObjectName::banner);
     EXPECT_EQ(banner->pixmap().size(), QSize(760, 136));
     EXPECT_EQ(banner->width(), 752);
     EXPECT_EQ(banner->alignment(), Qt::AlignLeft | Qt::AlignTop);
 
     const QImage shown = banner->grab().toImage();
-    const QImage picture = BannerPicture();
+    const QImage picture = bannerPicture();
     for (const QPoint at : {QPoint(0, 0), QPoint(100, 60), QPoint(751, 135), QPoint(600, 100)})
         EXPECT_EQ(shown.pixel(at), picture.pixel(at)) << at.x() << "," << at.y();
 }
 
 TEST_F(WindowTest, TheNoteButtonIsAFlatGlyphButtonWithoutFocus)
 {
-    auto *button = control<QToolButton>("SpeedButton1");
+    auto *button = control<QToolButton>(ObjectName::taxNoteButton);
     EXPECT_TRUE(button->autoRaise());
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(button->text().isEmpty());

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/updown.h"
+#include "ui/stepbuttons.h"
 
 #include <QDialog>
 #include <QRadioButton>
@@ -15,50 +15,50 @@ struct StepCase {
     const char *field;
     const char *upDown;
     const char *text;
-    TUDBtnType button;
+    StepDirection button;
     const char *expected;
 };
 
 // Each case starts from the text given, with a comma as the separator.
 const StepCase kStepTable[] = {
-    {"edBeginSavingsSize", "udBeginSavingsSize", "50000", btNext, "51000"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "50000", btPrev, "49000"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "1500", btPrev, "500"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "1000,5", btPrev, "0"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "-5000", btNext, "-4000"},
-    {"edRenewalSize", "udRenewalSize", "0", btNext, "100"},
-    {"edRenewalSize", "udRenewalSize", "0", btPrev, "0"},
-    {"edRenewalSize", "udRenewalSize", "150", btPrev, "50"},
-    {"edRenewalSize", "udRenewalSize", "100,5", btPrev, "0"},
-    {"edProfit", "udProfit", "10", btNext, "10,1"},
-    {"edProfit", "udProfit", "10", btPrev, "9,9"},
-    {"edProfit", "udProfit", "0,2", btPrev, "0,1"},
-    {"edProfit", "udProfit", "0,1", btPrev, "0"},
-    {"edProfit", "udProfit", "0,15", btPrev, "0"},
-    {"edEndSavingSize", "udEndSavingSize", "100", btNext, "101"},
-    {"edEndSavingSize", "udEndSavingSize", "100", btPrev, "99"},
-    {"edEndSavingSize", "udEndSavingSize", "100,5", btNext, "1"},
-    {"edEndSavingSize", "udEndSavingSize", "100,5", btPrev, "0"},
-    {"edDepositTime", "udDepositTime", "12", btNext, "13"},
-    {"edDepositTime", "udDepositTime", "12", btPrev, "11"},
-    {"edDepositTime", "udDepositTime", "1", btPrev, "0"},
-    {"edDepositTime", "udDepositTime", "0", btPrev, "0"},
-    {"edDepositTime", "udDepositTime", "-5", btPrev, "0"},
-    {"edDepositTime", "udDepositTime", "-5", btNext, "-4"},
-    {"edTaxRate", "udTaxRate", "35", btNext, "36"},
-    {"edTaxRate", "udTaxRate", "35", btPrev, "34"},
-    {"edTaxRate", "udTaxRate", "1,5", btPrev, "0"},
-    {"edRefinRate", "udRefinRate", "11", btNext, "11,1"},
-    {"edRefinRate", "udRefinRate", "11", btPrev, "10,9"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "abc", btNext, "1000"},
-    {"edRenewalSize", "udRenewalSize", "abc", btNext, "100"},
-    {"edProfit", "udProfit", "abc", btNext, "0,1"},
-    {"edTaxRate", "udTaxRate", "abc", btNext, "1"},
-    {"edRefinRate", "udRefinRate", "abc", btNext, "0,1"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "50000", StepDirection::Up, "51000"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "50000", StepDirection::Down, "49000"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "1500", StepDirection::Down, "500"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "1000,5", StepDirection::Down, "0"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "-5000", StepDirection::Up, "-4000"},
+    {ObjectName::topUpEdit, ObjectName::topUpStepper, "0", StepDirection::Up, "100"},
+    {ObjectName::topUpEdit, ObjectName::topUpStepper, "0", StepDirection::Down, "0"},
+    {ObjectName::topUpEdit, ObjectName::topUpStepper, "150", StepDirection::Down, "50"},
+    {ObjectName::topUpEdit, ObjectName::topUpStepper, "100,5", StepDirection::Down, "0"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "10", StepDirection::Up, "10,1"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "10", StepDirection::Down, "9,9"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "0,2", StepDirection::Down, "0,1"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "0,1", StepDirection::Down, "0"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "0,15", StepDirection::Down, "0"},
+    {ObjectName::targetEdit, ObjectName::targetStepper, "100", StepDirection::Up, "101"},
+    {ObjectName::targetEdit, ObjectName::targetStepper, "100", StepDirection::Down, "99"},
+    {ObjectName::targetEdit, ObjectName::targetStepper, "100,5", StepDirection::Up, "1"},
+    {ObjectName::targetEdit, ObjectName::targetStepper, "100,5", StepDirection::Down, "0"},
+    {ObjectName::termEdit, ObjectName::termStepper, "12", StepDirection::Up, "13"},
+    {ObjectName::termEdit, ObjectName::termStepper, "12", StepDirection::Down, "11"},
+    {ObjectName::termEdit, ObjectName::termStepper, "1", StepDirection::Down, "0"},
+    {ObjectName::termEdit, ObjectName::termStepper, "0", StepDirection::Down, "0"},
+    {ObjectName::termEdit, ObjectName::termStepper, "-5", StepDirection::Down, "0"},
+    {ObjectName::termEdit, ObjectName::termStepper, "-5", StepDirection::Up, "-4"},
+    {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "35", StepDirection::Up, "36"},
+    {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "35", StepDirection::Down, "34"},
+    {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "1,5", StepDirection::Down, "0"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Up, "11,1"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Down, "10,9"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "abc", StepDirection::Up, "1000"},
+    {ObjectName::topUpEdit, ObjectName::topUpStepper, "abc", StepDirection::Up, "100"},
+    {ObjectName::rateEdit, ObjectName::rateStepper, "abc", StepDirection::Up, "0,1"},
+    {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "abc", StepDirection::Up, "1"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "abc", StepDirection::Up, "0,1"},
     // The general number format through a step.
-    {"edBeginSavingsSize", "udBeginSavingsSize", "123456789011345", btNext, "123456789012345"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "1234567890122456", btNext, "1,23456789012346E15"},
-    {"edBeginSavingsSize", "udBeginSavingsSize", "999000", btNext, "1000000"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "123456789011345", StepDirection::Up, "123456789012345"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "1234567890122456", StepDirection::Up, "1,23456789012346E15"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "999000", StepDirection::Up, "1000000"},
 };
 
 } // namespace
@@ -66,18 +66,18 @@ const StepCase kStepTable[] = {
 TEST_F(WindowTest, EachArrowStepsItsFieldAndRecalculates)
 {
     for (const StepCase &c : kStepTable) {
-        const bool termField = QByteArray(c.field) == "edDepositTime";
-        control<QRadioButton>(termField ? "rbTaskSize" : "rbTaskTime")->setChecked(true);
+        const bool termField = QByteArray(c.field) == ObjectName::termEdit;
+        control<QRadioButton>(termField ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton)->setChecked(true);
         field(c.field)->setText(QString::fromUtf8(c.text));
-        control<QPlainTextEdit>("mmOut")->clear();
+        control<QPlainTextEdit>(ObjectName::report)->clear();
 
-        if (c.button == btNext)
+        if (c.button == StepDirection::Up)
             clickUp(c.upDown);
         else
             clickDown(c.upDown);
 
         EXPECT_EQ(field(c.field)->text(), QString::fromUtf8(c.expected))
-            << c.field << " from " << c.text << (c.button == btNext ? " up" : " down");
+            << c.field << " from " << c.text << (c.button == StepDirection::Up ? " up" : " down");
         EXPECT_FALSE(memoLines().isEmpty()) << c.field << " from " << c.text;
     }
     EXPECT_TRUE(boxes.empty());
@@ -85,17 +85,17 @@ TEST_F(WindowTest, EachArrowStepsItsFieldAndRecalculates)
 
 TEST_F(WindowTest, AStepReportsTheNewFigures)
 {
-    clickUp("udProfit");
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10,1"));
+    clickUp(ObjectName::rateStepper);
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
     EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
     EXPECT_EQ(memoLines().size(), 13);
 }
 
 TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
 {
-    field("edProfit")->setFocus(Qt::TabFocusReason);
+    field(ObjectName::rateEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageUp);
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10,1"));
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
     EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
 
     const std::pair<Qt::KeyboardModifiers, const char *> steps[] = {
@@ -105,15 +105,15 @@ TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
     };
     for (const auto &[modifiers, expected] : steps) {
         press(Qt::Key_PageDown, modifiers);
-        EXPECT_EQ(field("edProfit")->text(), QString::fromUtf8(expected));
+        EXPECT_EQ(field(ObjectName::rateEdit)->text(), QString::fromUtf8(expected));
     }
     press(Qt::Key_PageUp, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("9,9"));
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("9,9"));
 
     const std::pair<const char *, const char *> fields[] = {
-        {"edBeginSavingsSize", "51000"}, {"edRenewalSize", "100"},
-        {"edEndSavingSize", "101"},      {"edTaxRate", "36"},
-        {"edRefinRate", "11,1"},
+        {ObjectName::depositEdit, "51000"}, {ObjectName::topUpEdit, "100"},
+        {ObjectName::targetEdit, "101"},      {ObjectName::taxRateEdit, "36"},
+        {ObjectName::refinancingRateEdit, "11,1"},
     };
     for (const auto &[name, expected] : fields) {
         field(name)->setFocus(Qt::TabFocusReason);
@@ -125,34 +125,34 @@ TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
 
 TEST_F(WindowTest, PagingKeysOutsideTheFieldsStepNothing)
 {
-    control("mmOut")->setFocus(Qt::TabFocusReason);
+    control(ObjectName::report)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageUp);
-    control("Button1")->setFocus(Qt::TabFocusReason);
+    control(ObjectName::calculateButton)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageDown);
-    for (const char *name : {"edBeginSavingsSize", "edProfit", "edTaxRate"})
+    for (const char *name : {ObjectName::depositEdit, ObjectName::rateEdit, ObjectName::taxRateEdit})
         EXPECT_EQ(field(name)->isModified(), false) << name;
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10"));
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10"));
     EXPECT_TRUE(memoLines().isEmpty());
 }
 
 TEST_F(WindowTest, TheTermCanBeSteppedBeforeTheFirstRunWhichThenDisablesIt)
 {
-    clickUp("udDepositTime");
-    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("13"));
+    clickUp(ObjectName::termStepper);
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("13"));
     EXPECT_EQ(memoLines(), kDefaultReport);
-    EXPECT_FALSE(field("edDepositTime")->isEnabled());
-    EXPECT_FALSE(control("udDepositTime")->isEnabled());
+    EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
+    EXPECT_FALSE(control(ObjectName::termStepper)->isEnabled());
 
-    clickUp("udDepositTime");
-    EXPECT_EQ(field("edDepositTime")->text(), QStringLiteral("13")) << "disabled arrows do nothing";
+    clickUp(ObjectName::termStepper);
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("13")) << "disabled arrows do nothing";
 }
 
 TEST_F(WindowTest, AStepWritesItsFieldEvenWhenAnotherFieldFails)
 {
     press(Qt::Key_Return);
-    retype("edTaxRate", QStringLiteral("x"));
-    clickUp("udProfit");
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10,1"));
+    retype(ObjectName::taxRateEdit, QStringLiteral("x"));
+    clickUp(ObjectName::rateStepper);
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_EQ(memoLines(), kDefaultReport);
 }
@@ -165,7 +165,7 @@ protected:
     {
         WindowTest::SetUp();
         host.resize(40, 40);
-        upDown = new TUpDown(&host);
+        upDown = new StepButtons(&host);
         upDown->setGeometry(10, 10, 18, 21);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
@@ -175,29 +175,29 @@ protected:
     void clickAt(QPoint at) { QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, at); }
 
     QWidget host;
-    TUpDown *upDown = nullptr;
+    StepButtons *upDown = nullptr;
 };
 
 TEST_F(UpDownTest, StopsAtTheEndsOfItsRangeWithoutEvents)
 {
-    QSignalSpy clicks(upDown, &TUpDown::clicked);
+    QSignalSpy clicks(upDown, &StepButtons::clicked);
     EXPECT_EQ(upDown->position(), 1);
-    for (int i = 1; i < TUpDown::kMax; ++i)
+    for (int i = 1; i < StepButtons::kMax; ++i)
         clickAt(upArrow());
-    EXPECT_EQ(upDown->position(), TUpDown::kMax);
-    EXPECT_EQ(clicks.size(), TUpDown::kMax - 1);
+    EXPECT_EQ(upDown->position(), StepButtons::kMax);
+    EXPECT_EQ(clicks.size(), StepButtons::kMax - 1);
 
     clickAt(upArrow());
-    EXPECT_EQ(clicks.size(), TUpDown::kMax - 1) << "no step beyond the end";
+    EXPECT_EQ(clicks.size(), StepButtons::kMax - 1) << "no step beyond the end";
     clickAt(downArrow());
-    EXPECT_EQ(upDown->position(), TUpDown::kMax - 1);
-    ASSERT_EQ(clicks.size(), TUpDown::kMax);
-    EXPECT_EQ(clicks.last().at(0).value<TUDBtnType>(), btPrev);
+    EXPECT_EQ(upDown->position(), StepButtons::kMax - 1);
+    ASSERT_EQ(clicks.size(), StepButtons::kMax);
+    EXPECT_EQ(clicks.last().at(0).value<StepDirection>(), StepDirection::Down);
 }
 
 TEST_F(UpDownTest, RepeatsWhileHeldAndOnlyOverTheArrow)
 {
-    QSignalSpy clicks(upDown, &TUpDown::clicked);
+    QSignalSpy clicks(upDown, &StepButtons::clicked);
     QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, downArrow());
     EXPECT_EQ(clicks.size(), 1) << "the press itself steps";
     QTest::qWait(650);
@@ -213,13 +213,13 @@ TEST_F(UpDownTest, RepeatsWhileHeldAndOnlyOverTheArrow)
     QTest::qWait(300);
     EXPECT_EQ(clicks.size(), away);
     for (const auto &click : clicks)
-        EXPECT_EQ(click.at(0).value<TUDBtnType>(), btPrev);
+        EXPECT_EQ(click.at(0).value<StepDirection>(), StepDirection::Down);
     EXPECT_EQ(upDown->position(), 1 - static_cast<int>(clicks.size()));
 }
 
 TEST_F(UpDownTest, ADisabledStepperRaisesNoEventsAndTakesNoFocus)
 {
-    QSignalSpy clicks(upDown, &TUpDown::clicked);
+    QSignalSpy clicks(upDown, &StepButtons::clicked);
     upDown->setEnabled(false);
     clickAt(upArrow());
     clickAt(downArrow());
@@ -231,7 +231,7 @@ TEST_F(UpDownTest, ADisabledStepperRaisesNoEventsAndTakesNoFocus)
 TEST_F(UpDownTest, AModalBoxOpenedByAStepEndsTheHold)
 {
     int steps = 0;
-    QObject::connect(upDown, &TUpDown::clicked, &host, [this, &steps] {
+    QObject::connect(upDown, &StepButtons::clicked, &host, [this, &steps] {
         ++steps;
         QDialog box(&host);
         box.setModal(true);

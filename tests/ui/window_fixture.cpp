@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/updown.h"
+#include "ui/stepbuttons.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -33,14 +33,14 @@ void WindowTest::SetUp()
     m_savedHome = qgetenv("HOME");
     qputenv("HOME", m_home.path().toLocal8Bit());
 
-    m_savedLauncher = setShellLauncher([this](TDazActionOperation operation, const QString &path) {
+    m_savedLauncher = setShellLauncher([this](ShellVerb operation, const QString &path) {
         shellRequests.emplace_back(operation, path);
         return true;
     });
 
-    window = std::make_unique<TForm1>(',');
+    window = std::make_unique<MainWindow>(',');
     window->setMessagePresenter(
-        [this](QWidget *, const TMessageBox &box) { boxes.push_back(box); });
+        [this](QWidget *, const MessageBox &box) { boxes.push_back(box); });
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -109,12 +109,12 @@ void WindowTest::click(QWidget *widget, QPoint at)
 
 void WindowTest::clickUp(const char *upDown)
 {
-    click(control<TUpDown>(upDown), QPoint(9, 4));
+    click(control<StepButtons>(upDown), QPoint(9, 4));
 }
 
 void WindowTest::clickDown(const char *upDown)
 {
-    click(control<TUpDown>(upDown), QPoint(9, 16));
+    click(control<StepButtons>(upDown), QPoint(9, 16));
 }
 
 void WindowTest::retype(const char *name, const QString &text)
@@ -131,7 +131,7 @@ void WindowTest::retype(const char *name, const QString &text)
 
 QStringList WindowTest::memoLines() const
 {
-    const QString text = control<QPlainTextEdit>("mmOut")->toPlainText();
+    const QString text = control<QPlainTextEdit>(ObjectName::report)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "controls/shellaction.h"
-#include "ui/main_window.h"
+#include "ui/mainwindow.h"
+#include "ui/objectnames.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,10 +63,10 @@ protected:
     // Handles the next real modal window (the watchdog then does not complain).
     void expectModal(std::function<void(QWidget *)> inspect);
 
-    std::unique_ptr<TForm1> window;
-    std::vector<TMessageBox> boxes;
+    std::unique_ptr<MainWindow> window;
+    std::vector<MessageBox> boxes;
     // What the window asked the desktop to open: recorded, never carried out.
-    std::vector<std::pair<TDazActionOperation, QString>> shellRequests;
+    std::vector<std::pair<ShellVerb, QString>> shellRequests;
 
 private:
     void watch();

@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
-#include "controls/dazurllabel.h"
-#include "ui/capcombo.h"
-#include "ui/updown.h"
+#include "controls/urllabel.h"
+#include "ui/capitalisationcombobox.h"
+#include "ui/stepbuttons.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -17,12 +17,12 @@
 namespace
 {
 
-const char *const kSteppedFields[] = {"edBeginSavingsSize", "edRenewalSize", "edProfit",
-                                      "edEndSavingSize",    "edDepositTime", "edTaxRate",
-                                      "edRefinRate"};
-const char *const kUpDowns[] = {"udBeginSavingsSize", "udRenewalSize", "udProfit",
-                                "udEndSavingSize",    "udDepositTime", "udTaxRate",
-                                "udRefinRate"};
+const char *const kSteppedFields[] = {ObjectName::depositEdit, ObjectName::topUpEdit, ObjectName::rateEdit,
+                                      ObjectName::targetEdit,    ObjectName::termEdit, ObjectName::taxRateEdit,
+                                      ObjectName::refinancingRateEdit};
+const char *const kUpDowns[] = {ObjectName::depositStepper, ObjectName::topUpStepper, ObjectName::rateStepper,
+                                ObjectName::targetStepper,    ObjectName::termStepper, ObjectName::taxRateStepper,
+                                ObjectName::refinancingRateStepper};
 
 const QStringList kTaxNote = {
     QStringLiteral("  Ставки по налогу на доходы физических лиц"),
@@ -40,6 +40,11 @@ const QStringList kTaxNote = {
                    "найти на сайте https://www.cbr.ru/"),
 };
 
+template <typename Kind> bool is(const QObject *object)
+{
+    return qobject_cast<const Kind *>(object) != nullptr;
+}
+
 QStringList withLine(QStringList lines, int index, const QString &line)
 {
     lines[index] = line;
@@ -55,16 +60,16 @@ TEST_F(WindowTest, StartsWithEmptyMemoAllInputsEnabledAndNoCapitalisationItemSel
         EXPECT_TRUE(field(name)->isEnabled()) << name;
     for (const char *name : kUpDowns)
         EXPECT_TRUE(control(name)->isEnabled()) << name;
-    EXPECT_TRUE(control<QRadioButton>("rbTaskTime")->isChecked());
-    EXPECT_FALSE(control<QRadioButton>("rbTaskSize")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
 
-    auto *cap = control<TCapComboBox>("cbCap");
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
     EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализации"));
     EXPECT_EQ(cap->itemIndex(), -1);
     EXPECT_EQ(cap->count(), 5);
 
-    EXPECT_EQ(focusName(), QStringLiteral("edBeginSavingsSize"));
-    EXPECT_EQ(field("edBeginSavingsSize")->selectedText(), QStringLiteral("50000"));
+    EXPECT_EQ(focusName(), QString(ObjectName::depositEdit));
+    EXPECT_EQ(field(ObjectName::depositEdit)->selectedText(), QStringLiteral("50000"));
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -88,49 +93,49 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     struct Case {
         const char *name;
-        const char *kind;
+        bool (*isOfKind)(const QObject *);
         QRect geometry;
     };
     const Case cases[] = {
-        {"Image1", "QLabel", {0, 0, 752, 136}},
-        {"Panel1", "QWidget", {0, 136, 415, 346}},
-        {"Panel2", "QWidget", {415, 136, 337, 346}},
-        {"GroupBox1", "QGroupBox", {0, 0, 415, 225}},
-        {"GroupBox2", "QGroupBox", {0, 225, 415, 120}},
-        {"edBeginSavingsSize", "QLineEdit", {222, 16, 121, 21}},
-        {"udBeginSavingsSize", "TUpDown", {343, 16, 18, 21}},
-        {"edRenewalSize", "QLineEdit", {222, 42, 121, 21}},
-        {"udRenewalSize", "TUpDown", {343, 42, 18, 21}},
-        {"Label2", "QLabel", {51, 73, 167, 13}},
-        {"edProfit", "QLineEdit", {222, 68, 45, 21}},
-        {"udProfit", "TUpDown", {267, 68, 18, 21}},
-        {"cbCap", "TCapComboBox", {222, 94, 138, 21}},
-        {"GroupBox4", "QGroupBox", {2, 120, 411, 103}},
-        {"edTaxRate", "QLineEdit", {220, 18, 45, 21}},
-        {"udTaxRate", "TUpDown", {265, 18, 18, 21}},
-        {"edRefinRate", "QLineEdit", {220, 44, 45, 21}},
-        {"udRefinRate", "TUpDown", {265, 44, 18, 21}},
-        {"SpeedButton1", "QToolButton", {328, 18, 28, 28}},
-        {"rbTaskTime", "TRadioButton", {12, 18, 388, 17}},
-        {"edEndSavingSize", "QLineEdit", {179, 39, 202, 21}},
-        {"udEndSavingSize", "TUpDown", {382, 38, 18, 21}},
-        {"rbTaskSize", "TRadioButton", {12, 66, 388, 17}},
-        {"edDepositTime", "QLineEdit", {248, 88, 133, 21}},
-        {"udDepositTime", "TUpDown", {382, 88, 18, 21}},
-        {"GroupBox3", "QGroupBox", {0, 0, 337, 346}},
-        {"mmOut", "QPlainTextEdit", {2, 15, 333, 329}},
-        {"Button1", "QPushButton", {22, 305, 75, 25}},
+        {ObjectName::banner, is<QLabel>, {0, 0, 752, 136}},
+        {ObjectName::inputPanel, is<QWidget>, {0, 136, 415, 346}},
+        {ObjectName::resultPanel, is<QWidget>, {415, 136, 337, 346}},
+        {ObjectName::termsGroup, is<QGroupBox>, {0, 0, 415, 225}},
+        {ObjectName::taskGroup, is<QGroupBox>, {0, 225, 415, 120}},
+        {ObjectName::depositEdit, is<QLineEdit>, {222, 16, 121, 21}},
+        {ObjectName::depositStepper, is<StepButtons>, {343, 16, 18, 21}},
+        {ObjectName::topUpEdit, is<QLineEdit>, {222, 42, 121, 21}},
+        {ObjectName::topUpStepper, is<StepButtons>, {343, 42, 18, 21}},
+        {ObjectName::rateLabel, is<QLabel>, {51, 73, 167, 13}},
+        {ObjectName::rateEdit, is<QLineEdit>, {222, 68, 45, 21}},
+        {ObjectName::rateStepper, is<StepButtons>, {267, 68, 18, 21}},
+        {ObjectName::capitalisationCombo, is<CapitalisationComboBox>, {222, 94, 138, 21}},
+        {ObjectName::taxGroup, is<QGroupBox>, {2, 120, 411, 103}},
+        {ObjectName::taxRateEdit, is<QLineEdit>, {220, 18, 45, 21}},
+        {ObjectName::taxRateStepper, is<StepButtons>, {265, 18, 18, 21}},
+        {ObjectName::refinancingRateEdit, is<QLineEdit>, {220, 44, 45, 21}},
+        {ObjectName::refinancingRateStepper, is<StepButtons>, {265, 44, 18, 21}},
+        {ObjectName::taxNoteButton, is<QToolButton>, {328, 18, 28, 28}},
+        {ObjectName::timeTaskButton, is<TaskRadioButton>, {12, 18, 388, 17}},
+        {ObjectName::targetEdit, is<QLineEdit>, {179, 39, 202, 21}},
+        {ObjectName::targetStepper, is<StepButtons>, {382, 38, 18, 21}},
+        {ObjectName::sizeTaskButton, is<TaskRadioButton>, {12, 66, 388, 17}},
+        {ObjectName::termEdit, is<QLineEdit>, {248, 88, 133, 21}},
+        {ObjectName::termStepper, is<StepButtons>, {382, 88, 18, 21}},
+        {ObjectName::resultGroup, is<QGroupBox>, {0, 0, 337, 346}},
+        {ObjectName::report, is<QPlainTextEdit>, {2, 15, 333, 329}},
+        {ObjectName::calculateButton, is<QPushButton>, {22, 305, 75, 25}},
     };
     for (const Case &c : cases) {
         QWidget *widget = control(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
-        EXPECT_STREQ(widget->metaObject()->className(), c.kind) << c.name;
+        EXPECT_TRUE(c.isOfKind(widget)) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
     // The labels sized to their text end where the layout ends them.
     const std::pair<const char *, int> labelEnds[] = {
-        {"Label1", 218}, {"Label5", 218}, {"Label9", 217}, {"Label6", 216},
-        {"Label7", 215}, {"Label3", 178}, {"Label4", 244}};
+        {ObjectName::depositLabel, 218}, {ObjectName::topUpLabel, 218}, {ObjectName::capitalisationLabel, 217}, {ObjectName::taxRateLabel, 216},
+        {ObjectName::refinancingRateLabel, 215}, {ObjectName::targetLabel, 178}, {ObjectName::termLabel, 244}};
     for (const auto &[name, end] : labelEnds)
         EXPECT_EQ(control(name)->geometry().right() + 1, end) << name;
 }
@@ -138,27 +143,27 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
 TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
 {
     const std::tuple<const char *, const char *, const char *> cases[] = {
-        {"edBeginSavingsSize", "udBeginSavingsSize", "Сумма вклада (руб.):"},
-        {"edRenewalSize", "udRenewalSize", "Размер ежемесячных пополнений (руб.):"},
-        {"edProfit", "udProfit", "Ставка по вкладу (% годовых):"},
-        {"edEndSavingSize", "udEndSavingSize", "Размер сбережений (т.руб.):"},
-        {"edDepositTime", "udDepositTime", "Время формирования сбережений (мес.):"},
-        {"edTaxRate", "udTaxRate", "Ставка налогооблажения (%):"},
-        {"edRefinRate", "udRefinRate", "Ставка рефинансирования (% годовых):"},
+        {ObjectName::depositEdit, ObjectName::depositStepper, "Сумма вклада (руб.):"},
+        {ObjectName::topUpEdit, ObjectName::topUpStepper, "Размер ежемесячных пополнений (руб.):"},
+        {ObjectName::rateEdit, ObjectName::rateStepper, "Ставка по вкладу (% годовых):"},
+        {ObjectName::targetEdit, ObjectName::targetStepper, "Размер сбережений (т.руб.):"},
+        {ObjectName::termEdit, ObjectName::termStepper, "Время формирования сбережений (мес.):"},
+        {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "Ставка налогооблажения (%):"},
+        {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "Ставка рефинансирования (% годовых):"},
     };
     for (const auto &[edit, upDown, label] : cases) {
         EXPECT_EQ(control(edit)->accessibleName(), QString::fromUtf8(label)) << edit;
         EXPECT_EQ(control(upDown)->accessibleName(), QString::fromUtf8(label)) << upDown;
     }
-    EXPECT_EQ(control("cbCap")->accessibleName(), QStringLiteral("Капитализация процентов:"));
+    EXPECT_EQ(control(ObjectName::capitalisationCombo)->accessibleName(), QStringLiteral("Капитализация процентов:"));
 }
 
 TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
 {
     const QStringList order = {
-        "edBeginSavingsSize", "edRenewalSize", "edProfit",   "cbCap",
-        "edTaxRate",          "edRefinRate",   "rbTaskTime", "edEndSavingSize",
-        "rbTaskSize",         "edDepositTime", "mmOut",      "Button1"};
+        ObjectName::depositEdit, ObjectName::topUpEdit, ObjectName::rateEdit,   ObjectName::capitalisationCombo,
+        ObjectName::taxRateEdit,          ObjectName::refinancingRateEdit,   ObjectName::timeTaskButton, ObjectName::targetEdit,
+        ObjectName::sizeTaskButton,         ObjectName::termEdit, ObjectName::report,      ObjectName::calculateButton};
     QStringList forward;
     for (int i = 0; i < order.size(); ++i) {
         press(Qt::Key_Tab);
@@ -173,40 +178,40 @@ TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
     }
     EXPECT_EQ(backward, QStringList(order.rbegin(), order.rend()));
 
-    retype("edProfit", QStringLiteral("10"));
+    retype(ObjectName::rateEdit, QStringLiteral("10"));
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), QStringLiteral("edRefinRate"));
-    EXPECT_EQ(field("edRefinRate")->selectedText(), QStringLiteral("11"));
+    EXPECT_EQ(focusName(), QString(ObjectName::refinancingRateEdit));
+    EXPECT_EQ(field(ObjectName::refinancingRateEdit)->selectedText(), QStringLiteral("11"));
 }
 
 TEST_F(WindowTest, ChoosingTheSizeTaskDropsTheTimeChoiceAndDisabledFieldsFromTheTabOrder)
 {
-    click(control("rbTaskSize"));
-    field("edRefinRate")->setFocus(Qt::TabFocusReason);
+    click(control(ObjectName::sizeTaskButton));
+    field(ObjectName::refinancingRateEdit)->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 4; ++i) {
         press(Qt::Key_Tab);
         visited << focusName();
     }
-    EXPECT_EQ(visited, (QStringList{"rbTaskSize", "edDepositTime", "mmOut", "Button1"}));
+    EXPECT_EQ(visited, (QStringList{ObjectName::sizeTaskButton, ObjectName::termEdit, ObjectName::report, ObjectName::calculateButton}));
 }
 
 TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
 {
-    for (const char *name : {"edBeginSavingsSize", "edTaxRate", "edDepositTime"}) {
-        control<QPlainTextEdit>("mmOut")->clear();
+    for (const char *name : {ObjectName::depositEdit, ObjectName::taxRateEdit, ObjectName::termEdit}) {
+        control<QPlainTextEdit>(ObjectName::report)->clear();
         field(name)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         EXPECT_EQ(memoLines(), kDefaultReport) << name;
     }
-    EXPECT_FALSE(field("edDepositTime")->isEnabled());
-    EXPECT_FALSE(control("udDepositTime")->isEnabled());
-    EXPECT_TRUE(field("edEndSavingSize")->isEnabled());
+    EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
+    EXPECT_FALSE(control(ObjectName::termStepper)->isEnabled());
+    EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
 
-    control<QPlainTextEdit>("mmOut")->clear();
-    field("edProfit")->setFocus(Qt::TabFocusReason);
+    control<QPlainTextEdit>(ObjectName::report)->clear();
+    field(ObjectName::rateEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(memoLines(), kDefaultReport);
     EXPECT_TRUE(boxes.empty());
@@ -214,19 +219,19 @@ TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
 
 TEST_F(WindowTest, EnterInTheMemoBreaksTheLineInsteadOfCalculating)
 {
-    auto *memo = control<QPlainTextEdit>("mmOut");
+    auto *memo = control<QPlainTextEdit>(ObjectName::report);
     click(memo);
-    ASSERT_EQ(focusName(), QStringLiteral("mmOut"));
+    ASSERT_EQ(focusName(), QString(ObjectName::report));
     type(QStringLiteral("ab"));
     press(Qt::Key_Return);
     type(QStringLiteral("cd"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd"));
-    EXPECT_TRUE(field("edDepositTime")->isEnabled()) << "no calculation ran";
+    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled()) << "no calculation ran";
 }
 
 TEST_F(WindowTest, PickingACapitalisationSelectsTheItemAndRecalculatesOnce)
 {
-    auto *cap = control<TCapComboBox>("cbCap");
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
     cap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down, Qt::AltModifier);
     ASSERT_TRUE(cap->view()->isVisible());
@@ -242,7 +247,7 @@ TEST_F(WindowTest, PickingACapitalisationSelectsTheItemAndRecalculatesOnce)
 
     // Each pick is one run: with a bad rate every run shows one error box.
     QTest::qWait(100); // the list takes a moment to go away after the pick
-    retype("edProfit", QStringLiteral("abc"));
+    retype(ObjectName::rateEdit, QStringLiteral("abc"));
     cap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     EXPECT_EQ(cap->itemIndex(), 3);
@@ -251,7 +256,7 @@ TEST_F(WindowTest, PickingACapitalisationSelectsTheItemAndRecalculatesOnce)
 
 TEST_F(WindowTest, TypingIntoTheCapitalisationLeavesNoItemSelectedEvenOnAnItemsText)
 {
-    auto *cap = control<TCapComboBox>("cbCap");
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
     cap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down); // picks "ежемесячная"
     ASSERT_EQ(cap->itemIndex(), 1);
@@ -266,7 +271,7 @@ TEST_F(WindowTest, TypingIntoTheCapitalisationLeavesNoItemSelectedEvenOnAnItemsT
     EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
 
     press(Qt::Key_Tab);
-    EXPECT_EQ(focusName(), QStringLiteral("edTaxRate"));
+    EXPECT_EQ(focusName(), QString(ObjectName::taxRateEdit));
     EXPECT_EQ(cap->itemIndex(), -1);
     press(Qt::Key_Return);
     EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
@@ -274,8 +279,8 @@ TEST_F(WindowTest, TypingIntoTheCapitalisationLeavesNoItemSelectedEvenOnAnItemsT
 
 TEST_F(WindowTest, EveryChangeOfTheCapitalisationTextIsOneRun)
 {
-    retype("edProfit", QStringLiteral("abc"));
-    auto *cap = control<TCapComboBox>("cbCap");
+    retype(ObjectName::rateEdit, QStringLiteral("abc"));
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
     cap->setFocus(Qt::TabFocusReason);
     cap->lineEdit()->end(false);
     type(QStringLiteral("xy"));
@@ -292,12 +297,12 @@ TEST_F(WindowTest, EveryChangeOfTheCapitalisationTextIsOneRun)
 
 TEST_F(WindowTest, TheTaskChoiceSwitchesTheTaskFieldsAndRunsOnlyWhenItChanges)
 {
-    click(control("rbTaskSize"));
-    EXPECT_TRUE(control<QRadioButton>("rbTaskSize")->isChecked());
-    EXPECT_FALSE(field("edEndSavingSize")->isEnabled());
-    EXPECT_FALSE(control("udEndSavingSize")->isEnabled());
-    EXPECT_TRUE(field("edDepositTime")->isEnabled());
-    EXPECT_TRUE(control("udDepositTime")->isEnabled());
+    click(control(ObjectName::sizeTaskButton));
+    EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
+    EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
+    EXPECT_FALSE(control(ObjectName::targetStepper)->isEnabled());
+    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled());
+    EXPECT_TRUE(control(ObjectName::termStepper)->isEnabled());
     const QStringList sizeReport =
         kDefaultHeader + QStringList{
                              QStringLiteral("Продолжительность сбережений:         12 мес."),
@@ -309,14 +314,14 @@ TEST_F(WindowTest, TheTaskChoiceSwitchesTheTaskFieldsAndRunsOnlyWhenItChanges)
                          };
     EXPECT_EQ(memoLines(), sizeReport);
 
-    field("edProfit")->setText(QStringLiteral("abc"));
-    click(control("rbTaskSize"));
+    field(ObjectName::rateEdit)->setText(QStringLiteral("abc"));
+    click(control(ObjectName::sizeTaskButton));
     EXPECT_TRUE(boxes.empty()) << "the checked choice starts no run";
 
-    field("edProfit")->setText(QStringLiteral("10"));
-    click(control("rbTaskTime"));
-    EXPECT_TRUE(field("edEndSavingSize")->isEnabled());
-    EXPECT_FALSE(field("edDepositTime")->isEnabled());
+    field(ObjectName::rateEdit)->setText(QStringLiteral("10"));
+    click(control(ObjectName::timeTaskButton));
+    EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
+    EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_EQ(memoLines(), kDefaultReport);
     EXPECT_TRUE(boxes.empty());
 }
@@ -326,25 +331,25 @@ TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheMemo)
     press(Qt::Key_Return);
     ASSERT_EQ(memoLines(), kDefaultReport);
 
-    retype("edTaxRate", QStringLiteral("1.5"));
-    click(control("Button1"));
+    retype(ObjectName::taxRateEdit, QStringLiteral("1.5"));
+    click(control(ObjectName::calculateButton));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Ошибка"));
-    EXPECT_EQ(boxes[0].Text, QStringLiteral("Неверно указаны исходные данные"));
-    EXPECT_EQ(boxes[0].Icon, QMessageBox::NoIcon);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Ошибка"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
     EXPECT_EQ(memoLines(), kDefaultReport);
 
-    click(control("SpeedButton1"));
-    click(control("rbTaskSize"));
+    click(control(ObjectName::taxNoteButton));
+    click(control(ObjectName::sizeTaskButton));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(memoLines(), kTaxNote);
-    EXPECT_TRUE(field("edDepositTime")->isEnabled()) << "enabled states follow the task anyway";
-    EXPECT_FALSE(field("edEndSavingSize")->isEnabled());
+    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled()) << "enabled states follow the task anyway";
+    EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
 }
 
 TEST_F(WindowTest, ABadTextInTheOtherTasksFieldDoesNotMatter)
 {
-    retype("edDepositTime", QStringLiteral("abc"));
+    retype(ObjectName::termEdit, QStringLiteral("abc"));
     press(Qt::Key_Return);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(memoLines(), kDefaultReport);
@@ -352,7 +357,7 @@ TEST_F(WindowTest, ABadTextInTheOtherTasksFieldDoesNotMatter)
 
 TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
 {
-    window->setMessagePresenter(ShowModalMessageBox);
+    window->setMessagePresenter(showModalMessageBox);
     bool seen = false;
     expectModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -363,7 +368,7 @@ TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
         EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
     });
-    retype("edBeginSavingsSize", QString());
+    retype(ObjectName::depositEdit, QString());
     press(Qt::Key_Return);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(memoLines().isEmpty());
@@ -371,9 +376,9 @@ TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
 
 TEST_F(WindowTest, AFloatingPointFaultLeavesTheHeaderAndReportsTheFault)
 {
-    click(control("rbTaskSize"));
-    retype("edProfit", QStringLiteral("0"));
-    retype("edRefinRate", QStringLiteral("-1"));
+    click(control(ObjectName::sizeTaskButton));
+    retype(ObjectName::rateEdit, QStringLiteral("0"));
+    retype(ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     press(Qt::Key_Return);
 
     EXPECT_EQ(memoLines(),
@@ -381,15 +386,15 @@ TEST_F(WindowTest, AFloatingPointFaultLeavesTheHeaderAndReportsTheFault)
                                 QStringLiteral("Ставка по вкладу:                   0,00 %")),
                        4, QStringLiteral("Ставка рефинансирования:           -1,00 %")));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].Caption, QStringLiteral("Накопус"));
-    EXPECT_EQ(boxes[0].Icon, QMessageBox::Critical);
-    EXPECT_EQ(boxes[0].Text,
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Накопус"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(boxes[0].text,
               QStringLiteral("Недопустимая операция при вычислении с плавающей точкой."));
 }
 
 TEST_F(WindowTest, TheFaultReportIsAModalCriticalBoxWithTheProgramTitle)
 {
-    window->setMessagePresenter(ShowModalMessageBox);
+    window->setMessagePresenter(showModalMessageBox);
     bool seen = false;
     expectModal([&seen](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -400,9 +405,9 @@ TEST_F(WindowTest, TheFaultReportIsAModalCriticalBoxWithTheProgramTitle)
         EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
         EXPECT_TRUE(box->text().contains(QStringLiteral("плавающей точкой")));
     });
-    click(control("rbTaskSize"));
-    retype("edProfit", QStringLiteral("0"));
-    retype("edRefinRate", QStringLiteral("-1"));
+    click(control(ObjectName::sizeTaskButton));
+    retype(ObjectName::rateEdit, QStringLiteral("0"));
+    retype(ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     press(Qt::Key_Return);
     EXPECT_TRUE(seen);
     EXPECT_EQ(memoLines().size(), 7);
@@ -410,32 +415,32 @@ TEST_F(WindowTest, TheFaultReportIsAModalCriticalBoxWithTheProgramTitle)
 
 TEST_F(WindowTest, TheTaxNoteIsShownOnceHoweverOftenItIsClicked)
 {
-    retype("edProfit", QStringLiteral("abc"));
-    click(control("SpeedButton1"));
-    click(control("SpeedButton1"));
+    retype(ObjectName::rateEdit, QStringLiteral("abc"));
+    click(control(ObjectName::taxNoteButton));
+    click(control(ObjectName::taxNoteButton));
     EXPECT_EQ(memoLines(), kTaxNote);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(focusName(), QStringLiteral("edProfit")) << "the note button takes no focus";
+    EXPECT_EQ(focusName(), QString(ObjectName::rateEdit)) << "the note button takes no focus";
 
-    retype("edProfit", QStringLiteral("10"));
-    click(control("Button1"));
+    retype(ObjectName::rateEdit, QStringLiteral("10"));
+    click(control(ObjectName::calculateButton));
     EXPECT_EQ(memoLines(), kDefaultReport);
 }
 
 TEST_F(WindowTest, KeypadDecimalKeyTypesTheRegionalSeparator)
 {
-    field("edProfit")->setFocus(Qt::TabFocusReason);
+    field(ObjectName::rateEdit)->setFocus(Qt::TabFocusReason);
     type(QStringLiteral("10"));
     press(Qt::Key_Period, Qt::KeypadModifier);
     type(QStringLiteral("5"));
-    EXPECT_EQ(field("edProfit")->text(), QStringLiteral("10,5"));
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,5"));
     press(Qt::Key_Return);
     EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,50 %"));
 }
 
 TEST_F(WindowTest, TheMemoWrapsInAFixedPitchFontWithoutScrollBars)
 {
-    auto *memo = control<QPlainTextEdit>("mmOut");
+    auto *memo = control<QPlainTextEdit>(ObjectName::report);
     const QFontInfo info(memo->font());
     EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
     EXPECT_EQ(info.pixelSize(), 11);
@@ -448,7 +453,7 @@ TEST_F(WindowTest, TheMemoWrapsInAFixedPitchFontWithoutScrollBars)
 
 TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
 {
-    auto *link = control<TDazURLLabel>("DazURLLabel1");
+    auto *link = control<UrlLabel>(ObjectName::makerLink);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->parentWidget(), window.get());
     EXPECT_EQ(link->pos(), QPoint(66, 47));
@@ -459,7 +464,7 @@ TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
 
     click(link);
     ASSERT_EQ(shellRequests.size(), 1u);
-    EXPECT_EQ(shellRequests[0].first, actOpen);
+    EXPECT_EQ(shellRequests[0].first, ShellVerb::Open);
     EXPECT_EQ(shellRequests[0].second, QStringLiteral("https://nakopus.example/"));
     EXPECT_TRUE(memoLines().isEmpty()); // nothing of the calculator runs
 }

@@ -1,14 +1,14 @@
 #include "calc/accrual.h"
-#include "calc/formuls.h"
-#include "calc/numeric.h"
+#include "calc/interest.h"
+#include "numeric/numeric.h"
 #include "terms_fixture.h"
 
 #include <gtest/gtest.h>
 
 TEST(SimpleInterest, TwelveMonthsAtTwelvePercentAreExact)
 {
-    EXPECT_EQ(SimpleInterest(12, 12000, 0.12), 1440);
-    EXPECT_EQ(AccruedAmount(12, 12000, 0.12), 13440);
+    EXPECT_EQ(simpleInterest(12, 12000, 0.12), 1440);
+    EXPECT_EQ(accruedAmount(12, 12000, 0.12), 13440);
 }
 
 TEST(AccruePeriod, TaxesOnlyTheInterestAboveTheRefinancingRate)
@@ -28,44 +28,39 @@ TEST(AccruePeriod, TaxesOnlyTheInterestAboveTheRefinancingRate)
         {"negative months", 0.12, 0.11, -3, 12000, 0, 11650.50, -360},
     };
     for (const Case &c : cases) {
-        TDepositTerms terms = depositTerms();
-        terms.Profit = c.profit;
-        terms.RefinRate = c.refin;
-        double total = c.totalBefore;
-        EXPECT_EQ(AccruePeriod(terms, c.months, total, c.balance, c.profit), c.balanceAfter)
-            << c.name;
-        EXPECT_EQ(total, c.totalAfter) << c.name;
+        DepositTerms terms = depositTerms();
+        terms.interestRate = c.profit;
+        terms.refinancingRate = c.refin;
+        const Projection end = accruePeriod(terms, c.months, {c.balance, c.totalBefore});
+        EXPECT_EQ(end.balance, c.balanceAfter) << c.name;
+        EXPECT_EQ(end.interest, c.totalAfter) << c.name;
     }
 }
 
 TEST(AccruePeriod, OneMonthOnTenThousand)
 {
-    double total = 0;
-    const double balance = AccruePeriod(depositTerms(), 1, total, 10000, 0.12);
-    EXPECT_EQ(cents(balance), 1009708);
-    EXPECT_EQ(total, 100);
+    const Projection end = accruePeriod(depositTerms(), 1, {10000, 0});
+    EXPECT_EQ(cents(end.balance), 1009708);
+    EXPECT_EQ(end.interest, 100);
 }
 
 TEST(AccruePeriod, ZeroRateWithNegativeRefinancingIsAnInvalidOperation)
 {
-    TDepositTerms terms = depositTerms();
-    terms.Profit = 0;
-    terms.RefinRate = -0.01;
-    double total = 7;
+    DepositTerms terms = depositTerms();
+    terms.interestRate = 0;
+    terms.refinancingRate = -0.01;
     try {
-        AccruePeriod(terms, 12, total, 12000, 0);
+        accruePeriod(terms, 12, {12000, 7});
         FAIL() << "no fault";
     } catch (const ArithmeticFault &fault) {
         EXPECT_EQ(fault.kind(), FaultKind::InvalidOperation);
     }
-    EXPECT_EQ(total, 7); // the zero increment was added before the fault
 }
 
 TEST(AccruePeriod, ABalanceBeyondTheDoubleRangeIsAnOverflow)
 {
-    double total = 0;
     try {
-        AccruePeriod(depositTerms(), 12, total, 1.7e308, 0.12);
+        accruePeriod(depositTerms(), 12, {1.7e308, 0});
         FAIL() << "no fault";
     } catch (const ArithmeticFault &fault) {
         EXPECT_EQ(fault.kind(), FaultKind::Overflow);

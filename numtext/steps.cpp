@@ -1,6 +1,6 @@
-#include "calc/steps.h"
+#include "numtext/steps.h"
 
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 #include "numtext/generalnumber.h"
 #include "numtext/realtext.h"
 #include "numtext/wholetext.h"
@@ -18,19 +18,19 @@ struct StepRule {
 };
 
 // The 0.1 step is the extended value nearest to 0.1, not the double.
-StepRule stepRule(TStepField field)
+StepRule stepRule(StepField field)
 {
     switch (field) {
-    case TStepField::BeginSavingsSize:
+    case StepField::InitialDeposit:
         return {1000, 1};
-    case TStepField::RenewalSize:
+    case StepField::MonthlyTopUp:
         return {100, 1};
-    case TStepField::Profit:
-    case TStepField::RefinRate:
+    case StepField::InterestRate:
+    case StepField::RefinancingRate:
         return {0.1L, 0.1L};
-    case TStepField::EndSavingSize:
-    case TStepField::TaxRate:
-    case TStepField::DepositTime:
+    case StepField::TargetSavings:
+    case StepField::TaxRate:
+    case StepField::TermMonths:
         return {1, 1};
     }
     return {1, 1};
@@ -38,9 +38,9 @@ StepRule stepRule(TStepField field)
 
 // The field's number as a double; a text that does not convert counts as 0. The target
 // is read as a whole number here, though the calculation reads it as a real one.
-double fieldValue(TStepField field, std::string_view text, char separator)
+double fieldValue(StepField field, std::string_view text, char separator)
 {
-    if (field == TStepField::EndSavingSize)
+    if (field == StepField::TargetSavings)
         return parseWholeText(text).value_or(0);
     const std::optional<Extended> value = parseRealText(text, separator);
     if (!value)
@@ -48,13 +48,13 @@ double fieldValue(TStepField field, std::string_view text, char separator)
     return tryRoundToDouble(*value).value_or(0);
 }
 
-std::string steppedTerm(std::string_view text, TUDBtnType button)
+std::string steppedTerm(std::string_view text, StepDirection direction)
 {
     // Widened so that neither end of the 32-bit range wraps; a step up from the largest
     // term stays there.
     std::int64_t value = parseWholeText(text).value_or(0);
-    value += button == btNext ? 1 : -1;
-    if (button == btPrev && value < 1)
+    value += direction == StepDirection::Up ? 1 : -1;
+    if (direction == StepDirection::Down && value < 1)
         value = 0;
     if (value > std::numeric_limits<std::int32_t>::max())
         value = std::numeric_limits<std::int32_t>::max();
@@ -63,15 +63,15 @@ std::string steppedTerm(std::string_view text, TUDBtnType button)
 
 } // namespace
 
-std::string SteppedText(TStepField field, std::string_view text, TUDBtnType button, char separator)
+std::string steppedText(StepField field, std::string_view text, StepDirection direction, char separator)
 {
-    if (field == TStepField::DepositTime)
-        return steppedTerm(text, button);
+    if (field == StepField::TermMonths)
+        return steppedTerm(text, direction);
 
     const StepRule rule = stepRule(field);
     const double value = fieldValue(field, text, separator);
-    double stepped = roundToDouble(button == btNext ? value + rule.step : value - rule.step);
-    if (button == btPrev && stepped < rule.threshold)
+    double stepped = roundToDouble(direction == StepDirection::Up ? value + rule.step : value - rule.step);
+    if (direction == StepDirection::Down && stepped < rule.threshold)
         stepped = 0;
     return formatGeneralNumber(stepped, separator);
 }

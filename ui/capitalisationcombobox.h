@@ -7,12 +7,12 @@
 // user types into the text. QComboBox's own current index lags behind typing and jumps
 // to an item whose text the user happens to have typed when the field is left, so it
 // cannot stand for the selection.
-class TCapComboBox : public QComboBox
+class CapitalisationComboBox : public QComboBox
 {
     Q_OBJECT
 
 public:
-    explicit TCapComboBox(QWidget *parent = nullptr);
+    explicit CapitalisationComboBox(QWidget *parent = nullptr);
 
     int itemIndex() const { return m_itemIndex; }
 

@@ -1,4 +1,4 @@
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "ui/capcombo.h"
+#include "ui/capitalisationcombobox.h"
 
 #include <QLineEdit>
 
-TCapComboBox::TCapComboBox(QWidget *parent) : QComboBox(parent)
+CapitalisationComboBox::CapitalisationComboBox(QWidget *parent) : QComboBox(parent)
 {
     auto *edit = new QLineEdit(this);
     // The combo box matches the text against the items when its field is left or Enter
@@ -16,19 +16,19 @@ TCapComboBox::TCapComboBox(QWidget *parent) : QComboBox(parent)
     setCompleter(nullptr);
     setInsertPolicy(QComboBox::NoInsert);
 
-    connect(edit, &QLineEdit::textEdited, this, &TCapComboBox::onTextEdited);
-    connect(this, &QComboBox::editTextChanged, this, &TCapComboBox::onTextChanged);
-    connect(this, &QComboBox::activated, this, &TCapComboBox::onActivated);
+    connect(edit, &QLineEdit::textEdited, this, &CapitalisationComboBox::onTextEdited);
+    connect(this, &QComboBox::editTextChanged, this, &CapitalisationComboBox::onTextChanged);
+    connect(this, &QComboBox::activated, this, &CapitalisationComboBox::onActivated);
 }
 
-void TCapComboBox::onTextEdited()
+void CapitalisationComboBox::onTextEdited()
 {
     // Emitted just before the text change itself.
     m_itemIndex = -1;
     m_typing = true;
 }
 
-void TCapComboBox::onTextChanged()
+void CapitalisationComboBox::onTextChanged()
 {
     if (m_typing) {
         m_typing = false;
@@ -39,7 +39,7 @@ void TCapComboBox::onTextChanged()
     m_pickPending = true;
 }
 
-void TCapComboBox::onActivated(int index)
+void CapitalisationComboBox::onActivated(int index)
 {
     if (m_leaving)
         return;

@@ -1,6 +1,6 @@
-#include "calc/terms.h"
+#include "numtext/termtexts.h"
 
-#include "calc/numeric.h"
+#include "numeric/numeric.h"
 #include "numtext/realtext.h"
 #include "numtext/wholetext.h"
 
@@ -41,32 +41,34 @@ std::optional<double> readThousands(const std::string &text, char separator)
 
 } // namespace
 
-bool ReadTerms(const TTermTexts &texts, TDepositTerms &terms)
+bool readTerms(const TermTexts &texts, DepositTerms &terms)
 {
-    const char sep = texts.Separator;
+    const char sep = texts.separator;
     // Each field is stored as soon as it converts: a failure keeps the ones before it.
     const auto store = [](std::optional<double> value, double &field) {
         if (value)
             field = *value;
         return value.has_value();
     };
-    if (!store(readAmount(texts.BeginSavingsSize, sep), terms.BeginSavingsSize) ||
-        !store(readAmount(texts.RenewalSize, sep), terms.RenewalSize) ||
-        !store(readPercentage(texts.Profit, sep), terms.Profit) ||
-        !store(readPercentage(texts.TaxRate, sep), terms.TaxRate) ||
-        !store(readPercentage(texts.RefinRate, sep), terms.RefinRate))
+    if (!store(readAmount(texts.initialDeposit, sep), terms.initialDeposit) ||
+        !store(readAmount(texts.monthlyTopUp, sep), terms.monthlyTopUp) ||
+        !store(readPercentage(texts.interestRate, sep), terms.interestRate) ||
+        !store(readPercentage(texts.taxRate, sep), terms.taxRate) ||
+        !store(readPercentage(texts.refinancingRate, sep), terms.refinancingRate))
         return false;
 
-    if (texts.CapIndex >= capNone && texts.CapIndex <= capYearly)
-        terms.Capitalization = static_cast<TCapitalization>(texts.CapIndex);
+    // No selected item (typed text) keeps the capitalisation of the last calculation.
+    if (texts.capitalisationIndex >= int(Capitalisation::None) &&
+        texts.capitalisationIndex <= int(Capitalisation::Yearly))
+        terms.capitalisation = static_cast<Capitalisation>(texts.capitalisationIndex);
 
-    if (texts.TaskTimeChecked) {
-        terms.Task = tkTime;
-        return store(readThousands(texts.EndSavingSize, sep), terms.EndSavingSize);
+    if (texts.timeTaskChosen) {
+        terms.task = Task::Time;
+        return store(readThousands(texts.targetSavings, sep), terms.targetSavings);
     }
-    terms.Task = tkSize;
-    const std::optional<std::int32_t> term = parseWholeText(texts.DepositTime);
+    terms.task = Task::Size;
+    const std::optional<std::int32_t> term = parseWholeText(texts.termMonths);
     if (term)
-        terms.DepositTime = *term;
+        terms.termMonths = *term;
     return term.has_value();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/steps.h"
+#include "numtext/steps.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -9,7 +9,7 @@
 // direction of every step. A step happens on the press and again at the auto-repeat rate
 // while the arrow is held under the pointer. At either end of the range, or while
 // disabled, the arrow does nothing. It never takes the keyboard focus.
-class TUpDown : public QWidget
+class StepButtons : public QWidget
 {
     Q_OBJECT
 
@@ -17,12 +17,12 @@ public:
     static constexpr int kMin = -32000;
     static constexpr int kMax = 32000;
 
-    explicit TUpDown(QWidget *parent = nullptr);
+    explicit StepButtons(QWidget *parent = nullptr);
 
     int position() const { return m_position; }
 
 signals:
-    void clicked(TUDBtnType button);
+    void stepped(StepDirection direction);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -5,7 +5,7 @@
 namespace
 {
 
-const TReportLines kDefaultHeaderComma = {
+const ReportLines kDefaultHeaderComma = {
     "Сумма вклада:                   50000,00 руб.",
     "Размер ежемесячных пополнений:      0,00 руб.",
     "Ставка по вкладу:                  10,00 %",
@@ -15,23 +15,23 @@ const TReportLines kDefaultHeaderComma = {
     "------------------------------------------",
 };
 
-TReportLines concat(TReportLines head, const TReportLines &tail)
+ReportLines concat(ReportLines head, const ReportLines &tail)
 {
     head.insert(head.end(), tail.begin(), tail.end());
     return head;
 }
 
-TCalculationOutcome calculate(const TTermTexts &texts)
+CalculationOutcome calculate(const TermTexts &texts)
 {
-    TDepositTerms terms;
-    return RunCalculation(texts, terms);
+    DepositTerms terms;
+    return runCalculation(texts, terms);
 }
 
 } // namespace
 
 TEST(Report, TheDefaultTimeReportLineByLine)
 {
-    const TReportLines expected =
+    const ReportLines expected =
         concat(kDefaultHeaderComma, {
                                         "Продолжительность сбережений:        121 мес.",
                                         "Сумма начисленных процентов:    50416,67 руб.",
@@ -40,25 +40,25 @@ TEST(Report, TheDefaultTimeReportLineByLine)
                                         "Чистая прибыль:                 50416,67 руб.",
                                         "Сумма сбережений:              100416,67 руб.",
                                     });
-    const TCalculationOutcome outcome = calculate(TTermTexts{});
-    EXPECT_EQ(outcome.kind, TCalculationOutcome::okReport);
-    EXPECT_EQ(outcome.Lines, expected);
+    const CalculationOutcome outcome = calculate(TermTexts{});
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report);
+    EXPECT_EQ(outcome.lines, expected);
 
-    TTermTexts point;
-    point.Separator = '.';
-    TReportLines withPoint = expected;
+    TermTexts point;
+    point.separator = '.';
+    ReportLines withPoint = expected;
     for (std::string &line : withPoint)
         for (std::size_t at = line.find(','); at != std::string::npos; at = line.find(',', at))
             line[at] = '.';
-    EXPECT_EQ(calculate(point).Lines, withPoint);
+    EXPECT_EQ(calculate(point).lines, withPoint);
     EXPECT_EQ(withPoint[0], "Сумма вклада:                   50000.00 руб.");
 }
 
 TEST(Report, TheSizeReport)
 {
-    TTermTexts texts;
-    texts.TaskTimeChecked = false;
-    const TReportLines expected =
+    TermTexts texts;
+    texts.timeTaskChosen = false;
+    const ReportLines expected =
         concat(kDefaultHeaderComma, {
                                         "Продолжительность сбережений:         12 мес.",
                                         "Сумма начисленных процентов:     5000,00 руб.",
@@ -67,25 +67,25 @@ TEST(Report, TheSizeReport)
                                         "Чистая прибыль:                  5000,00 руб.",
                                         "Сумма сбережений:               55000,00 руб.",
                                     });
-    EXPECT_EQ(calculate(texts).Lines, expected);
+    EXPECT_EQ(calculate(texts).lines, expected);
 }
 
 TEST(Report, NoticesFollowTheSeparatorDirectly)
 {
     struct Case {
         const char *name;
-        TTermTexts texts;
+        TermTexts texts;
         const char *notice;
     };
-    TTermTexts noGrowth;
-    noGrowth.Profit = "0";
-    TTermTexts neverReached;
-    neverReached.Profit = "12";
-    neverReached.TaxRate = "100";
-    neverReached.RefinRate = "0";
-    TTermTexts tooLong;
-    tooLong.TaskTimeChecked = false;
-    tooLong.DepositTime = "1201";
+    TermTexts noGrowth;
+    noGrowth.interestRate = "0";
+    TermTexts neverReached;
+    neverReached.interestRate = "12";
+    neverReached.taxRate = "100";
+    neverReached.refinancingRate = "0";
+    TermTexts tooLong;
+    tooLong.timeTaskChosen = false;
+    tooLong.termMonths = "1201";
     const Case cases[] = {
         {"no growth", noGrowth, "Отсутствует источник увеличения сбережений."},
         {"target never reached", neverReached,
@@ -93,11 +93,11 @@ TEST(Report, NoticesFollowTheSeparatorDirectly)
         {"term too long", tooLong, "Срок сбережений не должен превышать 1200 мес."},
     };
     for (const Case &c : cases) {
-        const TCalculationOutcome outcome = calculate(c.texts);
-        EXPECT_EQ(outcome.kind, TCalculationOutcome::okReport) << c.name;
-        ASSERT_EQ(outcome.Lines.size(), 8u) << c.name;
-        EXPECT_EQ(outcome.Lines[6], kDefaultHeaderComma[6]) << c.name;
-        EXPECT_EQ(outcome.Lines[7], c.notice) << c.name;
+        const CalculationOutcome outcome = calculate(c.texts);
+        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.name;
+        ASSERT_EQ(outcome.lines.size(), 8u) << c.name;
+        EXPECT_EQ(outcome.lines[6], kDefaultHeaderComma[6]) << c.name;
+        EXPECT_EQ(outcome.lines[7], c.notice) << c.name;
     }
 }
 
@@ -108,42 +108,42 @@ TEST(Report, EveryCapitalisationLine)
         "Капитализация процентов: ежеквартальная", "Капитализация процентов: полугодавая",
         "Капитализация процентов: ежегодная"};
     for (int cap = 0; cap < 5; ++cap) {
-        TTermTexts texts;
-        texts.CapIndex = cap;
-        EXPECT_EQ(calculate(texts).Lines.at(3), lines[cap]);
+        TermTexts texts;
+        texts.capitalisationIndex = cap;
+        EXPECT_EQ(calculate(texts).lines.at(3), lines[cap]);
     }
 }
 
 TEST(Report, ATextThatDoesNotConvertWritesNothing)
 {
-    TTermTexts texts;
-    texts.Profit = "abc";
-    const TCalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, TCalculationOutcome::okErrorBox);
-    EXPECT_TRUE(outcome.Lines.empty());
+    TermTexts texts;
+    texts.interestRate = "abc";
+    const CalculationOutcome outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::ErrorBox);
+    EXPECT_TRUE(outcome.lines.empty());
 }
 
 TEST(Report, AFaultLeavesTheHeaderOnly)
 {
-    TTermTexts texts;
-    texts.TaskTimeChecked = false;
-    texts.Profit = "0";
-    texts.RefinRate = "-1";
-    const TCalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, TCalculationOutcome::okFault);
-    EXPECT_EQ(outcome.Fault, FaultKind::InvalidOperation);
-    ASSERT_EQ(outcome.Lines.size(), 7u);
-    EXPECT_EQ(outcome.Lines[2], "Ставка по вкладу:                   0,00 %");
-    EXPECT_EQ(outcome.Lines[4], "Ставка рефинансирования:           -1,00 %");
+    TermTexts texts;
+    texts.timeTaskChosen = false;
+    texts.interestRate = "0";
+    texts.refinancingRate = "-1";
+    const CalculationOutcome outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault);
+    EXPECT_EQ(outcome.fault, FaultKind::InvalidOperation);
+    ASSERT_EQ(outcome.lines.size(), 7u);
+    EXPECT_EQ(outcome.lines[2], "Ставка по вкладу:                   0,00 %");
+    EXPECT_EQ(outcome.lines[4], "Ставка рефинансирования:           -1,00 %");
 }
 
 TEST(Report, FiguresTooLargeForADoubleAreAnOverflow)
 {
-    TTermTexts texts;
-    texts.BeginSavingsSize = "1,7e308";
-    texts.TaskTimeChecked = false;
-    const TCalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, TCalculationOutcome::okFault);
-    EXPECT_EQ(outcome.Fault, FaultKind::Overflow);
-    EXPECT_EQ(outcome.Lines.at(0), "Сумма вклада:                 1,69999999999999994E308 руб.");
+    TermTexts texts;
+    texts.initialDeposit = "1,7e308";
+    texts.timeTaskChosen = false;
+    const CalculationOutcome outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault);
+    EXPECT_EQ(outcome.fault, FaultKind::Overflow);
+    EXPECT_EQ(outcome.lines.at(0), "Сумма вклада:                 1,69999999999999994E308 руб.");
 }

@@ -1,4 +1,4 @@
-#include "ui/updown.h"
+#include "ui/stepbuttons.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -13,14 +13,14 @@ constexpr int kRepeatDelayMs = 300;
 constexpr int kRepeatIntervalMs = 100;
 } // namespace
 
-TUpDown::TUpDown(QWidget *parent) : QWidget(parent)
+StepButtons::StepButtons(QWidget *parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     m_repeat.setSingleShot(false);
-    connect(&m_repeat, &QTimer::timeout, this, &TUpDown::repeat);
+    connect(&m_repeat, &QTimer::timeout, this, &StepButtons::repeat);
 }
 
-TUpDown::Arrow TUpDown::arrowAt(QPoint pos) const
+StepButtons::Arrow StepButtons::arrowAt(QPoint pos) const
 {
     if (arrowRect(Arrow::Up).contains(pos))
         return Arrow::Up;
@@ -29,7 +29,7 @@ TUpDown::Arrow TUpDown::arrowAt(QPoint pos) const
     return Arrow::None;
 }
 
-QRect TUpDown::arrowRect(Arrow arrow) const
+QRect StepButtons::arrowRect(Arrow arrow) const
 {
     const int upHeight = height() / 2;
     switch (arrow) {
@@ -43,7 +43,7 @@ QRect TUpDown::arrowRect(Arrow arrow) const
     return {};
 }
 
-void TUpDown::paintEvent(QPaintEvent *)
+void StepButtons::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
@@ -67,7 +67,7 @@ void TUpDown::paintEvent(QPaintEvent *)
     }
 }
 
-void TUpDown::mousePressEvent(QMouseEvent *event)
+void StepButtons::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || m_pressed != Arrow::None) {
         event->ignore();
@@ -82,7 +82,7 @@ void TUpDown::mousePressEvent(QMouseEvent *event)
     step();
 }
 
-void TUpDown::mouseMoveEvent(QMouseEvent *event)
+void StepButtons::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_pressed == Arrow::None)
         return;
@@ -93,26 +93,26 @@ void TUpDown::mouseMoveEvent(QMouseEvent *event)
     }
 }
 
-void TUpDown::mouseReleaseEvent(QMouseEvent *event)
+void StepButtons::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         release();
 }
 
-void TUpDown::changeEvent(QEvent *event)
+void StepButtons::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::EnabledChange && !isEnabled())
         release();
     QWidget::changeEvent(event);
 }
 
-void TUpDown::hideEvent(QHideEvent *event)
+void StepButtons::hideEvent(QHideEvent *event)
 {
     release();
     QWidget::hideEvent(event);
 }
 
-void TUpDown::repeat()
+void StepButtons::repeat()
 {
     // A modal box opened by a step ends the hold, as it takes the pointer for itself, and
     // so does the button's release, wherever it happened.
@@ -125,12 +125,13 @@ void TUpDown::repeat()
         step();
 }
 
-void TUpDown::step()
+void StepButtons::step()
 {
     if (!isEnabled())
         return;
-    const TUDBtnType button = m_pressed == Arrow::Up ? btNext : btPrev;
-    if (button == btNext) {
+    const StepDirection direction =
+        m_pressed == Arrow::Up ? StepDirection::Up : StepDirection::Down;
+    if (direction == StepDirection::Up) {
         if (m_position >= kMax)
             return;
         ++m_position;
@@ -139,10 +140,10 @@ void TUpDown::step()
             return;
         --m_position;
     }
-    emit clicked(button);
+    emit stepped(direction);
 }
 
-void TUpDown::release()
+void StepButtons::release()
 {
     m_repeat.stop();
     if (m_pressed == Arrow::None)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "calc/terms.h"
+
+#include <string>
+
+// What the window holds when a calculation starts: the seven field texts (UTF-8), the
+// selected item of the capitalisation list (-1 for none), the task choice and the
+// user's decimal separator. The defaults are the texts the window starts with.
+struct TermTexts {
+    std::string initialDeposit = "50000";
+    std::string monthlyTopUp = "0";
+    std::string interestRate = "10";
+    std::string targetSavings = "100";
+    std::string termMonths = "12";
+    std::string taxRate = "35";
+    std::string refinancingRate = "11";
+    int capitalisationIndex = -1;
+    bool timeTaskChosen = true;
+    char separator = ',';
+};
+
+// Converts the texts into the terms, field by field in a fixed order. Stops at the first
+// text that does not convert or value that does not fit a double, and returns false; the
+// fields read before it keep their new values.
+bool readTerms(const TermTexts &texts, DepositTerms &terms);

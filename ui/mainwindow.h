@@ -1,0 +1,80 @@
+#pragma once
+
+#include "calc/terms.h"
+#include "numtext/steps.h"
+#include "ui/messagebox.h"
+
+#include <QWidget>
+
+#include <array>
+#include <string>
+#include <vector>
+
+class CapitalisationComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+class StepButtons;
+class TaskRadioButton;
+
+// The user's decimal separator from the system locale, when it is a single ASCII
+// character; otherwise a point.
+char regionalDecimalSeparator();
+
+// Where a window of the given outer size stands when centred on the desktop spanning all
+// monitors, never beyond its left or top edge.
+QPoint desktopCentredPosition(const QRect &desktop, const QSize &outer);
+
+// The main window: the inputs, the task choice and the report. It collects the texts,
+// hands them to the calculation and shows the lines that come back.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(char decimalSeparator = regionalDecimalSeparator(),
+                        QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void setMessagePresenter(MessagePresenter presenter);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // One of the seven inputs that its stepper and the paging keys change.
+    struct SteppedInput {
+        QLineEdit *edit = nullptr;
+        StepButtons *stepper = nullptr;
+    };
+
+    void createControls();
+    void connectSignals();
+    void arrangeTabOrder();
+
+    void calculate();
+    void step(StepField field, StepDirection direction);
+    void showTaxNote();
+    void showLines(const std::vector<std::string> &lines);
+
+    const SteppedInput &input(StepField field) const;
+    std::string text(StepField field) const;
+    // The field whose edit this is, or -1.
+    int fieldOf(const QObject *object) const;
+
+    const char m_separator;
+    MessagePresenter m_presenter;
+    DepositTerms m_terms;
+    bool m_placed = false;
+
+    std::array<SteppedInput, 7> m_inputs; // by StepField
+    CapitalisationComboBox *m_capitalisationCombo = nullptr;
+    TaskRadioButton *m_timeTaskButton = nullptr;
+    TaskRadioButton *m_sizeTaskButton = nullptr;
+    QToolButton *m_taxNoteButton = nullptr;
+    QPlainTextEdit *m_report = nullptr;
+    QPushButton *m_calculateButton = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+// The object names of the window's widgets: the window sets them, and its tests, benchmarks
+// and tools find the widgets by them.
+namespace ObjectName
+{
+inline constexpr char mainWindow[] = "mainWindow";
+inline constexpr char banner[] = "banner";
+inline constexpr char makerLink[] = "makerLink";
+
+inline constexpr char inputPanel[] = "inputPanel";
+inline constexpr char resultPanel[] = "resultPanel";
+inline constexpr char termsGroup[] = "termsGroup";
+inline constexpr char taxGroup[] = "taxGroup";
+inline constexpr char taskGroup[] = "taskGroup";
+inline constexpr char resultGroup[] = "resultGroup";
+
+inline constexpr char depositLabel[] = "depositLabel";
+inline constexpr char depositEdit[] = "depositEdit";
+inline constexpr char depositStepper[] = "depositStepper";
+inline constexpr char topUpLabel[] = "topUpLabel";
+inline constexpr char topUpEdit[] = "topUpEdit";
+inline constexpr char topUpStepper[] = "topUpStepper";
+inline constexpr char rateLabel[] = "rateLabel";
+inline constexpr char rateEdit[] = "rateEdit";
+inline constexpr char rateStepper[] = "rateStepper";
+inline constexpr char capitalisationLabel[] = "capitalisationLabel";
+inline constexpr char capitalisationCombo[] = "capitalisationCombo";
+inline constexpr char taxRateLabel[] = "taxRateLabel";
+inline constexpr char taxRateEdit[] = "taxRateEdit";
+inline constexpr char taxRateStepper[] = "taxRateStepper";
+inline constexpr char refinancingRateLabel[] = "refinancingRateLabel";
+inline constexpr char refinancingRateEdit[] = "refinancingRateEdit";
+inline constexpr char refinancingRateStepper[] = "refinancingRateStepper";
+inline constexpr char taxNoteButton[] = "taxNoteButton";
+
+inline constexpr char timeTaskButton[] = "timeTaskButton";
+inline constexpr char targetLabel[] = "targetLabel";
+inline constexpr char targetEdit[] = "targetEdit";
+inline constexpr char targetStepper[] = "targetStepper";
+inline constexpr char sizeTaskButton[] = "sizeTaskButton";
+inline constexpr char termLabel[] = "termLabel";
+inline constexpr char termEdit[] = "termEdit";
+inline constexpr char termStepper[] = "termStepper";
+
+inline constexpr char report[] = "report";
+inline constexpr char calculateButton[] = "calculateButton";
+} // namespace ObjectName
