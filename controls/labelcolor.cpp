@@ -1,6 +1,6 @@
 #include "labelcolor.h"
 
-QColor TColor::resolve(const QPalette &palette) const
+QColor LabelColor::resolve(const QPalette &palette) const
 {
     if (const auto *role = std::get_if<QPalette::ColorRole>(&m_value))
         return palette.color(QPalette::Active, *role);

@@ -10,10 +10,10 @@ QString makerHost()
     return QStringLiteral(NAKOPUS_MAKER_HOST);
 }
 
-TDazURLLabel *createMakerLinkLabel(QWidget *parent)
+UrlLabel *createMakerLink(QWidget *parent)
 {
-    auto *label = new TDazURLLabel(parent);
-    label->setObjectName("DazURLLabel1");
+    auto *label = new UrlLabel(parent);
+    label->setObjectName("makerLink");
     label->setGeometry(66, 47, 199, 25);
     label->setCursor(Qt::PointingHandCursor);
 
@@ -24,22 +24,15 @@ TDazURLLabel *createMakerLinkLabel(QWidget *parent)
     font.setUnderline(true);
     font.setResolveMask(QFont::AllPropertiesResolved);
     label->setFont(font);
-    label->SetFontColor(clWindow);
-    label->SetTransparent(true);
-
-    TDazShadow shadow;
-    shadow.SetStyle(shsNone);
-    shadow.SetColor(clHighlightText);
-    shadow.SetSize(ssSmall);
-    label->SetShadow(&shadow);
-
-    TDazAction action(label);
-    action.SetOperation(actOpen);
-    action.SetActionPath(makerUrl());
-    label->SetAction(&action);
-
-    label->SetFontHover(font);
-    label->SetFontHoverColor(clWindow);
-    label->SetCaption(makerHost());
+    label->setFontColor(QPalette::Base);
+    label->setTransparent(true);
+    label->setShadow({.style = ShadowStyle::None,
+                      .color = QPalette::HighlightedText,
+                      .size = ShadowSize::Small});
+    label->setAction({.verb = ShellVerb::Open, .path = makerUrl()});
+    // The same font under the pointer: hovering does not change the link's look.
+    label->setHoverFont(font);
+    label->setHoverFontColor(QPalette::Base);
+    label->setCaption(makerHost());
     return label;
 }

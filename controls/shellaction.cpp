@@ -21,40 +21,40 @@ ShellLauncher &currentLauncher()
 
 } // namespace
 
-std::optional<DesktopCommand> desktopCommandFor(TDazActionOperation operation, const QString &path)
+std::optional<DesktopCommand> desktopCommandFor(ShellVerb verb, const QString &path)
 {
-    if (path.isEmpty() || operation == actNone)
+    if (path.isEmpty() || verb == ShellVerb::None)
         return std::nullopt;
     const QUrl url(path, QUrl::StrictMode);
     if (isWebAddress(url)) {
-        if (operation != actOpen)
+        if (verb != ShellVerb::Open)
             return std::nullopt;
         return DesktopCommand{"xdg-open", {url.toString(QUrl::FullyEncoded)}};
     }
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : path);
     const QString absolute = file.absoluteFilePath();
-    switch (operation) {
-    case actOpen:
+    switch (verb) {
+    case ShellVerb::Open:
         if (file.exists())
             return DesktopCommand{"xdg-open", {absolute}};
         break;
-    case actExplore:
+    case ShellVerb::Explore:
         if (file.isDir())
             return DesktopCommand{"xdg-open", {absolute}};
         break;
-    case actPrint:
+    case ShellVerb::Print:
         if (file.isFile())
             return DesktopCommand{"lp", {absolute}};
         break;
-    case actNone:
+    case ShellVerb::None:
         break;
     }
     return std::nullopt;
 }
 
-bool launchWithDesktop(TDazActionOperation operation, const QString &path)
+bool launchWithDesktop(ShellVerb verb, const QString &path)
 {
-    const auto command = desktopCommandFor(operation, path);
+    const auto command = desktopCommandFor(verb, path);
     return command && QProcess::startDetached(command->program, command->arguments);
 }
 
@@ -68,4 +68,11 @@ ShellLauncher setShellLauncher(ShellLauncher launcher)
     ShellLauncher previous = std::move(currentLauncher());
     currentLauncher() = std::move(launcher);
     return previous;
+}
+
+bool LinkAction::run() const
+{
+    if (path.isEmpty() || verb == ShellVerb::None)
+        return false;
+    return shellLauncher()(verb, path);
 }

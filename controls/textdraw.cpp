@@ -16,9 +16,9 @@ struct ShownText {
 };
 
 // "&x" shows x underlined, "&&" shows one "&", and a final lone "&" shows nothing.
-ShownText resolvePrefixes(const QString &text, DrawFlags flags)
+ShownText resolvePrefixes(const QString &text, TextDrawFlags flags)
 {
-    if (flags & dtNoPrefix)
+    if (flags & TextDrawFlag::NoPrefix)
         return {text, {}};
     ShownText shown;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -35,20 +35,21 @@ ShownText resolvePrefixes(const QString &text, DrawFlags flags)
     return shown;
 }
 
-QTextOption lineOptions(const QFont &font, QPaintDevice *device, DrawFlags flags)
+QTextOption lineOptions(const QFont &font, QPaintDevice *device, TextDrawFlags flags)
 {
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
-    option.setTextDirection((flags & dtRtlReading) ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection((flags & TextDrawFlag::RightToLeft) ? Qt::RightToLeft
+                                                                : Qt::LeftToRight);
     option.setTabStopDistance(8 * QFontMetrics(font, device).averageCharWidth());
     return option;
 }
 
 // Tabs stand for spaces unless they are expanded to tab stops.
-QString shownLineText(const QString &text, DrawFlags flags)
+QString shownLineText(const QString &text, TextDrawFlags flags)
 {
-    if (flags & dtExpandTabs)
+    if (flags & TextDrawFlag::ExpandTabs)
         return text;
     QString plain = text;
     plain.replace(u'\t', u' ');
@@ -58,7 +59,7 @@ QString shownLineText(const QString &text, DrawFlags flags)
 class LineMeasure
 {
 public:
-    LineMeasure(const QFont &font, QPaintDevice *device, DrawFlags flags)
+    LineMeasure(const QFont &font, QPaintDevice *device, TextDrawFlags flags)
         : m_font(font), m_device(device), m_flags(flags), m_option(lineOptions(font, device, flags))
     {
     }
@@ -78,7 +79,7 @@ public:
 private:
     QFont m_font;
     QPaintDevice *m_device;
-    DrawFlags m_flags;
+    TextDrawFlags m_flags;
     QTextOption m_option;
 };
 
@@ -131,7 +132,7 @@ std::vector<LineSpan> breakParagraph(const QString &text, qsizetype start, qsize
     return spans;
 }
 
-std::vector<LineSpan> splitLines(const QString &text, DrawFlags flags, int maxWidth,
+std::vector<LineSpan> splitLines(const QString &text, TextDrawFlags flags, int maxWidth,
                                  const LineMeasure &measure)
 {
     std::vector<LineSpan> spans;
@@ -142,7 +143,7 @@ std::vector<LineSpan> splitLines(const QString &text, DrawFlags flags, int maxWi
         qsizetype end = start;
         while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
             ++end;
-        if (flags & dtWordBreak) {
+        if (flags & TextDrawFlag::WordBreak) {
             auto paragraph = breakParagraph(text, start, end, maxWidth, measure);
             spans.insert(spans.end(), paragraph.begin(), paragraph.end());
         } else {
@@ -159,8 +160,8 @@ std::vector<LineSpan> splitLines(const QString &text, DrawFlags flags, int maxWi
 
 } // namespace
 
-TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
-                      QPaintDevice *device)
+TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect,
+                      TextDrawFlags flags, QPaintDevice *device)
 {
     const ShownText shown = resolvePrefixes(text, flags);
     const LineMeasure measure(font, device, flags);
@@ -177,9 +178,9 @@ TextLayout layoutText(const QFont &font, const QString &text, const TextRect &re
             if (index >= span.start && index < span.start + span.length)
                 line.accelerators.push_back(int(index - span.start));
         line.width = measure.width(line.text);
-        if (flags & dtRight)
+        if (flags & TextDrawFlag::AlignRight)
             line.x = rect.right - line.width;
-        else if (flags & dtCenter)
+        else if (flags & TextDrawFlag::AlignHCenter)
             line.x = rect.left + (boxWidth - line.width) / 2;
         else
             line.x = rect.left;
@@ -192,8 +193,8 @@ TextLayout layoutText(const QFont &font, const QString &text, const TextRect &re
     return layout;
 }
 
-TextRect measureText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
-                     QPaintDevice *device)
+TextRect measureText(const QFont &font, const QString &text, const TextRect &rect,
+                     TextDrawFlags flags, QPaintDevice *device)
 {
     return layoutText(font, text, rect, flags, device).extent;
 }
@@ -214,10 +215,10 @@ void PainterSurface::setFontColor(const QColor &color)
     m_color = color;
 }
 
-void PainterSurface::drawText(const QString &text, TextRect &rect, DrawFlags flags)
+void PainterSurface::drawText(const QString &text, TextRect &rect, TextDrawFlags flags)
 {
     const TextLayout layout = layoutText(m_font, text, rect, flags, m_device);
-    if (flags & dtCalcRect) {
+    if (flags & TextDrawFlag::MeasureOnly) {
         rect = layout.extent;
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFlags>
 #include <QFont>
 #include <QString>
 
@@ -28,18 +29,19 @@ struct TextRect {
     bool operator==(const TextRect &) const = default;
 };
 
-// How a text is placed in its rectangle. Left alignment is the absence of the other two.
-using DrawFlags = unsigned;
-enum DrawFlag : DrawFlags {
-    dtLeft = 0x0,
-    dtCenter = 0x1,
-    dtRight = 0x2,
-    dtWordBreak = 0x10,  // break lines between words at the rectangle's right edge
-    dtExpandTabs = 0x40, // tab stops every eight average character widths
-    dtCalcRect = 0x400,  // measure only: set right and bottom to the text's extent
-    dtNoPrefix = 0x800,  // "&" is an ordinary character
-    dtRtlReading = 0x20000,
+// How a text is drawn in its rectangle. Left alignment is the absence of AlignRight and
+// AlignHCenter.
+enum class TextDrawFlag {
+    AlignRight = 0x1,
+    AlignHCenter = 0x2,
+    WordBreak = 0x4,    // break lines between words at the rectangle's right edge
+    ExpandTabs = 0x8,   // tab stops every eight average character widths
+    MeasureOnly = 0x10, // set right and bottom to the text's extent, draw nothing
+    NoPrefix = 0x20,    // "&" is an ordinary character
+    RightToLeft = 0x40,
 };
+Q_DECLARE_FLAGS(TextDrawFlags, TextDrawFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TextDrawFlags)
 
 // One line of laid-out text: the characters shown (accelerator marks removed), where the
 // line starts, and which characters are underlined as accelerators.
@@ -59,22 +61,22 @@ struct TextLayout {
 
 // Breaks the text into lines and places them in the rectangle as the flags ask. The device
 // gives the resolution of the font metrics; null means the screen.
-TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
-                      QPaintDevice *device = nullptr);
+TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect,
+                      TextDrawFlags flags, QPaintDevice *device = nullptr);
 
 // The measuring mode: the rectangle with its right and bottom edges set to the text's extent.
-TextRect measureText(const QFont &font, const QString &text, const TextRect &rect, DrawFlags flags,
-                     QPaintDevice *device = nullptr);
+TextRect measureText(const QFont &font, const QString &text, const TextRect &rect,
+                     TextDrawFlags flags, QPaintDevice *device = nullptr);
 
 // The surface a label draws its text copies on: a font with its own colour, and a draw-text
-// operation that measures instead of drawing when dtCalcRect is given.
+// operation that measures instead of drawing with MeasureOnly.
 class TextSurface
 {
 public:
     virtual ~TextSurface() = default;
     virtual void setFont(const QFont &font, const QColor &color) = 0;
     virtual void setFontColor(const QColor &color) = 0;
-    virtual void drawText(const QString &text, TextRect &rect, DrawFlags flags) = 0;
+    virtual void drawText(const QString &text, TextRect &rect, TextDrawFlags flags) = 0;
     virtual void fillRect(const TextRect &rect, const QColor &color) = 0;
 };
 
@@ -85,7 +87,7 @@ public:
     PainterSurface(QPainter *painter, QPaintDevice *device);
     void setFont(const QFont &font, const QColor &color) override;
     void setFontColor(const QColor &color) override;
-    void drawText(const QString &text, TextRect &rect, DrawFlags flags) override;
+    void drawText(const QString &text, TextRect &rect, TextDrawFlags flags) override;
     void fillRect(const TextRect &rect, const QColor &color) override;
 
 private:

@@ -7,158 +7,146 @@ TextLabel::TextLabel(QWidget *parent) : QWidget(parent) {}
 
 void TextLabel::textChanged()
 {
-    AdjustBounds();
+    fitToText();
     update();
 }
 
-void TextLabel::SetCaption(const QString &value)
+void TextLabel::setCaption(const QString &caption)
 {
-    if (value == m_caption)
+    if (caption == m_caption)
         return;
-    m_caption = value;
+    m_caption = caption;
     textChanged();
 }
 
-void TextLabel::SetAlignment(TAlignment value)
+void TextLabel::setAlignment(Qt::Alignment alignment)
 {
-    if (value == m_alignment)
+    if (alignment == m_alignment)
         return;
-    m_alignment = value;
+    m_alignment = alignment;
     update();
 }
 
-void TextLabel::SetAutoSize(bool value)
+void TextLabel::setAutoSize(bool autoSize)
 {
-    if (value == m_autoSize)
+    if (autoSize == m_autoSize)
         return;
-    m_autoSize = value;
-    AdjustBounds();
+    m_autoSize = autoSize;
+    fitToText();
 }
 
-void TextLabel::SetColor(const TColor &value)
+void TextLabel::setBackgroundColor(const LabelColor &color)
 {
-    if (value == m_color)
+    if (color == m_backgroundColor)
         return;
-    m_color = value;
+    m_backgroundColor = color;
     update();
 }
 
-void TextLabel::SetFontColor(const TColor &value)
+void TextLabel::setFontColor(const LabelColor &color)
 {
-    if (value == m_fontColor)
+    if (color == m_fontColor)
         return;
-    m_fontColor = value;
+    m_fontColor = color;
     update();
 }
 
-void TextLabel::SetLayout(TTextLayout value)
+void TextLabel::setShowMnemonic(bool show)
 {
-    if (value == m_layout)
+    if (show == m_showMnemonic)
         return;
-    m_layout = value;
-    update();
-}
-
-void TextLabel::SetShowAccelChar(bool value)
-{
-    if (value == m_showAccelChar)
-        return;
-    m_showAccelChar = value;
+    m_showMnemonic = show;
     textChanged();
 }
 
-void TextLabel::SetTransparent(bool value)
+void TextLabel::setTransparent(bool transparent)
 {
-    if (value == m_transparent)
+    if (transparent == m_transparent)
         return;
-    m_transparent = value;
+    m_transparent = transparent;
     update();
 }
 
-void TextLabel::SetWordWrap(bool value)
+void TextLabel::setWordWrap(bool wrap)
 {
-    if (value == m_wordWrap)
+    if (wrap == m_wordWrap)
         return;
-    m_wordWrap = value;
+    m_wordWrap = wrap;
     textChanged();
 }
 
-void TextLabel::SetTextSurface(TextSurface *surface)
+void TextLabel::setTextSurface(TextSurface *surface)
 {
     m_surface = surface;
 }
 
-DrawFlags TextLabel::DrawTextBiDiModeFlags(DrawFlags flags) const
+TextDrawFlags TextLabel::withReadingDirection(TextDrawFlags flags) const
 {
     if (layoutDirection() != Qt::RightToLeft)
         return flags;
-    if (flags & dtRight)
-        flags &= ~DrawFlags(dtRight);
-    else if (!(flags & dtCenter))
-        flags |= dtRight;
-    return flags | dtRtlReading;
+    if (flags & TextDrawFlag::AlignRight)
+        flags &= ~TextDrawFlags(TextDrawFlag::AlignRight);
+    else if (!(flags & TextDrawFlag::AlignHCenter))
+        flags |= TextDrawFlag::AlignRight;
+    return flags | TextDrawFlag::RightToLeft;
 }
 
-void TextLabel::PaintLabel(TextSurface &surface)
+void TextLabel::paint(TextSurface &surface)
 {
     TextRect rect{0, 0, width(), height()};
     if (!m_transparent)
-        surface.fillRect(rect, m_color.resolve(palette()));
-    static constexpr DrawFlags alignments[] = {dtLeft, dtRight, dtCenter};
-    const DrawFlags flags =
-        dtExpandTabs | (m_wordWrap ? DrawFlags(dtWordBreak) : 0) | alignments[m_alignment];
-    if (m_layout != tlTop) {
+        surface.fillRect(rect, m_backgroundColor.resolve(palette()));
+    TextDrawFlags flags = TextDrawFlag::ExpandTabs;
+    if (m_wordWrap)
+        flags |= TextDrawFlag::WordBreak;
+    if (m_alignment & Qt::AlignHCenter)
+        flags |= TextDrawFlag::AlignHCenter;
+    else if (m_alignment & Qt::AlignRight)
+        flags |= TextDrawFlag::AlignRight;
+    if (m_alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
         TextRect measured = rect;
-        DrawLabelText(surface, measured, flags | dtCalcRect);
+        drawLabelText(surface, measured, flags | TextDrawFlag::MeasureOnly);
         const int room = height() - measured.bottom;
-        rect.offset(0, m_layout == tlBottom ? room : room / 2);
+        rect.offset(0, (m_alignment & Qt::AlignBottom) ? room : room / 2);
     }
-    DrawLabelText(surface, rect, flags);
+    drawLabelText(surface, rect, flags);
 }
 
-void TextLabel::AdjustBounds()
+void TextLabel::fitToText()
 {
     if (!m_autoSize)
         return;
     TextRect rect{0, 0, width(), height()};
-    const DrawFlags flags = dtExpandTabs | dtCalcRect | (m_wordWrap ? DrawFlags(dtWordBreak) : 0);
+    TextDrawFlags flags = TextDrawFlag::ExpandTabs | TextDrawFlag::MeasureOnly;
+    if (m_wordWrap)
+        flags |= TextDrawFlag::WordBreak;
     if (m_surface) {
-        DrawLabelText(*m_surface, rect, flags);
+        drawLabelText(*m_surface, rect, flags);
     } else {
         PainterSurface measuring(nullptr, this);
-        DrawLabelText(measuring, rect, flags);
+        drawLabelText(measuring, rect, flags);
     }
-    const bool rightJustified =
-        (m_alignment == taRightJustify) != (layoutDirection() == Qt::RightToLeft) &&
-        m_alignment != taCenter;
-    const int left = rightJustified ? x() + width() - rect.right : x();
+    const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+    const bool keepsRightEdge =
+        !(m_alignment & Qt::AlignHCenter) && bool(m_alignment & Qt::AlignRight) != rightToLeft;
+    const int left = keepsRightEdge ? x() + width() - rect.right : x();
     setGeometry(left, y(), rect.right, rect.bottom);
 }
 
 void TextLabel::paintEvent(QPaintEvent *)
 {
     if (m_surface) {
-        PaintLabel(*m_surface);
+        paint(*m_surface);
         return;
     }
     QPainter painter(this);
     PainterSurface surface(&painter, this);
-    PaintLabel(surface);
+    paint(surface);
 }
 
-void TextLabel::Click()
+void TextLabel::click()
 {
-    emit OnClick();
-}
-
-void TextLabel::MouseEnter()
-{
-    emit OnMouseEnter();
-}
-
-void TextLabel::MouseLeave()
-{
-    emit OnMouseLeave();
+    emit clicked();
 }
 
 void TextLabel::mousePressEvent(QMouseEvent *event)
@@ -174,26 +162,26 @@ void TextLabel::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         m_pressed = false;
     if (wasPressed && rect().contains(event->position().toPoint()))
-        Click();
+        click();
     QWidget::mouseReleaseEvent(event);
 }
 
 void TextLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit OnDblClick();
+        emit doubleClicked();
     QWidget::mouseDoubleClickEvent(event);
 }
 
 void TextLabel::enterEvent(QEnterEvent *event)
 {
-    MouseEnter();
+    emit entered();
     QWidget::enterEvent(event);
 }
 
 void TextLabel::leaveEvent(QEvent *event)
 {
-    MouseLeave();
+    emit left();
     QWidget::leaveEvent(event);
 }
 

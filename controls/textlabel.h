@@ -5,79 +5,64 @@
 
 #include <QWidget>
 
-#include <cstdint>
-
-enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
-enum TTextLayout : std::uint8_t { tlTop, tlCenter, tlBottom };
-
 // A static text drawn straight onto its parent: it has no background of its own while
-// Transparent, sizes itself to its text while AutoSize, and leaves the drawing of the text
-// to DrawLabelText, which measures as well as paints.
+// transparent, sizes itself to its text while auto-sized, and leaves the drawing of the
+// text to drawLabelText, which measures as well as paints.
 class TextLabel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(TAlignment Alignment READ Alignment WRITE SetAlignment)
-    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
-    Q_PROPERTY(TColor Color READ Color WRITE SetColor)
-    Q_PROPERTY(TColor FontColor READ FontColor WRITE SetFontColor)
-    Q_PROPERTY(TTextLayout Layout READ Layout WRITE SetLayout)
-    Q_PROPERTY(bool ShowAccelChar READ ShowAccelChar WRITE SetShowAccelChar)
-    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
-    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
 
 public:
     explicit TextLabel(QWidget *parent = nullptr);
 
-    QString Caption() const { return m_caption; }
-    void SetCaption(const QString &value);
-    TAlignment Alignment() const { return m_alignment; }
-    void SetAlignment(TAlignment value);
-    bool AutoSize() const { return m_autoSize; }
-    void SetAutoSize(bool value);
-    // The background, filled unless Transparent; by default the parent's window colour.
-    TColor Color() const { return m_color; }
-    void SetColor(const TColor &value);
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+    // Horizontally AlignLeft, AlignRight or AlignHCenter; vertically AlignTop, AlignVCenter
+    // or AlignBottom. Left and right are mirrored in a right-to-left label.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+    bool autoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+    // Filled behind the text unless the label is transparent.
+    LabelColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const LabelColor &color);
     // QFont carries no colour, so the colour of the label's font is kept here.
-    TColor FontColor() const { return m_fontColor; }
-    void SetFontColor(const TColor &value);
-    TTextLayout Layout() const { return m_layout; }
-    void SetLayout(TTextLayout value);
-    bool ShowAccelChar() const { return m_showAccelChar; }
-    void SetShowAccelChar(bool value);
-    bool Transparent() const { return m_transparent; }
-    void SetTransparent(bool value);
-    bool WordWrap() const { return m_wordWrap; }
-    void SetWordWrap(bool value);
+    LabelColor fontColor() const { return m_fontColor; }
+    void setFontColor(const LabelColor &color);
+    // While on, "&" underlines the next character and "&&" shows one "&".
+    bool showMnemonic() const { return m_showMnemonic; }
+    void setShowMnemonic(bool show);
+    bool isTransparent() const { return m_transparent; }
+    void setTransparent(bool transparent);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap);
 
-    // Draws the caption into rect, or with dtCalcRect measures it into rect.
-    virtual void DrawLabelText(TextSurface &surface, TextRect &rect, DrawFlags flags) = 0;
+    // Background, vertical placement, then the text.
+    void paint(TextSurface &surface);
 
-    // The paint step: background, vertical placement, then the text.
-    void PaintLabel(TextSurface &surface);
-
-    // The auto-size step: with AutoSize on, fits the label to its measured text; a
-    // right-justified label keeps its right edge.
-    void AdjustBounds();
+    // With auto-size on, fits the label to its measured text; a right-aligned label keeps
+    // its right edge.
+    void fitToText();
 
     // Paints and measures through surface instead of the widget's own painter; null
     // returns to the painter. The surface must outlive its use here.
-    void SetTextSurface(TextSurface *surface);
+    void setTextSurface(TextSurface *surface);
 
 signals:
-    void OnClick();
-    void OnDblClick();
-    void OnMouseEnter();
-    void OnMouseLeave();
+    void clicked();
+    void doubleClicked();
+    void entered();
+    void left();
 
 protected:
-    // The control's click processing: fires OnClick.
-    virtual void Click();
-    virtual void MouseEnter();
-    virtual void MouseLeave();
+    // Draws the caption into rect, or with MeasureOnly measures it into rect.
+    virtual void drawLabelText(TextSurface &surface, TextRect &rect, TextDrawFlags flags) = 0;
+
+    // Runs for a left-button press and release on the label: emits clicked.
+    virtual void click();
 
     // Mirrors the alignment and asks for right-to-left reading in a right-to-left label.
-    DrawFlags DrawTextBiDiModeFlags(DrawFlags flags) const;
+    TextDrawFlags withReadingDirection(TextDrawFlags flags) const;
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -91,12 +76,11 @@ private:
     void textChanged();
 
     QString m_caption;
-    TAlignment m_alignment = taLeftJustify;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_autoSize = true;
-    TColor m_color = clBtnFace;
-    TColor m_fontColor = clWindowText;
-    TTextLayout m_layout = tlTop;
-    bool m_showAccelChar = true;
+    LabelColor m_backgroundColor = QPalette::Window;
+    LabelColor m_fontColor = QPalette::WindowText;
+    bool m_showMnemonic = true;
     bool m_transparent = false;
     bool m_wordWrap = false;
     bool m_pressed = false;

@@ -8,7 +8,7 @@ struct DrawCall {
     QString text;
     TextRect rect; // as handed to the draw
     QColor color;
-    DrawFlags flags;
+    TextDrawFlags flags;
     QFont font;
 };
 
@@ -22,22 +22,22 @@ public:
         m_color = color;
     }
     void setFontColor(const QColor &color) override { m_color = color; }
-    void drawText(const QString &text, TextRect &rect, DrawFlags flags) override
+    void drawText(const QString &text, TextRect &rect, TextDrawFlags flags) override
     {
         draws.push_back({text, rect, m_color, flags, m_font});
-        if (flags & dtCalcRect)
+        if (flags & TextDrawFlag::MeasureOnly)
             rect = measureText(m_font, text, rect, flags);
     }
     void fillRect(const TextRect &rect, const QColor &color) override
     {
-        fills.push_back({QString(), rect, color, 0, QFont()});
+        fills.push_back({QString(), rect, color, {}, QFont()});
     }
 
     std::vector<DrawCall> paintDraws() const
     {
         std::vector<DrawCall> painted;
         for (const DrawCall &draw : draws)
-            if (!(draw.flags & dtCalcRect))
+            if (!(draw.flags & TextDrawFlag::MeasureOnly))
                 painted.push_back(draw);
         return painted;
     }

@@ -20,29 +20,29 @@ TEST(DesktopCommand, VerbsMapToProgramsWithAbsolutePathsOrAreRefused)
     ASSERT_TRUE(QDir::setCurrent(root));
 
     struct Case {
-        TDazActionOperation operation;
+        ShellVerb verb;
         QString path;
         std::optional<DesktopCommand> expected;
     };
     const Case cases[] = {
-        {actOpen, "https://nakopus.example/",
+        {ShellVerb::Open, "https://nakopus.example/",
          DesktopCommand{"xdg-open", {"https://nakopus.example/"}}},
-        {actOpen, "-rf", DesktopCommand{"xdg-open", {root + "/-rf"}}},
-        {actOpen, "-folder", DesktopCommand{"xdg-open", {root + "/-folder"}}},
-        {actOpen, "file://" + root + "/-rf", DesktopCommand{"xdg-open", {root + "/-rf"}}},
-        {actOpen, "missing", std::nullopt},
-        {actExplore, "-folder", DesktopCommand{"xdg-open", {root + "/-folder"}}},
-        {actExplore, "-rf", std::nullopt},
-        {actExplore, "https://nakopus.example/", std::nullopt},
-        {actPrint, "-rf", DesktopCommand{"lp", {root + "/-rf"}}},
-        {actPrint, "-folder", std::nullopt},
-        {actPrint, "https://nakopus.example/", std::nullopt},
-        {actNone, "-rf", std::nullopt},
-        {actOpen, "", std::nullopt},
+        {ShellVerb::Open, "-rf", DesktopCommand{"xdg-open", {root + "/-rf"}}},
+        {ShellVerb::Open, "-folder", DesktopCommand{"xdg-open", {root + "/-folder"}}},
+        {ShellVerb::Open, "file://" + root + "/-rf", DesktopCommand{"xdg-open", {root + "/-rf"}}},
+        {ShellVerb::Open, "missing", std::nullopt},
+        {ShellVerb::Explore, "-folder", DesktopCommand{"xdg-open", {root + "/-folder"}}},
+        {ShellVerb::Explore, "-rf", std::nullopt},
+        {ShellVerb::Explore, "https://nakopus.example/", std::nullopt},
+        {ShellVerb::Print, "-rf", DesktopCommand{"lp", {root + "/-rf"}}},
+        {ShellVerb::Print, "-folder", std::nullopt},
+        {ShellVerb::Print, "https://nakopus.example/", std::nullopt},
+        {ShellVerb::None, "-rf", std::nullopt},
+        {ShellVerb::Open, "", std::nullopt},
     };
     for (const Case &c : cases) {
-        const auto command = desktopCommandFor(c.operation, c.path);
-        EXPECT_EQ(command, c.expected) << int(c.operation) << " " << c.path.toStdString();
+        const auto command = desktopCommandFor(c.verb, c.path);
+        EXPECT_EQ(command, c.expected) << int(c.verb) << " " << c.path.toStdString();
         if (!command)
             continue;
         for (const QString &argument : command->arguments)

@@ -18,7 +18,8 @@ QFont testFont()
 
 int widthOf(const QString &text)
 {
-    return measureText(testFont(), text, {}, dtCalcRect | dtNoPrefix).right;
+    return measureText(testFont(), text, {}, TextDrawFlag::MeasureOnly | TextDrawFlag::NoPrefix)
+        .right;
 }
 
 } // namespace
@@ -27,17 +28,17 @@ TEST(TextDrawing, AmpersandMarksTheNextCharacterUnlessPrefixesAreOff)
 {
     struct Case {
         QString text;
-        DrawFlags flags;
+        TextDrawFlags flags;
         QString shown;
         std::vector<int> accelerators;
     };
     const Case cases[] = {
-        {"&File", 0, "File", {0}},
-        {"Save &As", 0, "Save As", {5}},
-        {"a&&b", 0, "a&b", {}},
-        {"end&", 0, "end", {}},
-        {"&File", dtNoPrefix, "&File", {}},
-        {"a&&b", dtNoPrefix, "a&&b", {}},
+        {"&File", {}, "File", {0}},
+        {"Save &As", {}, "Save As", {5}},
+        {"a&&b", {}, "a&b", {}},
+        {"end&", {}, "end", {}},
+        {"&File", TextDrawFlag::NoPrefix, "&File", {}},
+        {"a&&b", TextDrawFlag::NoPrefix, "a&&b", {}},
     };
     for (const Case &c : cases) {
         const TextLayout layout = layoutText(testFont(), c.text, {0, 0, 500, 100}, c.flags);
@@ -56,36 +57,37 @@ TEST(TextDrawing, MeasuringGivesTheExtentOfTheFormattedLines)
         const char *name;
         QString text;
         TextRect rect;
-        DrawFlags flags;
+        TextDrawFlags flags;
         TextRect expected;
     };
     const Case cases[] = {
-        {"empty text has no extent", "", {5, 7, 5, 7}, 0, {5, 7, 5, 7}},
+        {"empty text has no extent", "", {5, 7, 5, 7}, {}, {5, 7, 5, 7}},
         {"from the rectangle's corner",
          "Abc",
          {5, 7, 0, 0},
-         0,
+         {},
          {5, 7, 5 + widthOf("Abc"), 7 + line}},
-        {"line breaks", "Abc\nA\r\nB", {0, 0, 0, 0}, 0, {0, 0, widthOf("Abc"), 3 * line}},
+        {"line breaks", "Abc\nA\r\nB", {0, 0, 0, 0}, {}, {0, 0, widthOf("Abc"), 3 * line}},
         {"tab to the next stop",
          "\tb",
          {0, 0, 0, 0},
-         dtExpandTabs,
+         TextDrawFlag::ExpandTabs,
          {0, 0, tab + widthOf("b"), line}},
         {"word break at the right edge",
          "aaa bbb ccc",
          {0, 0, widthOf("aaa bbb") + 2, 0},
-         dtWordBreak,
+         TextDrawFlag::WordBreak,
          {0, 0, widthOf("aaa bbb"), 2 * line}},
         {"a long word keeps its line",
          "aaaaaaaa b",
          {0, 0, widthOf("aaa"), 0},
-         dtWordBreak,
+         TextDrawFlag::WordBreak,
          {0, 0, widthOf("aaaaaaaa"), 2 * line}},
-        {"accelerator mark takes no room", "&&&A", {0, 0, 0, 0}, 0, {0, 0, widthOf("&A"), line}},
+        {"accelerator mark takes no room", "&&&A", {0, 0, 0, 0}, {}, {0, 0, widthOf("&A"), line}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(measureText(testFont(), c.text, c.rect, c.flags | dtCalcRect), c.expected)
+        EXPECT_EQ(measureText(testFont(), c.text, c.rect, c.flags | TextDrawFlag::MeasureOnly),
+                  c.expected)
             << c.name;
 }
 
@@ -93,14 +95,15 @@ TEST(TextDrawing, LinesAreAlignedWithinTheRectangle)
 {
     const int width = widthOf("Abc");
     const TextRect box{10, 0, 110, 50};
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, dtLeft).lines[0].x, 10);
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, dtRight).lines[0].x, 110 - width);
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, dtCenter).lines[0].x, 10 + (100 - width) / 2);
+    EXPECT_EQ(layoutText(testFont(), "Abc", box, {}).lines[0].x, 10);
+    EXPECT_EQ(layoutText(testFont(), "Abc", box, TextDrawFlag::AlignRight).lines[0].x, 110 - width);
+    EXPECT_EQ(layoutText(testFont(), "Abc", box, TextDrawFlag::AlignHCenter).lines[0].x,
+              10 + (100 - width) / 2);
 }
 
 TEST(TextDrawing, AcceleratorIsDrawnUnderlinedAndLiteralAmpersandIsDrawn)
 {
-    auto render = [](const QString &text, DrawFlags flags, bool underlined) {
+    auto render = [](const QString &text, TextDrawFlags flags, bool underlined) {
         QImage image(60, 30, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -112,8 +115,8 @@ TEST(TextDrawing, AcceleratorIsDrawnUnderlinedAndLiteralAmpersandIsDrawn)
         surface.drawText(text, rect, flags);
         return image;
     };
-    EXPECT_EQ(render("&W", 0, false), render("W", 0, true));
-    EXPECT_NE(render("&W", 0, false), render("W", 0, false));
-    EXPECT_EQ(render("&W", dtNoPrefix, false), render("&&W", 0, false));
-    EXPECT_NE(render("&W", dtNoPrefix, false), render("W", 0, false));
+    EXPECT_EQ(render("&W", {}, false), render("W", {}, true));
+    EXPECT_NE(render("&W", {}, false), render("W", {}, false));
+    EXPECT_EQ(render("&W", TextDrawFlag::NoPrefix, false), render("&&W", {}, false));
+    EXPECT_NE(render("&W", TextDrawFlag::NoPrefix, false), render("W", {}, false));
 }

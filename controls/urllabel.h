@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shadowlabel.h"
+#include "shellaction.h"
+
+#include <QFont>
+
+#include <optional>
+
+// A link: shows its hover font while the pointer is over it, and on a click asks the
+// desktop to carry out its action. A click the desktop accepts is consumed; any other
+// click is emitted as clicked().
+class UrlLabel : public ShadowLabel
+{
+    Q_OBJECT
+
+public:
+    explicit UrlLabel(QWidget *parent = nullptr);
+
+    const LinkAction &action() const { return m_action; }
+    void setAction(const LinkAction &action) { m_action = action; }
+    QFont hoverFont() const { return m_hoverFont; }
+    void setHoverFont(const QFont &font) { m_hoverFont = font; }
+    LabelColor hoverFontColor() const { return m_hoverFontColor; }
+    void setHoverFontColor(const LabelColor &color) { m_hoverFontColor = color; }
+
+protected:
+    void click() override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    struct FontAttributes {
+        QFont font;
+        LabelColor color;
+    };
+
+    void applyFontAttributes(const FontAttributes &source);
+
+    QFont m_hoverFont;
+    LabelColor m_hoverFontColor = QColor(Qt::red);
+    // The label's own font while the pointer is over it; empty at rest.
+    std::optional<FontAttributes> m_savedFont;
+    LinkAction m_action;
+};

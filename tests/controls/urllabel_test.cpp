@@ -1,0 +1,260 @@
+#include "makerlink.h"
+#include "recordingsurface.h"
+#include "urllabel.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct ShellRequest {
+    ShellVerb verb;
+    QString path;
+};
+
+// Every test replaces the desktop launcher, so no test opens a browser.
+class UrlLabelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = setShellLauncher([this](ShellVerb verb, const QString &path) {
+            requests.push_back({verb, path});
+            return accept;
+        });
+    }
+    void TearDown() override { setShellLauncher(previous); }
+
+    static void enter(QWidget &widget)
+    {
+        QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(&widget, &event);
+    }
+    static void leave(QWidget &widget)
+    {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(&widget, &event);
+    }
+
+    ShellLauncher previous;
+    std::vector<ShellRequest> requests;
+    bool accept = true;
+};
+
+// The six attributes that hovering swaps; QFont has no character set.
+struct FontLook {
+    bool fixedPitch;
+    QFont::StyleHint styleHint;
+    LabelColor color;
+    QString family;
+    qreal points;
+    int weight;
+    QFont::Style style;
+    bool underline;
+    bool strikeOut;
+
+    bool operator==(const FontLook &) const = default;
+};
+
+FontLook lookOf(const UrlLabel &label)
+{
+    const QFont font = label.font();
+    return {font.fixedPitch(), font.styleHint(),  label.fontColor(),
+            font.family(),     font.pointSizeF(), font.weight(),
+            font.style(),      font.underline(),  font.strikeOut()};
+}
+
+} // namespace
+
+TEST_F(UrlLabelTest, NewLabelIsBlueUnderlinedWithHandCursorAndOnePixelOutline)
+{
+    UrlLabel label;
+    EXPECT_TRUE(label.font().underline());
+    EXPECT_EQ(label.fontColor(), LabelColor(QColor(0, 0, 255)));
+    EXPECT_TRUE(label.hoverFont().underline());
+    EXPECT_EQ(label.hoverFontColor(), LabelColor(QColor(255, 0, 0)));
+    EXPECT_EQ(label.cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(label.shadow(),
+              (Shadow{ShadowStyle::Frame, QPalette::HighlightedText, ShadowSize::Small}));
+    EXPECT_EQ(label.action().verb, ShellVerb::None);
+    EXPECT_TRUE(label.action().path.isEmpty());
+
+    RecordingSurface surface;
+    label.setCaption("link");
+    label.paint(surface);
+    ASSERT_EQ(surface.draws.size(), 5u);
+    EXPECT_EQ(surface.draws[0].color,
+              label.palette().color(QPalette::Active, QPalette::HighlightedText));
+    EXPECT_EQ(surface.draws[4].color, QColor(0, 0, 255));
+    EXPECT_TRUE(surface.draws[0].font.underline());
+}
+
+TEST_F(UrlLabelTest, HoverShowsTheHoverFontAndLeavingRestoresTheSixAttributes)
+{
+    UrlLabel label;
+    QFont own("DejaVu Serif");
+    own.setPointSizeF(13);
+    own.setBold(true);
+    own.setItalic(true);
+    own.setStrikeOut(true);
+    own.setUnderline(false);
+    label.setFont(own);
+    label.setFontColor(QColor(0, 128, 0));
+    QFont hover("DejaVu Sans Mono");
+    hover.setPointSizeF(20);
+    hover.setFixedPitch(true);
+    hover.setStyleHint(QFont::Monospace);
+    hover.setUnderline(true);
+    label.setHoverFont(hover);
+    const FontLook before = lookOf(label);
+    // The signals come first, while the label still shows the font it is leaving.
+    std::vector<QString> signalled;
+    QObject::connect(&label, &TextLabel::entered,
+                     [&] { signalled.push_back("entered " + label.font().family()); });
+    QObject::connect(&label, &TextLabel::left,
+                     [&] { signalled.push_back("left " + label.font().family()); });
+
+    enter(label);
+    const FontLook hovered = lookOf(label);
+    EXPECT_EQ(hovered.family, "DejaVu Sans Mono");
+    EXPECT_EQ(hovered.points, 20);
+    EXPECT_TRUE(hovered.fixedPitch);
+    EXPECT_TRUE(hovered.underline);
+    EXPECT_FALSE(hovered.strikeOut);
+    EXPECT_EQ(hovered.weight, QFont::Normal);
+    EXPECT_EQ(hovered.color, LabelColor(QColor(255, 0, 0)));
+
+    enter(label);
+    EXPECT_EQ(lookOf(label), hovered);
+    leave(label);
+    EXPECT_EQ(lookOf(label), before);
+    EXPECT_EQ(signalled, (std::vector<QString>{"entered DejaVu Serif", "entered DejaVu Sans Mono",
+                                               "left DejaVu Sans Mono"}));
+}
+
+TEST_F(UrlLabelTest, LeaveWithoutEnterChangesNothing)
+{
+    UrlLabel label;
+    label.setHoverFont(QFont("DejaVu Sans Mono", 20));
+    const FontLook before = lookOf(label);
+    const QFont font = label.font();
+    leave(label);
+    EXPECT_EQ(lookOf(label), before);
+    EXPECT_EQ(label.font(), font);
+}
+
+TEST_F(UrlLabelTest, ClickIsConsumedOnlyWhenTheDesktopAcceptsTheRequest)
+{
+    struct Case {
+        const char *name;
+        LinkAction action;
+        bool desktopAccepts;
+        bool asksDesktop;
+        bool emitsClicked;
+    };
+    const Case cases[] = {
+        {"new label", {}, true, false, true},
+        {"open with empty path", {ShellVerb::Open, ""}, true, false, true},
+        {"no verb", {ShellVerb::None, "/tmp"}, true, false, true},
+        {"accepted explore", {ShellVerb::Explore, "/tmp"}, true, true, false},
+        {"rejected explore", {ShellVerb::Explore, "/no/such/folder"}, false, true, true},
+        {"accepted print", {ShellVerb::Print, "/tmp/report.txt"}, true, true, false},
+    };
+    for (const Case &c : cases) {
+        UrlLabel label;
+        label.setCaption("link");
+        label.setAction(c.action);
+        label.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+        QSignalSpy clicked(&label, &UrlLabel::clicked);
+        requests.clear();
+        accept = c.desktopAccepts;
+
+        QTest::mouseClick(&label, Qt::LeftButton);
+
+        ASSERT_EQ(requests.size(), c.asksDesktop ? 1u : 0u) << c.name;
+        if (c.asksDesktop) {
+            EXPECT_EQ(requests[0].verb, c.action.verb) << c.name;
+            EXPECT_EQ(requests[0].path, c.action.path) << c.name;
+        }
+        EXPECT_EQ(clicked.count(), c.emitsClicked ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(UrlLabelTest, CopyingFillsShadowActionCaptionAndFontButKeepsTheHoverFont)
+{
+    UrlLabel source;
+    source.setCaption("Source");
+    source.setShadow({.style = ShadowStyle::Top, .size = ShadowSize::Long});
+    source.setAction({ShellVerb::Print, "/tmp/report.txt"});
+    QFont font("DejaVu Serif", 15);
+    source.setFont(font);
+    source.setFontColor(QColor(0, 128, 0));
+    source.setHoverFont(QFont("DejaVu Sans", 30));
+    source.setHoverFontColor(QColor(1, 2, 3));
+
+    UrlLabel destination;
+    const QFont ownHover("DejaVu Sans Mono", 9);
+    destination.setHoverFont(ownHover);
+    destination.setSettings(source.settings());
+    destination.setAction(source.action());
+
+    EXPECT_EQ(destination.action(), source.action());
+    EXPECT_EQ(destination.shadow(), source.shadow());
+    EXPECT_EQ(destination.caption(), "Source");
+    EXPECT_EQ(destination.font(), font);
+    EXPECT_EQ(destination.fontColor(), LabelColor(QColor(0, 128, 0)));
+    EXPECT_EQ(destination.hoverFont(), ownHover);
+    EXPECT_EQ(destination.hoverFontColor(), LabelColor(QColor(255, 0, 0)));
+
+    ShadowLabel plain;
+    plain.setSettings(source.settings());
+    EXPECT_EQ(plain.shadow(), source.shadow());
+    EXPECT_EQ(plain.caption(), "Source");
+    EXPECT_EQ(plain.font(), font);
+}
+
+TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
+{
+    QWidget window;
+    window.resize(752, 482);
+    UrlLabel *label = createMakerLink(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(label->objectName(), "makerLink");
+    EXPECT_EQ(label->pos(), QPoint(66, 47));
+    EXPECT_EQ(label->caption(), QUrl(makerUrl()).host());
+    const TextRect extent =
+        measureText(label->font(), label->caption(), {},
+                    TextDrawFlag::ExpandTabs | TextDrawFlag::MeasureOnly, label);
+    EXPECT_EQ(label->size(), QSize(extent.right, extent.bottom));
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 21);
+    EXPECT_TRUE(label->font().underline());
+    EXPECT_EQ(label->fontColor(), LabelColor(QPalette::Base));
+    EXPECT_TRUE(label->isTransparent());
+    EXPECT_EQ(label->shadow(),
+              (Shadow{ShadowStyle::None, QPalette::HighlightedText, ShadowSize::Small}));
+    EXPECT_EQ(label->action(), (LinkAction{ShellVerb::Open, makerUrl()}));
+    EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
+
+    const QSize restSize = label->size();
+    enter(*label);
+    EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 21);
+    EXPECT_EQ(label->fontColor(), LabelColor(QPalette::Base));
+    EXPECT_EQ(label->size(), restSize);
+
+    QSignalSpy clicked(label, &UrlLabel::clicked);
+    QTest::mouseClick(label, Qt::LeftButton);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].verb, ShellVerb::Open);
+    EXPECT_EQ(requests[0].path, makerUrl());
+    EXPECT_EQ(clicked.count(), 0);
+}
