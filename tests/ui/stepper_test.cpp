@@ -13,7 +13,7 @@ namespace
 
 struct StepCase {
     const char *field;
-    const char *upDown;
+    const char *stepper;
     const char *text;
     StepDirection button;
     const char *expected;
@@ -72,9 +72,9 @@ TEST_F(WindowTest, EachArrowStepsItsFieldAndRecalculates)
         control<QPlainTextEdit>(ObjectName::report)->clear();
 
         if (c.button == StepDirection::Up)
-            clickUp(c.upDown);
+            clickUp(c.stepper);
         else
-            clickDown(c.upDown);
+            clickDown(c.stepper);
 
         EXPECT_EQ(field(c.field)->text(), QString::fromUtf8(c.expected))
             << c.field << " from " << c.text << (c.button == StepDirection::Up ? " up" : " down");
@@ -158,80 +158,80 @@ TEST_F(WindowTest, AStepWritesItsFieldEvenWhenAnotherFieldFails)
 }
 
 // The stepper control on its own, in a window of its own.
-class UpDownTest : public WindowTest
+class StepButtonsTest : public WindowTest
 {
 protected:
     void SetUp() override
     {
         WindowTest::SetUp();
         host.resize(40, 40);
-        upDown = new StepButtons(&host);
-        upDown->setGeometry(10, 10, 18, 21);
+        stepper = new StepButtons(&host);
+        stepper->setGeometry(10, 10, 18, 21);
         host.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     }
-    QPoint upArrow() const { return upDown->mapTo(&host, QPoint(9, 4)); }
-    QPoint downArrow() const { return upDown->mapTo(&host, QPoint(9, 16)); }
+    QPoint upArrow() const { return stepper->mapTo(&host, QPoint(9, 4)); }
+    QPoint downArrow() const { return stepper->mapTo(&host, QPoint(9, 16)); }
     void clickAt(QPoint at) { QTest::mouseClick(host.windowHandle(), Qt::LeftButton, {}, at); }
 
     QWidget host;
-    StepButtons *upDown = nullptr;
+    StepButtons *stepper = nullptr;
 };
 
-TEST_F(UpDownTest, StopsAtTheEndsOfItsRangeWithoutEvents)
+TEST_F(StepButtonsTest, StopsAtTheEndsOfItsRangeWithoutEvents)
 {
-    QSignalSpy clicks(upDown, &StepButtons::clicked);
-    EXPECT_EQ(upDown->position(), 1);
+    QSignalSpy steps(stepper, &StepButtons::stepped);
+    EXPECT_EQ(stepper->position(), 1);
     for (int i = 1; i < StepButtons::kMax; ++i)
         clickAt(upArrow());
-    EXPECT_EQ(upDown->position(), StepButtons::kMax);
-    EXPECT_EQ(clicks.size(), StepButtons::kMax - 1);
+    EXPECT_EQ(stepper->position(), StepButtons::kMax);
+    EXPECT_EQ(steps.size(), StepButtons::kMax - 1);
 
     clickAt(upArrow());
-    EXPECT_EQ(clicks.size(), StepButtons::kMax - 1) << "no step beyond the end";
+    EXPECT_EQ(steps.size(), StepButtons::kMax - 1) << "no step beyond the end";
     clickAt(downArrow());
-    EXPECT_EQ(upDown->position(), StepButtons::kMax - 1);
-    ASSERT_EQ(clicks.size(), StepButtons::kMax);
-    EXPECT_EQ(clicks.last().at(0).value<StepDirection>(), StepDirection::Down);
+    EXPECT_EQ(stepper->position(), StepButtons::kMax - 1);
+    ASSERT_EQ(steps.size(), StepButtons::kMax);
+    EXPECT_EQ(steps.last().at(0).value<StepDirection>(), StepDirection::Down);
 }
 
-TEST_F(UpDownTest, RepeatsWhileHeldAndOnlyOverTheArrow)
+TEST_F(StepButtonsTest, RepeatsWhileHeldAndOnlyOverTheArrow)
 {
-    QSignalSpy clicks(upDown, &StepButtons::clicked);
+    QSignalSpy steps(stepper, &StepButtons::stepped);
     QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, downArrow());
-    EXPECT_EQ(clicks.size(), 1) << "the press itself steps";
+    EXPECT_EQ(steps.size(), 1) << "the press itself steps";
     QTest::qWait(650);
-    const auto held = clicks.size();
+    const auto held = steps.size();
     EXPECT_GE(held, 3);
 
     QTest::mouseMove(host.windowHandle(), QPoint(35, 35));
     QTest::qWait(300);
-    const auto away = clicks.size();
+    const auto away = steps.size();
     EXPECT_LE(away, held + 1) << "no repeats while the pointer is off the arrow";
 
     QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, QPoint(35, 35));
     QTest::qWait(300);
-    EXPECT_EQ(clicks.size(), away);
-    for (const auto &click : clicks)
-        EXPECT_EQ(click.at(0).value<StepDirection>(), StepDirection::Down);
-    EXPECT_EQ(upDown->position(), 1 - static_cast<int>(clicks.size()));
+    EXPECT_EQ(steps.size(), away);
+    for (const auto &step : steps)
+        EXPECT_EQ(step.at(0).value<StepDirection>(), StepDirection::Down);
+    EXPECT_EQ(stepper->position(), 1 - static_cast<int>(steps.size()));
 }
 
-TEST_F(UpDownTest, ADisabledStepperRaisesNoEventsAndTakesNoFocus)
+TEST_F(StepButtonsTest, ADisabledStepperRaisesNoEventsAndTakesNoFocus)
 {
-    QSignalSpy clicks(upDown, &StepButtons::clicked);
-    upDown->setEnabled(false);
+    QSignalSpy steps(stepper, &StepButtons::stepped);
+    stepper->setEnabled(false);
     clickAt(upArrow());
     clickAt(downArrow());
-    EXPECT_EQ(clicks.size(), 0);
-    EXPECT_EQ(upDown->position(), 1);
-    EXPECT_EQ(upDown->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(steps.size(), 0);
+    EXPECT_EQ(stepper->position(), 1);
+    EXPECT_EQ(stepper->focusPolicy(), Qt::NoFocus);
 }
 
-TEST_F(UpDownTest, AModalBoxOpenedByAStepEndsTheHold)
+TEST_F(StepButtonsTest, AModalBoxOpenedByAStepEndsTheHold)
 {
     int steps = 0;
-    QObject::connect(upDown, &StepButtons::clicked, &host, [this, &steps] {
+    QObject::connect(stepper, &StepButtons::stepped, &host, [this, &steps] {
         ++steps;
         QDialog box(&host);
         box.setModal(true);

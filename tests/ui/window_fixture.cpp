@@ -107,14 +107,14 @@ void WindowTest::click(QWidget *widget, QPoint at)
                       widget->mapTo(window.get(), at));
 }
 
-void WindowTest::clickUp(const char *upDown)
+void WindowTest::clickUp(const char *stepper)
 {
-    click(control<StepButtons>(upDown), QPoint(9, 4));
+    click(control<StepButtons>(stepper), QPoint(9, 4));
 }
 
-void WindowTest::clickDown(const char *upDown)
+void WindowTest::clickDown(const char *stepper)
 {
-    click(control<StepButtons>(upDown), QPoint(9, 16));
+    click(control<StepButtons>(stepper), QPoint(9, 16));
 }
 
 void WindowTest::retype(const char *name, const QString &text)

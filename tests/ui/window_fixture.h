@@ -52,8 +52,8 @@ protected:
     void type(const QString &text);
     // A left click through the window at a point of the widget (its centre by default).
     void click(QWidget *widget, QPoint at = QPoint(-1, -1));
-    void clickUp(const char *upDown);
-    void clickDown(const char *upDown);
+    void clickUp(const char *stepper);
+    void clickDown(const char *stepper);
     // Gives a field the focus from the keyboard and replaces its text by typing.
     void retype(const char *name, const QString &text);
 

@@ -3,6 +3,7 @@
 #include "controls/urllabel.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/stepbuttons.h"
+#include "ui/taskradiobutton.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -20,7 +21,7 @@ namespace
 const char *const kSteppedFields[] = {ObjectName::depositEdit, ObjectName::topUpEdit, ObjectName::rateEdit,
                                       ObjectName::targetEdit,    ObjectName::termEdit, ObjectName::taxRateEdit,
                                       ObjectName::refinancingRateEdit};
-const char *const kUpDowns[] = {ObjectName::depositStepper, ObjectName::topUpStepper, ObjectName::rateStepper,
+const char *const kSteppers[] = {ObjectName::depositStepper, ObjectName::topUpStepper, ObjectName::rateStepper,
                                 ObjectName::targetStepper,    ObjectName::termStepper, ObjectName::taxRateStepper,
                                 ObjectName::refinancingRateStepper};
 
@@ -58,7 +59,7 @@ TEST_F(WindowTest, StartsWithEmptyMemoAllInputsEnabledAndNoCapitalisationItemSel
     EXPECT_TRUE(memoLines().isEmpty());
     for (const char *name : kSteppedFields)
         EXPECT_TRUE(field(name)->isEnabled()) << name;
-    for (const char *name : kUpDowns)
+    for (const char *name : kSteppers)
         EXPECT_TRUE(control(name)->isEnabled()) << name;
     EXPECT_TRUE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
     EXPECT_FALSE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
@@ -151,9 +152,9 @@ TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
         {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "Ставка налогооблажения (%):"},
         {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "Ставка рефинансирования (% годовых):"},
     };
-    for (const auto &[edit, upDown, label] : cases) {
+    for (const auto &[edit, stepper, label] : cases) {
         EXPECT_EQ(control(edit)->accessibleName(), QString::fromUtf8(label)) << edit;
-        EXPECT_EQ(control(upDown)->accessibleName(), QString::fromUtf8(label)) << upDown;
+        EXPECT_EQ(control(stepper)->accessibleName(), QString::fromUtf8(label)) << stepper;
     }
     EXPECT_EQ(control(ObjectName::capitalisationCombo)->accessibleName(), QStringLiteral("Капитализация процентов:"));
 }
@@ -457,7 +458,7 @@ TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->parentWidget(), window.get());
     EXPECT_EQ(link->pos(), QPoint(66, 47));
-    EXPECT_EQ(link->Caption(), QStringLiteral("nakopus.example"));
+    EXPECT_EQ(link->caption(), QStringLiteral("nakopus.example"));
     EXPECT_TRUE(link->isVisible());
     // It lies over the banner: a click on its middle reaches the label, not the picture.
     EXPECT_EQ(window->childAt(link->geometry().center()), link);
