@@ -46,20 +46,24 @@ BENCHMARK_CAPTURE(timeTask, initial_straight, initialTerms(), reference::solveTi
 
 BENCHMARK_CAPTURE(timeTask, worst_none_fast, worstTerms(Capitalisation::None), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_none_straight, worstTerms(Capitalisation::None), reference::solveTimeTask)
+BENCHMARK_CAPTURE(timeTask, worst_none_straight, worstTerms(Capitalisation::None),
+                  reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(timeTask, worst_monthly_fast, worstTerms(Capitalisation::Monthly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_monthly_straight, worstTerms(Capitalisation::Monthly), reference::solveTimeTask)
+BENCHMARK_CAPTURE(timeTask, worst_monthly_straight, worstTerms(Capitalisation::Monthly),
+                  reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(timeTask, worst_quarterly_fast, worstTerms(Capitalisation::Quarterly), solveTimeTask)
+BENCHMARK_CAPTURE(timeTask, worst_quarterly_fast, worstTerms(Capitalisation::Quarterly),
+                  solveTimeTask)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(timeTask, worst_quarterly_straight, worstTerms(Capitalisation::Quarterly),
                   reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(timeTask, worst_halfyearly_fast, worstTerms(Capitalisation::HalfYearly), solveTimeTask)
+BENCHMARK_CAPTURE(timeTask, worst_halfyearly_fast, worstTerms(Capitalisation::HalfYearly),
+                  solveTimeTask)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(timeTask, worst_halfyearly_straight, worstTerms(Capitalisation::HalfYearly),
                   reference::solveTimeTask)
@@ -67,6 +71,7 @@ BENCHMARK_CAPTURE(timeTask, worst_halfyearly_straight, worstTerms(Capitalisation
     ->Iterations(1);
 BENCHMARK_CAPTURE(timeTask, worst_yearly_fast, worstTerms(Capitalisation::Yearly), solveTimeTask)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(timeTask, worst_yearly_straight, worstTerms(Capitalisation::Yearly), reference::solveTimeTask)
+BENCHMARK_CAPTURE(timeTask, worst_yearly_straight, worstTerms(Capitalisation::Yearly),
+                  reference::solveTimeTask)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -13,8 +13,9 @@ Projection accruePeriod(const DepositTerms &terms, std::int32_t months, Projecti
     // Only the interest above what the refinancing rate would earn is taxed.
     double taxable = 0;
     if (terms.interestRate > terms.refinancingRate)
-        taxable = roundToDouble(divide(
-            (Extended(terms.interestRate) - terms.refinancingRate) * increment, terms.interestRate));
+        taxable =
+            roundToDouble(divide((Extended(terms.interestRate) - terms.refinancingRate) * increment,
+                                 terms.interestRate));
     const double tax = roundToDouble(Extended(taxable) * terms.taxRate);
     return {roundToDouble(Extended(gross) - tax), interest};
 }

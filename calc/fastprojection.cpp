@@ -21,8 +21,8 @@ ProjectionCache::ProjectionCache(const DepositTerms &terms)
     : m_terms(terms), m_period(capitalisationPeriod(terms.capitalisation))
 {
     if (terms.interestRate > terms.refinancingRate && terms.interestRate != 0)
-        m_taxableShare = std::fabs((Extended(terms.interestRate) - terms.refinancingRate) /
-                                   terms.interestRate);
+        m_taxableShare =
+            std::fabs((Extended(terms.interestRate) - terms.refinancingRate) / terms.interestRate);
 
     m_deposit = startChain(terms.initialDeposit, m_period);
     if (m_period <= 1)

@@ -77,8 +77,8 @@ private:
     template <typename Visit> void visitAmounts(std::int32_t months, Visit &&visit);
 
     DepositTerms m_terms;
-    std::int32_t m_period;          // 0 without capitalisation
-    Extended m_taxableShare = 0;    // |(rate - refinancing rate) / rate| when interest is taxed
-    Chain m_deposit;                // the initial deposit
-    std::vector<Chain> m_topUps;    // one chain, or one per phase in the periodic modes
+    std::int32_t m_period;       // 0 without capitalisation
+    Extended m_taxableShare = 0; // |(rate - refinancing rate) / rate| when interest is taxed
+    Chain m_deposit;             // the initial deposit
+    std::vector<Chain> m_topUps; // one chain, or one per phase in the periodic modes
 };

@@ -4,7 +4,13 @@
 
 // How often interest joins the balance. The values are the items' positions in the
 // window's capitalisation list.
-enum class Capitalisation : std::uint8_t { None = 0, Monthly = 1, Quarterly = 2, HalfYearly = 3, Yearly = 4 };
+enum class Capitalisation : std::uint8_t {
+    None = 0,
+    Monthly = 1,
+    Quarterly = 2,
+    HalfYearly = 3,
+    Yearly = 4
+};
 
 // Which question the calculation answers: when the savings pass the target, or what they
 // amount to after the term.

@@ -42,8 +42,8 @@ FuzzInput decode(const std::uint8_t *data, std::size_t size)
     input.otherTaskFirst = (data[1] & 4) != 0;
 
     std::string *const fields[] = {
-        &input.texts.initialDeposit, &input.texts.monthlyTopUp, &input.texts.interestRate,
-        &input.texts.targetSavings,    &input.texts.termMonths, &input.texts.taxRate,
+        &input.texts.initialDeposit,  &input.texts.monthlyTopUp, &input.texts.interestRate,
+        &input.texts.targetSavings,   &input.texts.termMonths,   &input.texts.taxRate,
         &input.texts.refinancingRate,
     };
     const std::string_view rest(reinterpret_cast<const char *>(data) + 2, size - 2);

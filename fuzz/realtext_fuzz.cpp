@@ -1,8 +1,8 @@
 // The real-number text: never a crash, exactly the grammar, and the stepper's general
 // number text reads back as the same double.
-#include "numeric/numeric.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
+#include "numeric/numeric.h"
 #include "numtext/generalnumber.h"
 #include "numtext/realtext.h"
 

@@ -1,10 +1,10 @@
 // A step on any field from any text: never a crash, and the text written back is a
 // number of the field's own form; a step down gives 0 or a value at or above the field's
 // threshold.
-#include "numtext/steps.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
 #include "numtext/realtext.h"
+#include "numtext/steps.h"
 #include "numtext/wholetext.h"
 
 #include <algorithm>
@@ -26,11 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (field == StepField::TermMonths) {
         const std::optional<std::int32_t> term = readWholeTextPlainly(stepped);
         require(term.has_value(), "a stepped term is a whole number", stepped);
-        require(button == StepDirection::Up || *term >= 0, "a step down never ends below 0", stepped);
+        require(button == StepDirection::Up || *term >= 0, "a step down never ends below 0",
+                stepped);
         const std::optional<std::int32_t> before = parseWholeText(text);
         if (before && *before < 2147483647) {
             const std::int64_t from = *before;
-            require(*term == (button == StepDirection::Up ? from + 1 : std::max<std::int64_t>(from - 1, 0)),
+            require(*term == (button == StepDirection::Up ? from + 1
+                                                          : std::max<std::int64_t>(from - 1, 0)),
                     "a term steps by one", text);
         }
         return 0;

@@ -63,14 +63,16 @@ std::string steppedTerm(std::string_view text, StepDirection direction)
 
 } // namespace
 
-std::string steppedText(StepField field, std::string_view text, StepDirection direction, char separator)
+std::string steppedText(StepField field, std::string_view text, StepDirection direction,
+                        char separator)
 {
     if (field == StepField::TermMonths)
         return steppedTerm(text, direction);
 
     const StepRule rule = stepRule(field);
     const double value = fieldValue(field, text, separator);
-    double stepped = roundToDouble(direction == StepDirection::Up ? value + rule.step : value - rule.step);
+    double stepped =
+        roundToDouble(direction == StepDirection::Up ? value + rule.step : value - rule.step);
     if (direction == StepDirection::Down && stepped < rule.threshold)
         stepped = 0;
     return formatGeneralNumber(stepped, separator);

@@ -38,14 +38,13 @@ const char *capitalisationLine(Capitalisation mode)
 void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator)
 {
     // The percentages are written from the extended product, not rounded to double first.
-    lines.push_back(
-        roublesLine("Сумма вклада:                 ", terms.initialDeposit, separator));
+    lines.push_back(roublesLine("Сумма вклада:                 ", terms.initialDeposit, separator));
     lines.push_back(roublesLine("Размер ежемесячных пополнений:", terms.monthlyTopUp, separator));
-    lines.push_back(
-        percentLine("Ставка по вкладу:             ", Extended(terms.interestRate) * 100, separator));
+    lines.push_back(percentLine(
+        "Ставка по вкладу:             ", Extended(terms.interestRate) * 100, separator));
     lines.push_back(capitalisationLine(terms.capitalisation));
-    lines.push_back(
-        percentLine("Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
+    lines.push_back(percentLine(
+        "Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
     lines.push_back(
         percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100, separator));
     lines.push_back(std::string(42, '-'));
@@ -53,10 +52,12 @@ void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separ
 
 void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separator)
 {
-    lines.push_back("Продолжительность сбережений: " + formatIntegerField(figures.months) + " мес.");
+    lines.push_back("Продолжительность сбережений: " + formatIntegerField(figures.months) +
+                    " мес.");
     lines.push_back(
         roublesLine("Сумма начисленных процентов:  ", figures.accruedInterest, separator));
-    lines.push_back(roublesLine("Налогооблагаемый доход:       ", figures.taxableIncome, separator));
+    lines.push_back(
+        roublesLine("Налогооблагаемый доход:       ", figures.taxableIncome, separator));
     lines.push_back(roublesLine("Сумма налога:                 ", figures.tax, separator));
     lines.push_back(roublesLine("Чистая прибыль:               ", figures.netProfit, separator));
     lines.push_back(roublesLine("Сумма сбережений:             ", figures.finalSavings, separator));

@@ -171,8 +171,8 @@ void MainWindow::createControls()
     resultPanel->setObjectName(QLatin1String(ObjectName::resultPanel));
     resultPanel->setGeometry(415, 136, 337, 346);
 
-    QGroupBox *termsGroup = makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные",
-                                         {0, 0, 415, 225});
+    QGroupBox *termsGroup =
+        makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные", {0, 0, 415, 225});
     QGroupBox *taskGroup =
         makeGroupBox(inputPanel, ObjectName::taskGroup, "Задача:", {0, 225, 415, 120});
 
@@ -200,18 +200,23 @@ void MainWindow::createControls()
              ObjectName::depositEdit, initial.initialDeposit, {222, 16, 121, 21},
              ObjectName::depositStepper, {343, 16, 18, 21});
     addInput(termsGroup, StepField::MonthlyTopUp,
-             {ObjectName::topUpLabel, "Размер ежемесячных пополнений (руб.):", {11, 46, 207, 13},
+             {ObjectName::topUpLabel,
+              "Размер ежемесячных пополнений (руб.):",
+              {11, 46, 207, 13},
               Qt::AlignRight},
              ObjectName::topUpEdit, initial.monthlyTopUp, {222, 42, 121, 21},
              ObjectName::topUpStepper, {343, 42, 18, 21});
     addInput(termsGroup, StepField::InterestRate,
-             {ObjectName::rateLabel, "Ставка по вкладу (% годовых):", {51, 73, 167, 13},
-              Qt::AlignRight, LabelWidth::Fixed},
-             ObjectName::rateEdit, initial.interestRate, {222, 68, 45, 21},
-             ObjectName::rateStepper, {267, 68, 18, 21});
-    const QLabel *capitalisationLabel = makeLabel(
-        termsGroup,
-        {ObjectName::capitalisationLabel, "Капитализация процентов:", {80, 98, 137, 13}});
+             {ObjectName::rateLabel,
+              "Ставка по вкладу (% годовых):",
+              {51, 73, 167, 13},
+              Qt::AlignRight,
+              LabelWidth::Fixed},
+             ObjectName::rateEdit, initial.interestRate, {222, 68, 45, 21}, ObjectName::rateStepper,
+             {267, 68, 18, 21});
+    const QLabel *capitalisationLabel =
+        makeLabel(termsGroup,
+                  {ObjectName::capitalisationLabel, "Капитализация процентов:", {80, 98, 137, 13}});
     m_capitalisationCombo = new CapitalisationComboBox(termsGroup);
     m_capitalisationCombo->setObjectName(QLatin1String(ObjectName::capitalisationCombo));
     m_capitalisationCombo->setGeometry(222, 94, 138, 21);
@@ -230,7 +235,8 @@ void MainWindow::createControls()
              ObjectName::taxRateEdit, initial.taxRate, {220, 18, 45, 21},
              ObjectName::taxRateStepper, {265, 18, 18, 21});
     addInput(taxGroup, StepField::RefinancingRate,
-             {ObjectName::refinancingRateLabel, "Ставка рефинансирования (% годовых):",
+             {ObjectName::refinancingRateLabel,
+              "Ставка рефинансирования (% годовых):",
               {13, 47, 202, 13}},
              ObjectName::refinancingRateEdit, initial.refinancingRate, {220, 44, 45, 21},
              ObjectName::refinancingRateStepper, {265, 44, 18, 21});
@@ -242,23 +248,21 @@ void MainWindow::createControls()
     m_taxNoteButton->setIcon(noteGlyph());
     m_taxNoteButton->setIconSize(QSize(24, 24));
 
-    m_timeTaskButton =
-        makeTaskButton(taskGroup, ObjectName::timeTaskButton,
-                       "Определить время формирования заданного объема сбережений",
-                       {12, 18, 388, 17});
+    m_timeTaskButton = makeTaskButton(taskGroup, ObjectName::timeTaskButton,
+                                      "Определить время формирования заданного объема сбережений",
+                                      {12, 18, 388, 17});
     m_timeTaskButton->setChecked(initial.timeTaskChosen);
     addInput(taskGroup, StepField::TargetSavings,
              {ObjectName::targetLabel, "Размер сбережений (т.руб.):", {34, 42, 144, 13}},
              ObjectName::targetEdit, initial.targetSavings, {179, 39, 202, 21},
              ObjectName::targetStepper, {382, 38, 18, 21});
-    m_sizeTaskButton =
-        makeTaskButton(taskGroup, ObjectName::sizeTaskButton,
-                       "Определить объем сбережений через заданный промежуток времени",
-                       {12, 66, 388, 17});
+    m_sizeTaskButton = makeTaskButton(
+        taskGroup, ObjectName::sizeTaskButton,
+        "Определить объем сбережений через заданный промежуток времени", {12, 66, 388, 17});
     addInput(taskGroup, StepField::TermMonths,
              {ObjectName::termLabel, "Время формирования сбережений (мес.):", {32, 92, 212, 13}},
-             ObjectName::termEdit, initial.termMonths, {248, 88, 133, 21},
-             ObjectName::termStepper, {382, 88, 18, 21});
+             ObjectName::termEdit, initial.termMonths, {248, 88, 133, 21}, ObjectName::termStepper,
+             {382, 88, 18, 21});
 
     QGroupBox *resultGroup =
         makeGroupBox(resultPanel, ObjectName::resultGroup, "Результат:", {0, 0, 337, 346});
@@ -281,8 +285,7 @@ void MainWindow::createControls()
 void MainWindow::connectSignals()
 {
     connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
-    connect(m_capitalisationCombo, &CapitalisationComboBox::changed, this,
-            &MainWindow::calculate);
+    connect(m_capitalisationCombo, &CapitalisationComboBox::changed, this, &MainWindow::calculate);
     for (TaskRadioButton *button : {m_timeTaskButton, m_sizeTaskButton}) {
         TaskRadioButton *other = button == m_timeTaskButton ? m_sizeTaskButton : m_timeTaskButton;
         connect(button, &QRadioButton::toggled, this, [this, button, other](bool checked) {

@@ -49,14 +49,17 @@ TEST(ProjectSavings, TopUpsAcrossCapitalisationDates)
         EXPECT_EQ(cents(p.balance), c.balanceCents) << c.name;
         EXPECT_EQ(cents(p.interest), c.interestCents) << c.name;
     }
-    const Projection twoMonths = projectSavings(depositTerms(Capitalisation::Quarterly, 10000, 1000), 2);
+    const Projection twoMonths =
+        projectSavings(depositTerms(Capitalisation::Quarterly, 10000, 1000), 2);
     EXPECT_EQ(twoMonths.balance, 11203.875);
     EXPECT_EQ(twoMonths.interest, 210);
 }
 
 TEST(ProjectSavings, ShortAndNegativeTerms)
 {
-    for (Capitalisation mode : {Capitalisation::None, Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly, Capitalisation::Yearly}) {
+    for (Capitalisation mode :
+         {Capitalisation::None, Capitalisation::Monthly, Capitalisation::Quarterly,
+          Capitalisation::HalfYearly, Capitalisation::Yearly}) {
         const DepositTerms terms = depositTerms(mode, 10000, 1000);
         const Projection none = projectSavings(terms, 0);
         EXPECT_EQ(none.balance, 10000) << int(mode);
@@ -90,8 +93,8 @@ TEST(RollPeriodic, CutsEachAmountAtTheCommonCapitalisationDates)
         {"top-up paid at month 4", 1, 4, 1000, 100971, 10},
     };
     for (const Case &c : cases) {
-        const Projection end =
-            rollPeriodic(depositTerms(Capitalisation::Quarterly), 3, c.months, c.phase, {c.paidIn, 0});
+        const Projection end = rollPeriodic(depositTerms(Capitalisation::Quarterly), 3, c.months,
+                                            c.phase, {c.paidIn, 0});
         EXPECT_EQ(cents(end.balance), c.balanceCents) << c.amount;
         EXPECT_NEAR(end.interest, c.interest, 0.0005) << c.amount;
     }

@@ -55,8 +55,8 @@ TEST(SolveTask, FiguresOfTheWorkedExamples)
     size12.termMonths = 12;
     expectFigures(solveSizeTask(size12), {12, 500000, 0, 0, 500000, 5500000}, "size, 12 months");
 
-    expectFigures(solveTimeTask(initialTerms(Capitalisation::Monthly)), {84, 5039601, 0, 0, 5039601, 10039601},
-                  "time, monthly");
+    expectFigures(solveTimeTask(initialTerms(Capitalisation::Monthly)),
+                  {84, 5039601, 0, 0, 5039601, 10039601}, "time, monthly");
     DepositTerms monthly84 = initialTerms(Capitalisation::Monthly);
     monthly84.termMonths = 84;
     expectFigures(solveSizeTask(monthly84), {84, 5039601, 0, 0, 5039601, 10039601},

@@ -8,7 +8,7 @@
 // Terms of a deposit with the rates of the worked examples: 12 % a year, a refinancing
 // rate of 11 %, a tax of 35 %, each the nearest double.
 inline DepositTerms depositTerms(Capitalisation mode = Capitalisation::None, double begin = 0,
-                                  double renewal = 0)
+                                 double renewal = 0)
 {
     DepositTerms terms;
     terms.interestRate = 0.12;

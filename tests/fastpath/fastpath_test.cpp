@@ -153,13 +153,13 @@ std::string describe(const DepositTerms &t)
     std::ostringstream out;
     out.precision(17);
     out << "mode " << int(t.capitalisation) << ", begin " << t.initialDeposit << ", renewal "
-        << t.monthlyTopUp << ", profit " << t.interestRate << ", refin " << t.refinancingRate << ", tax "
-        << t.taxRate << ", target " << t.targetSavings << ", term " << t.termMonths;
+        << t.monthlyTopUp << ", profit " << t.interestRate << ", refin " << t.refinancingRate
+        << ", tax " << t.taxRate << ", target " << t.targetSavings << ", term " << t.termMonths;
     return out.str();
 }
 
 DepositTerms makeTerms(Capitalisation mode, double begin, double renewal, double profit,
-                        double refin, double tax, double target = 0)
+                       double refin, double tax, double target = 0)
 {
     DepositTerms terms;
     terms.capitalisation = mode;
@@ -172,7 +172,9 @@ DepositTerms makeTerms(Capitalisation mode, double begin, double renewal, double
     return terms;
 }
 
-constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly, Capitalisation::Yearly};
+constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly,
+                                     Capitalisation::Quarterly, Capitalisation::HalfYearly,
+                                     Capitalisation::Yearly};
 
 struct Base {
     const char *name;
@@ -299,18 +301,22 @@ TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
     std::vector<Case> cases = {
         {"window's initial terms: equal at 120, found at 121",
          makeTerms(Capitalisation::None, 50000, 0, 0.1, 0.11, 0.35, 100000), figuresAt(121)},
-        {"initial terms, monthly", makeTerms(Capitalisation::Monthly, 50000, 0, 0.1, 0.11, 0.35, 100000),
-         figuresAt(84)},
-        {"top-ups only", makeTerms(Capitalisation::None, 50000, 1000, 0, 0.11, 0.35, 100000), figuresAt(52)},
-        {"target passed at the start", makeTerms(Capitalisation::None, 50000, 0, 0, 0.11, 0.35, 40000),
-         figuresAt(0)},
+        {"initial terms, monthly",
+         makeTerms(Capitalisation::Monthly, 50000, 0, 0.1, 0.11, 0.35, 100000), figuresAt(84)},
+        {"top-ups only", makeTerms(Capitalisation::None, 50000, 1000, 0, 0.11, 0.35, 100000),
+         figuresAt(52)},
+        {"target passed at the start",
+         makeTerms(Capitalisation::None, 50000, 0, 0, 0.11, 0.35, 40000), figuresAt(0)},
         {"no growth", makeTerms(Capitalisation::None, 50000, 0, 0, 0.11, 0.35, 100000),
          notice(TaskNotice::NoGrowth)},
-        {"no capitalisation to the bound", makeTerms(Capitalisation::None, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+        {"no capitalisation to the bound",
+         makeTerms(Capitalisation::None, 50000, 100, 0.1, 0.11, 0.35, 1e12),
          notice(TaskNotice::TargetNotReached)},
-        {"yearly to the bound", makeTerms(Capitalisation::Yearly, 50000, 100, 0.1, 0.11, 0.35, 1e12),
+        {"yearly to the bound",
+         makeTerms(Capitalisation::Yearly, 50000, 100, 0.1, 0.11, 0.35, 1e12),
          notice(TaskNotice::TargetNotReached)},
-        {"growth cancelled by a full tax", makeTerms(Capitalisation::None, 1000, 0, 0.12, 0, 1, 2000),
+        {"growth cancelled by a full tax",
+         makeTerms(Capitalisation::None, 1000, 0, 0.12, 0, 1, 2000),
          notice(TaskNotice::TargetNotReached)},
     };
     for (Capitalisation mode : kModes) {
@@ -326,7 +332,8 @@ TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
         cases.push_back({"a period overflows", makeTerms(mode, 1000, 1000, 1e307, 0, 0, DBL_MAX),
                          fault(FaultKind::Overflow)});
     }
-    for (Capitalisation mode : {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly, Capitalisation::Yearly})
+    for (Capitalisation mode : {Capitalisation::Monthly, Capitalisation::Quarterly,
+                                Capitalisation::HalfYearly, Capitalisation::Yearly})
         cases.push_back({"taxable income of an intermediate month overflows",
                          makeTerms(mode, 1e200, 0, 0.12, -1.2e108, 0, DBL_MAX),
                          fault(FaultKind::Overflow)});
@@ -349,11 +356,13 @@ TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
 // every month, the target just below the balance of month 1200 is first passed there.
 TEST(FastTasks, TimeTaskReachesTheBoundWithTheReferenceFigures)
 {
-    for (Capitalisation mode : {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly}) {
+    for (Capitalisation mode :
+         {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly}) {
         DepositTerms terms = makeTerms(mode, 50000, 100, 0.1, 0.11, 0.35);
         const TaskFigures last = reference::savingsFigures(terms, kMaxTermMonths);
         terms.targetSavings = std::nextafter(last.finalSavings, 0.0);
-        ASSERT_LE(reference::savingsFigures(terms, kMaxTermMonths - 1).finalSavings, terms.targetSavings);
+        ASSERT_LE(reference::savingsFigures(terms, kMaxTermMonths - 1).finalSavings,
+                  terms.targetSavings);
         Outcome expected;
         expected.figures = last;
         EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }), expected) << describe(terms);

@@ -91,13 +91,12 @@ void expectOutcome(const Case &c)
 TEST(HostileTexts, EmptyAndBlankFieldsGiveTheErrorBox)
 {
     const Field realFields[] = {&TermTexts::initialDeposit, &TermTexts::monthlyTopUp,
-                                &TermTexts::interestRate,           &TermTexts::targetSavings,
-                                &TermTexts::taxRate,          &TermTexts::refinancingRate};
+                                &TermTexts::interestRate,   &TermTexts::targetSavings,
+                                &TermTexts::taxRate,        &TermTexts::refinancingRate};
     for (const char *text : {"", " ", "   "}) {
         for (const Field field : realFields)
             expectOutcome({"blank real field", timeTask({{field, text}}), Expect::ErrorBox});
-        expectOutcome(
-            {"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::ErrorBox});
+        expectOutcome({"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::ErrorBox});
         // The field of the other task is not read.
         expectOutcome({"blank term, time task",
                        timeTask({{&TermTexts::termMonths, text}}),
@@ -234,8 +233,8 @@ TEST(HostileTexts, DigitsOfOtherScriptsAreNotDigits)
 
 TEST(HostileTexts, TheEndsOfTheTermRange)
 {
-    // Capitalisation::None: the deposit makes its one period with the negative count, 5000 a year less
-    // for 2147483648 months; the other modes make no period at all.
+    // Capitalisation::None: the deposit makes its one period with the negative count, 5000 a year
+    // less for 2147483648 months; the other modes make no period at all.
     expectOutcome({"-2147483648 months, no capitalisation",
                    sizeTask({{&TermTexts::termMonths, "-2147483648"}}, 0),
                    Expect::Report,

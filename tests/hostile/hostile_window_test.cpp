@@ -52,7 +52,8 @@ protected:
 
     void chooseTask(bool sizeTask)
     {
-        auto *radio = control<QRadioButton>(sizeTask ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton);
+        auto *radio = control<QRadioButton>(sizeTask ? ObjectName::sizeTaskButton
+                                                     : ObjectName::timeTaskButton);
         if (!radio->isChecked())
             click(radio);
     }
@@ -120,39 +121,42 @@ TEST_F(HostileWindowTest, HostileTextsGiveTheirOutcomeWithoutFreezing)
         {"blank rate", ObjectName::rateEdit, QStringLiteral("   "), false, Expect::ErrorBox},
         {"empty term", ObjectName::termEdit, QString(), true, Expect::ErrorBox},
         {"a megabyte of ones as the rate", ObjectName::rateEdit, megabyte, false, Expect::ErrorBox},
-        {"a megabyte of blanks as the top-up", ObjectName::topUpEdit, QString(1 << 20, QLatin1Char(' ')),
-         false, Expect::ErrorBox},
+        {"a megabyte of blanks as the top-up", ObjectName::topUpEdit,
+         QString(1 << 20, QLatin1Char(' ')), false, Expect::ErrorBox},
         {"a megabyte of zeros as the deposit", ObjectName::depositEdit,
          QString(1 << 20, QLatin1Char('0')), false, Expect::Report, kNotReached},
-        {"a megabyte of zeros as the term", ObjectName::termEdit, QString(1 << 20, QLatin1Char('0')),
-         true, Expect::Report, months("         0")},
+        {"a megabyte of zeros as the term", ObjectName::termEdit,
+         QString(1 << 20, QLatin1Char('0')), true, Expect::Report, months("         0")},
         {"50000 after more zeros than a line edit keeps by default", ObjectName::depositEdit,
          QString(40000, QLatin1Char('0')) + QStringLiteral("50000"), false, Expect::Report,
          months("        84")},
         {"nan", ObjectName::rateEdit, QStringLiteral("nan"), false, Expect::ErrorBox},
         {"inf", ObjectName::taxRateEdit, QStringLiteral("inf"), false, Expect::ErrorBox},
         {"1e4932", ObjectName::depositEdit, QStringLiteral("1e4932"), false, Expect::ErrorBox},
-        {"1E5000", ObjectName::refinancingRateEdit, QStringLiteral("1E5000"), false, Expect::ErrorBox},
+        {"1E5000", ObjectName::refinancingRateEdit, QStringLiteral("1E5000"), false,
+         Expect::ErrorBox},
         {"0x as a rate", ObjectName::rateEdit, QStringLiteral("0x"), false, Expect::ErrorBox},
         {"0x as the term", ObjectName::termEdit, QStringLiteral("0x"), true, Expect::ErrorBox},
         {"$ as the term", ObjectName::termEdit, QStringLiteral("$"), true, Expect::ErrorBox},
         {"- as the target", ObjectName::targetEdit, QStringLiteral("-"), false, Expect::ErrorBox},
-        {"a lone comma as the rate", ObjectName::rateEdit, QStringLiteral(","), false, Expect::Report,
-         kNoGrowth},
+        {"a lone comma as the rate", ObjectName::rateEdit, QStringLiteral(","), false,
+         Expect::Report, kNoGrowth},
         {"a point as the rate", ObjectName::rateEdit, QStringLiteral("."), false, Expect::ErrorBox},
         {"10.5 as the rate", ObjectName::rateEdit, QStringLiteral("10.5"), false, Expect::ErrorBox},
         {"Arabic-Indic digits", ObjectName::depositEdit,
          QStringLiteral("\u0665\u0660\u0660\u0660\u0660"), false, Expect::ErrorBox},
-        {"full-width digits as the term", ObjectName::termEdit, QStringLiteral("\uFF11\uFF12"), true,
-         Expect::ErrorBox},
-        {"-2147483648 months", ObjectName::termEdit, QStringLiteral("-2147483648"), true, Expect::Report,
-         months("-2147483648")},
-        {"2147483647 months", ObjectName::termEdit, QStringLiteral("2147483647"), true, Expect::Report,
-         kTermTooLong},
+        {"full-width digits as the term", ObjectName::termEdit, QStringLiteral("\uFF11\uFF12"),
+         true, Expect::ErrorBox},
+        {"-2147483648 months", ObjectName::termEdit, QStringLiteral("-2147483648"), true,
+         Expect::Report, months("-2147483648")},
+        {"2147483647 months", ObjectName::termEdit, QStringLiteral("2147483647"), true,
+         Expect::Report, kTermTooLong},
         {"2147483648 months", ObjectName::termEdit, QStringLiteral("2147483648"), true,
          Expect::ErrorBox},
-        {"a zero rate", ObjectName::rateEdit, QStringLiteral("0"), false, Expect::Report, kNoGrowth},
-        {"overflow in the first period", ObjectName::rateEdit, QStringLiteral("1e310"), true, Expect::Fault},
+        {"a zero rate", ObjectName::rateEdit, QStringLiteral("0"), false, Expect::Report,
+         kNoGrowth},
+        {"overflow in the first period", ObjectName::rateEdit, QStringLiteral("1e310"), true,
+         Expect::Fault},
     };
     for (const Case &c : cases)
         expectOutcome(c);
@@ -221,7 +225,8 @@ TEST_F(HostileWindowTest, AStepperAtTheEndOfItsPositionStepsNoFurther)
     retype(ObjectName::depositEdit, QStringLiteral("50000"));
     retype(ObjectName::taxRateEdit, QStringLiteral("35"));
     clickDown(ObjectName::taxRateStepper);
-    EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("35")) << "no step beyond the end";
+    EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("35"))
+        << "no step beyond the end";
     clickUp(ObjectName::taxRateStepper);
     EXPECT_EQ(field(ObjectName::taxRateEdit)->text(), QStringLiteral("36"));
     EXPECT_EQ(upDown->position(), StepButtons::kMin + 1);

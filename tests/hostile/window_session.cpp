@@ -73,7 +73,8 @@ void runSession(QWidget *window, const int &boxes)
 
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::timeTaskButton), Qt::LeftButton);
-    QTest::mouseClick(control<StepButtons>(window, ObjectName::rateStepper), Qt::LeftButton, {}, QPoint(9, 4));
+    QTest::mouseClick(control<StepButtons>(window, ObjectName::rateStepper), Qt::LeftButton, {},
+                      QPoint(9, 4));
     profit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(profit, Qt::Key_PageUp);
     check(profit->text() == QStringLiteral("10,2"), "the arrow and PageUp step the rate");

@@ -40,17 +40,15 @@ TEST(ReadTerms, AcceptsAndRejectsTexts)
         return texts;
     };
     const Case cases[] = {
-        {"blanks around an amount", with([](TermTexts &t) { t.initialDeposit = " 50000 "; }),
-         true},
+        {"blanks around an amount", with([](TermTexts &t) { t.initialDeposit = " 50000 "; }), true},
         {"blank before the term", with([](TermTexts &t) { t.termMonths = " 12"; }), true},
         {"blank after the term", with([](TermTexts &t) { t.termMonths = "12 "; }), false},
         {"empty amount", with([](TermTexts &t) { t.monthlyTopUp = ""; }), false},
         {"empty term", with([](TermTexts &t) { t.termMonths = ""; }), false},
-        {"point where the separator is a comma", with([](TermTexts &t) { t.interestRate = "10.5"; }),
-         false},
+        {"point where the separator is a comma",
+         with([](TermTexts &t) { t.interestRate = "10.5"; }), false},
         {"fraction in the term", with([](TermTexts &t) { t.termMonths = "12,5"; }), false},
-        {"letters in the unread target", with([](TermTexts &t) { t.targetSavings = "abc"; }),
-         true},
+        {"letters in the unread target", with([](TermTexts &t) { t.targetSavings = "abc"; }), true},
         {"a percentage whose hundredth overflows", with([](TermTexts &t) {
              t.taxRate = "1.8e310";
              t.separator = '.';

@@ -48,16 +48,21 @@ const StepCase kStepTable[] = {
     {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "35", StepDirection::Up, "36"},
     {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "35", StepDirection::Down, "34"},
     {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "1,5", StepDirection::Down, "0"},
-    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Up, "11,1"},
-    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Down, "10,9"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Up,
+     "11,1"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "11", StepDirection::Down,
+     "10,9"},
     {ObjectName::depositEdit, ObjectName::depositStepper, "abc", StepDirection::Up, "1000"},
     {ObjectName::topUpEdit, ObjectName::topUpStepper, "abc", StepDirection::Up, "100"},
     {ObjectName::rateEdit, ObjectName::rateStepper, "abc", StepDirection::Up, "0,1"},
     {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "abc", StepDirection::Up, "1"},
-    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "abc", StepDirection::Up, "0,1"},
+    {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "abc", StepDirection::Up,
+     "0,1"},
     // The general number format through a step.
-    {ObjectName::depositEdit, ObjectName::depositStepper, "123456789011345", StepDirection::Up, "123456789012345"},
-    {ObjectName::depositEdit, ObjectName::depositStepper, "1234567890122456", StepDirection::Up, "1,23456789012346E15"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "123456789011345", StepDirection::Up,
+     "123456789012345"},
+    {ObjectName::depositEdit, ObjectName::depositStepper, "1234567890122456", StepDirection::Up,
+     "1,23456789012346E15"},
     {ObjectName::depositEdit, ObjectName::depositStepper, "999000", StepDirection::Up, "1000000"},
 };
 
@@ -67,7 +72,8 @@ TEST_F(WindowTest, EachArrowStepsItsFieldAndRecalculates)
 {
     for (const StepCase &c : kStepTable) {
         const bool termField = QByteArray(c.field) == ObjectName::termEdit;
-        control<QRadioButton>(termField ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton)->setChecked(true);
+        control<QRadioButton>(termField ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton)
+            ->setChecked(true);
         field(c.field)->setText(QString::fromUtf8(c.text));
         control<QPlainTextEdit>(ObjectName::report)->clear();
 
@@ -111,8 +117,8 @@ TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("9,9"));
 
     const std::pair<const char *, const char *> fields[] = {
-        {ObjectName::depositEdit, "51000"}, {ObjectName::topUpEdit, "100"},
-        {ObjectName::targetEdit, "101"},      {ObjectName::taxRateEdit, "36"},
+        {ObjectName::depositEdit, "51000"},        {ObjectName::topUpEdit, "100"},
+        {ObjectName::targetEdit, "101"},           {ObjectName::taxRateEdit, "36"},
         {ObjectName::refinancingRateEdit, "11,1"},
     };
     for (const auto &[name, expected] : fields) {
@@ -129,7 +135,8 @@ TEST_F(WindowTest, PagingKeysOutsideTheFieldsStepNothing)
     press(Qt::Key_PageUp);
     control(ObjectName::calculateButton)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageDown);
-    for (const char *name : {ObjectName::depositEdit, ObjectName::rateEdit, ObjectName::taxRateEdit})
+    for (const char *name :
+         {ObjectName::depositEdit, ObjectName::rateEdit, ObjectName::taxRateEdit})
         EXPECT_EQ(field(name)->isModified(), false) << name;
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10"));
     EXPECT_TRUE(memoLines().isEmpty());
@@ -144,7 +151,8 @@ TEST_F(WindowTest, TheTermCanBeSteppedBeforeTheFirstRunWhichThenDisablesIt)
     EXPECT_FALSE(control(ObjectName::termStepper)->isEnabled());
 
     clickUp(ObjectName::termStepper);
-    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("13")) << "disabled arrows do nothing";
+    EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("13"))
+        << "disabled arrows do nothing";
 }
 
 TEST_F(WindowTest, AStepWritesItsFieldEvenWhenAnotherFieldFails)

@@ -39,8 +39,7 @@ void WindowTest::SetUp()
     });
 
     window = std::make_unique<MainWindow>(',');
-    window->setMessagePresenter(
-        [this](QWidget *, const MessageBox &box) { boxes.push_back(box); });
+    window->setMessagePresenter([this](QWidget *, const MessageBox &box) { boxes.push_back(box); });
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

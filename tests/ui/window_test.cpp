@@ -18,12 +18,14 @@
 namespace
 {
 
-const char *const kSteppedFields[] = {ObjectName::depositEdit, ObjectName::topUpEdit, ObjectName::rateEdit,
-                                      ObjectName::targetEdit,    ObjectName::termEdit, ObjectName::taxRateEdit,
+const char *const kSteppedFields[] = {ObjectName::depositEdit,        ObjectName::topUpEdit,
+                                      ObjectName::rateEdit,           ObjectName::targetEdit,
+                                      ObjectName::termEdit,           ObjectName::taxRateEdit,
                                       ObjectName::refinancingRateEdit};
-const char *const kSteppers[] = {ObjectName::depositStepper, ObjectName::topUpStepper, ObjectName::rateStepper,
-                                ObjectName::targetStepper,    ObjectName::termStepper, ObjectName::taxRateStepper,
-                                ObjectName::refinancingRateStepper};
+const char *const kSteppers[] = {ObjectName::depositStepper,        ObjectName::topUpStepper,
+                                 ObjectName::rateStepper,           ObjectName::targetStepper,
+                                 ObjectName::termStepper,           ObjectName::taxRateStepper,
+                                 ObjectName::refinancingRateStepper};
 
 const QStringList kTaxNote = {
     QStringLiteral("  Ставки по налогу на доходы физических лиц"),
@@ -134,9 +136,13 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
     // The labels sized to their text end where the layout ends them.
-    const std::pair<const char *, int> labelEnds[] = {
-        {ObjectName::depositLabel, 218}, {ObjectName::topUpLabel, 218}, {ObjectName::capitalisationLabel, 217}, {ObjectName::taxRateLabel, 216},
-        {ObjectName::refinancingRateLabel, 215}, {ObjectName::targetLabel, 178}, {ObjectName::termLabel, 244}};
+    const std::pair<const char *, int> labelEnds[] = {{ObjectName::depositLabel, 218},
+                                                      {ObjectName::topUpLabel, 218},
+                                                      {ObjectName::capitalisationLabel, 217},
+                                                      {ObjectName::taxRateLabel, 216},
+                                                      {ObjectName::refinancingRateLabel, 215},
+                                                      {ObjectName::targetLabel, 178},
+                                                      {ObjectName::termLabel, 244}};
     for (const auto &[name, end] : labelEnds)
         EXPECT_EQ(control(name)->geometry().right() + 1, end) << name;
 }
@@ -150,21 +156,25 @@ TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
         {ObjectName::targetEdit, ObjectName::targetStepper, "Размер сбережений (т.руб.):"},
         {ObjectName::termEdit, ObjectName::termStepper, "Время формирования сбережений (мес.):"},
         {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "Ставка налогооблажения (%):"},
-        {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper, "Ставка рефинансирования (% годовых):"},
+        {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper,
+         "Ставка рефинансирования (% годовых):"},
     };
     for (const auto &[edit, stepper, label] : cases) {
         EXPECT_EQ(control(edit)->accessibleName(), QString::fromUtf8(label)) << edit;
         EXPECT_EQ(control(stepper)->accessibleName(), QString::fromUtf8(label)) << stepper;
     }
-    EXPECT_EQ(control(ObjectName::capitalisationCombo)->accessibleName(), QStringLiteral("Капитализация процентов:"));
+    EXPECT_EQ(control(ObjectName::capitalisationCombo)->accessibleName(),
+              QStringLiteral("Капитализация процентов:"));
 }
 
 TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
 {
-    const QStringList order = {
-        ObjectName::depositEdit, ObjectName::topUpEdit, ObjectName::rateEdit,   ObjectName::capitalisationCombo,
-        ObjectName::taxRateEdit,          ObjectName::refinancingRateEdit,   ObjectName::timeTaskButton, ObjectName::targetEdit,
-        ObjectName::sizeTaskButton,         ObjectName::termEdit, ObjectName::report,      ObjectName::calculateButton};
+    const QStringList order = {ObjectName::depositEdit,    ObjectName::topUpEdit,
+                               ObjectName::rateEdit,       ObjectName::capitalisationCombo,
+                               ObjectName::taxRateEdit,    ObjectName::refinancingRateEdit,
+                               ObjectName::timeTaskButton, ObjectName::targetEdit,
+                               ObjectName::sizeTaskButton, ObjectName::termEdit,
+                               ObjectName::report,         ObjectName::calculateButton};
     QStringList forward;
     for (int i = 0; i < order.size(); ++i) {
         press(Qt::Key_Tab);
@@ -196,12 +206,14 @@ TEST_F(WindowTest, ChoosingTheSizeTaskDropsTheTimeChoiceAndDisabledFieldsFromThe
         press(Qt::Key_Tab);
         visited << focusName();
     }
-    EXPECT_EQ(visited, (QStringList{ObjectName::sizeTaskButton, ObjectName::termEdit, ObjectName::report, ObjectName::calculateButton}));
+    EXPECT_EQ(visited, (QStringList{ObjectName::sizeTaskButton, ObjectName::termEdit,
+                                    ObjectName::report, ObjectName::calculateButton}));
 }
 
 TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
 {
-    for (const char *name : {ObjectName::depositEdit, ObjectName::taxRateEdit, ObjectName::termEdit}) {
+    for (const char *name :
+         {ObjectName::depositEdit, ObjectName::taxRateEdit, ObjectName::termEdit}) {
         control<QPlainTextEdit>(ObjectName::report)->clear();
         field(name)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
@@ -344,7 +356,8 @@ TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheMemo)
     click(control(ObjectName::sizeTaskButton));
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(memoLines(), kTaxNote);
-    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled()) << "enabled states follow the task anyway";
+    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled())
+        << "enabled states follow the task anyway";
     EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
 }
 
