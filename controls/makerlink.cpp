@@ -13,7 +13,6 @@ QString makerHost()
 UrlLabel *createMakerLink(QWidget *parent)
 {
     auto *label = new UrlLabel(parent);
-    label->setObjectName("makerLink");
     label->setGeometry(66, 47, 199, 25);
     label->setCursor(Qt::PointingHandCursor);
 

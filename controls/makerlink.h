@@ -8,5 +8,5 @@ QString makerHost();
 
 // The link to the maker's web site that lies over the window's banner: underlined text in
 // the window-background colour with no shadow, opening makerUrl() in the browser when
-// clicked. Its object name is "makerLink".
+// clicked.
 UrlLabel *createMakerLink(QWidget *parent);

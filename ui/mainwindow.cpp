@@ -162,7 +162,8 @@ void MainWindow::createControls()
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Drawn at its natural size from the corner: the picture is wider than the window.
     banner->setPixmap(QPixmap::fromImage(bannerPicture()));
-    createMakerLink(this); // created after the banner, so it lies above it
+    // Created after the banner, so it lies above it.
+    createMakerLink(this)->setObjectName(QLatin1String(ObjectName::makerLink));
 
     auto *inputPanel = new QWidget(this);
     inputPanel->setObjectName(QLatin1String(ObjectName::inputPanel));

@@ -229,7 +229,6 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-    EXPECT_EQ(label->objectName(), "makerLink");
     EXPECT_EQ(label->pos(), QPoint(66, 47));
     EXPECT_EQ(label->caption(), QUrl(makerUrl()).host());
     const TextRect extent =
