@@ -32,4 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${NAKOPUS_MAKER_URL})
 # The run-time libraries are found from the binary itself: Qt 6 Widgets, libjpeg, libstdc++.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Not linked, but needed all the same: the face the window's layout is drawn for, and Qt's
+# own texts in Russian.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -23,7 +23,7 @@ UrlLabel *createMakerLink(QWidget *parent)
     font.setUnderline(true);
     font.setResolveMask(QFont::AllPropertiesResolved);
     label->setFont(font);
-    label->setFontColor(QPalette::Base);
+    label->setFontColor(QColor(Qt::white));
     label->setTransparent(true);
     label->setShadow({.style = ShadowStyle::None,
                       .color = QPalette::HighlightedText,
@@ -31,7 +31,7 @@ UrlLabel *createMakerLink(QWidget *parent)
     label->setAction({.verb = ShellVerb::Open, .path = makerUrl()});
     // The same font under the pointer: hovering does not change the link's look.
     label->setHoverFont(font);
-    label->setHoverFontColor(QPalette::Base);
+    label->setHoverFontColor(QColor(Qt::white));
     label->setCaption(makerHost());
     return label;
 }

@@ -7,7 +7,8 @@ packages=(
     qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
-    fonts-liberation2 # a sans face narrow enough for the window's fixed label widths
+    fonts-liberation2 # the sans face the window's layout is drawn for
+    qt6-translations-l10n # Qt's own texts in Russian
     dpkg-dev fakeroot desktop-file-utils appstream # the Debian package and its checks
     clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer
 )

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("nakopus"));
     QApplication::setApplicationVersion(QStringLiteral(NAKOPUS_VERSION));
     QApplication::setWindowIcon(applicationIcon());
+    installRussianQtTranslations(application);
 
     MainWindow window;
     window.show();

@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -54,39 +55,34 @@ QFont reportFont()
     return font;
 }
 
-enum class LabelWidth { FitText, Fixed };
+// Labels never reach further left than this within their group.
+constexpr int kLabelLeftMost = 2;
+constexpr int kSmallestCaptionPixels = 7;
 
-// A caption to the left of its input.
-struct LabelSpec {
-    const char *name;
-    const char *text;
-    QRect rect;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    LabelWidth width = LabelWidth::FitText;
-};
-
-// The labels end just left of their fields. A label sized to its text keeps that right
-// edge and takes the width that the font in use needs, which differs from font to font.
-QLabel *makeLabel(QWidget *parent, const LabelSpec &spec)
+// The layout's boxes hold their captions in the face it is drawn for. In a wider face a
+// caption's font shrinks, a pixel at a time, until fits() holds.
+template <typename Fits> void fitFont(QWidget *widget, const QFont &windowFont, Fits fits)
 {
-    auto *label = new QLabel(QString::fromUtf8(spec.text), parent);
-    label->setObjectName(QLatin1String(spec.name));
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(spec.alignment | Qt::AlignVCenter);
-    QRect rect = spec.rect;
-    if (spec.width == LabelWidth::FitText) {
-        const int needed = label->sizeHint().width();
-        rect.setLeft(std::max(2, rect.right() + 1 - needed));
+    QFont font = windowFont;
+    widget->setFont(font);
+    for (int size = QFontInfo(font).pixelSize(); !fits() && size > kSmallestCaptionPixels;) {
+        font.setPixelSize(--size);
+        widget->setFont(font);
     }
-    label->setGeometry(rect);
-    return label;
 }
 
-QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption, QRect rect)
+bool textFits(const QWidget *widget, const QString &text, int width)
+{
+    return widget->fontMetrics().horizontalAdvance(text) <= width;
+}
+
+QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption, QRect rect,
+                        std::vector<QGroupBox *> &groups)
 {
     auto *group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QLatin1String(name));
     group->setGeometry(rect);
+    groups.push_back(group);
     return group;
 }
 
@@ -97,8 +93,11 @@ TaskRadioButton *makeTaskButton(QWidget *parent, const char *name, const char *t
     button->setGeometry(rect);
     button->setAutoFillBackground(true);
     button->setBackgroundRole(QPalette::Window);
+    // The strip is sky blue whatever the desktop's colours, so its text is fixed too.
     QPalette palette = button->palette();
     palette.setColor(QPalette::Window, kSkyBlue);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     return button;
 }
@@ -139,6 +138,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     setFixedSize(kClientSize);
 
     createControls();
+    fitCaptions();
     connectSignals();
     arrangeTabOrder();
 
@@ -172,52 +172,43 @@ void MainWindow::createControls()
     resultPanel->setObjectName(QLatin1String(ObjectName::resultPanel));
     resultPanel->setGeometry(415, 136, 337, 346);
 
-    QGroupBox *termsGroup =
-        makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные", {0, 0, 415, 225});
+    QGroupBox *termsGroup = makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные",
+                                         {0, 0, 415, 225}, m_groups);
     QGroupBox *taskGroup =
-        makeGroupBox(inputPanel, ObjectName::taskGroup, "Задача:", {0, 225, 415, 120});
+        makeGroupBox(inputPanel, ObjectName::taskGroup, "Задача:", {0, 225, 415, 120}, m_groups);
 
     const TermTexts initial;
-    // A label, its field with the initial text, and the stepper at the field's right.
-    const auto addInput = [this](QWidget *parent, StepField field, const LabelSpec &label,
-                                 const char *editName, const std::string &text, QRect editRect,
-                                 const char *stepperName, QRect stepperRect) {
-        const QString caption = makeLabel(parent, label)->text();
-        auto *edit = new QLineEdit(QString::fromStdString(text), parent);
+    // A field with its initial text and the stepper at its right, both named by the label.
+    const auto addInput = [this](StepField field, const QLabel *label, const char *editName,
+                                 const std::string &text, QRect editBox, const char *stepperName,
+                                 QRect stepperBox) {
+        auto *edit = new QLineEdit(QString::fromStdString(text), label->parentWidget());
         edit->setObjectName(QLatin1String(editName));
         // No length limit: a pasted text is read whole, never cut to a different number.
         edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setGeometry(editRect);
-        edit->setAccessibleName(caption);
-        auto *stepper = new StepButtons(parent);
+        edit->setGeometry(editBox);
+        edit->setAccessibleName(label->text());
+        auto *stepper = new StepButtons(label->parentWidget());
         stepper->setObjectName(QLatin1String(stepperName));
-        stepper->setGeometry(stepperRect);
-        stepper->setAccessibleName(caption);
+        stepper->setGeometry(stepperBox);
+        stepper->setAccessibleName(label->text());
         m_inputs[std::size_t(field)] = {edit, stepper};
     };
 
-    addInput(termsGroup, StepField::InitialDeposit,
-             {ObjectName::depositLabel, "Сумма вклада (руб.):", {113, 20, 105, 13}},
-             ObjectName::depositEdit, initial.initialDeposit, {222, 16, 121, 21},
-             ObjectName::depositStepper, {343, 16, 18, 21});
-    addInput(termsGroup, StepField::MonthlyTopUp,
-             {ObjectName::topUpLabel,
-              "Размер ежемесячных пополнений (руб.):",
-              {11, 46, 207, 13},
-              Qt::AlignRight},
-             ObjectName::topUpEdit, initial.monthlyTopUp, {222, 42, 121, 21},
-             ObjectName::topUpStepper, {343, 42, 18, 21});
-    addInput(termsGroup, StepField::InterestRate,
-             {ObjectName::rateLabel,
-              "Ставка по вкладу (% годовых):",
-              {51, 73, 167, 13},
-              Qt::AlignRight,
-              LabelWidth::Fixed},
-             ObjectName::rateEdit, initial.interestRate, {222, 68, 45, 21}, ObjectName::rateStepper,
-             {267, 68, 18, 21});
-    const QLabel *capitalisationLabel =
-        makeLabel(termsGroup,
-                  {ObjectName::capitalisationLabel, "Капитализация процентов:", {80, 98, 137, 13}});
+    QLabel *label =
+        addLabel(termsGroup, ObjectName::depositLabel, "Сумма вклада (руб.):", {113, 20, 105, 13});
+    addInput(StepField::InitialDeposit, label, ObjectName::depositEdit, initial.initialDeposit,
+             {222, 16, 121, 21}, ObjectName::depositStepper, {343, 16, 18, 21});
+    label = addLabel(termsGroup, ObjectName::topUpLabel,
+                     "Размер ежемесячных пополнений (руб.):", {11, 46, 207, 13}, Qt::AlignRight);
+    addInput(StepField::MonthlyTopUp, label, ObjectName::topUpEdit, initial.monthlyTopUp,
+             {222, 42, 121, 21}, ObjectName::topUpStepper, {343, 42, 18, 21});
+    label = addLabel(termsGroup, ObjectName::rateLabel,
+                     "Ставка по вкладу (% годовых):", {51, 73, 167, 13}, Qt::AlignRight, false);
+    addInput(StepField::InterestRate, label, ObjectName::rateEdit, initial.interestRate,
+             {222, 68, 45, 21}, ObjectName::rateStepper, {267, 68, 18, 21});
+    label = addLabel(termsGroup, ObjectName::capitalisationLabel,
+                     "Капитализация процентов:", {80, 98, 137, 13});
     m_capitalisationCombo = new CapitalisationComboBox(termsGroup);
     m_capitalisationCombo->setObjectName(QLatin1String(ObjectName::capitalisationCombo));
     m_capitalisationCombo->setGeometry(222, 94, 138, 21);
@@ -227,20 +218,19 @@ void MainWindow::createControls()
                                      QStringLiteral("полугодовая"), QStringLiteral("ежегодная")});
     m_capitalisationCombo->setEditText(QStringLiteral("без капитализации"));
     m_capitalisationCombo->setMaxVisibleItems(8);
-    m_capitalisationCombo->setAccessibleName(capitalisationLabel->text());
+    m_capitalisationCombo->setAccessibleName(label->text());
 
     QGroupBox *taxGroup = makeGroupBox(termsGroup, ObjectName::taxGroup,
-                                       "Параметры налогообложения:", {2, 120, 411, 103});
-    addInput(taxGroup, StepField::TaxRate,
-             {ObjectName::taxRateLabel, "Ставка налогооблажения (%):", {66, 22, 150, 13}},
-             ObjectName::taxRateEdit, initial.taxRate, {220, 18, 45, 21},
+                                       "Параметры налогообложения:", {2, 120, 411, 103}, m_groups);
+    label = addLabel(taxGroup, ObjectName::taxRateLabel,
+                     "Ставка налогооблажения (%):", {66, 22, 150, 13});
+    addInput(StepField::TaxRate, label, ObjectName::taxRateEdit, initial.taxRate, {220, 18, 45, 21},
              ObjectName::taxRateStepper, {265, 18, 18, 21});
-    addInput(taxGroup, StepField::RefinancingRate,
-             {ObjectName::refinancingRateLabel,
-              "Ставка рефинансирования (% годовых):",
-              {13, 47, 202, 13}},
-             ObjectName::refinancingRateEdit, initial.refinancingRate, {220, 44, 45, 21},
-             ObjectName::refinancingRateStepper, {265, 44, 18, 21});
+    label = addLabel(taxGroup, ObjectName::refinancingRateLabel,
+                     "Ставка рефинансирования (% годовых):", {13, 47, 202, 13});
+    addInput(StepField::RefinancingRate, label, ObjectName::refinancingRateEdit,
+             initial.refinancingRate, {220, 44, 45, 21}, ObjectName::refinancingRateStepper,
+             {265, 44, 18, 21});
     m_taxNoteButton = new QToolButton(taxGroup);
     m_taxNoteButton->setObjectName(QLatin1String(ObjectName::taxNoteButton));
     m_taxNoteButton->setGeometry(328, 18, 28, 28);
@@ -253,20 +243,22 @@ void MainWindow::createControls()
                                       "Определить время формирования заданного объема сбережений",
                                       {12, 18, 388, 17});
     m_timeTaskButton->setChecked(initial.timeTaskChosen);
-    addInput(taskGroup, StepField::TargetSavings,
-             {ObjectName::targetLabel, "Размер сбережений (т.руб.):", {34, 42, 144, 13}},
-             ObjectName::targetEdit, initial.targetSavings, {179, 39, 202, 21},
-             ObjectName::targetStepper, {382, 38, 18, 21});
+    label = addLabel(taskGroup, ObjectName::targetLabel,
+                     "Размер сбережений (т.руб.):", {34, 42, 144, 13});
+    addInput(StepField::TargetSavings, label, ObjectName::targetEdit, initial.targetSavings,
+             {179, 39, 202, 21}, ObjectName::targetStepper, {382, 38, 18, 21});
     m_sizeTaskButton = makeTaskButton(
         taskGroup, ObjectName::sizeTaskButton,
         "Определить объем сбережений через заданный промежуток времени", {12, 66, 388, 17});
-    addInput(taskGroup, StepField::TermMonths,
-             {ObjectName::termLabel, "Время формирования сбережений (мес.):", {32, 92, 212, 13}},
-             ObjectName::termEdit, initial.termMonths, {248, 88, 133, 21}, ObjectName::termStepper,
-             {382, 88, 18, 21});
+    m_timeTaskButton->setPartner(m_sizeTaskButton);
+    m_sizeTaskButton->setPartner(m_timeTaskButton);
+    label = addLabel(taskGroup, ObjectName::termLabel,
+                     "Время формирования сбережений (мес.):", {32, 92, 212, 13});
+    addInput(StepField::TermMonths, label, ObjectName::termEdit, initial.termMonths,
+             {248, 88, 133, 21}, ObjectName::termStepper, {382, 88, 18, 21});
 
-    QGroupBox *resultGroup =
-        makeGroupBox(resultPanel, ObjectName::resultGroup, "Результат:", {0, 0, 337, 346});
+    QGroupBox *resultGroup = makeGroupBox(resultPanel, ObjectName::resultGroup,
+                                          "Результат:", {0, 0, 337, 346}, m_groups);
     m_report = new QPlainTextEdit(resultGroup);
     m_report->setObjectName(QLatin1String(ObjectName::report));
     m_report->setGeometry(2, 15, 333, 329);
@@ -281,6 +273,48 @@ void MainWindow::createControls()
     m_calculateButton->setObjectName(QLatin1String(ObjectName::calculateButton));
     m_calculateButton->setGeometry(22, 305, 75, 25);
     m_calculateButton->setDefault(true);
+}
+
+QLabel *MainWindow::addLabel(QWidget *parent, const char *name, const char *text, QRect box,
+                             Qt::Alignment alignment, bool fitsText)
+{
+    auto *label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setGeometry(box);
+    m_labels.push_back({label, box, fitsText});
+    return label;
+}
+
+void MainWindow::fitCaptions()
+{
+    const QFont windowFont = font();
+    // The labels end just left of their fields. A label sized to its text keeps that right
+    // edge and takes the width that the font in use needs, which differs from face to face.
+    for (const PlacedLabel &placed : m_labels) {
+        QLabel *label = placed.label;
+        const int room =
+            placed.fitsText ? placed.box.right() + 1 - kLabelLeftMost : placed.box.width();
+        fitFont(label, windowFont, [&] { return label->sizeHint().width() <= room; });
+        QRect box = placed.box;
+        if (placed.fitsText)
+            box.setLeft(std::max(kLabelLeftMost, box.right() + 1 - label->sizeHint().width()));
+        label->setGeometry(box);
+    }
+    for (QGroupBox *group : m_groups) {
+        // The title stands between the frame's corners.
+        fitFont(group, windowFont,
+                [&] { return textFits(group, group->title(), group->width() - 16); });
+    }
+    for (TaskRadioButton *button : {m_timeTaskButton, m_sizeTaskButton})
+        fitFont(button, windowFont, [&] { return button->sizeHint().width() <= button->width(); });
+    const int buttonMargin =
+        style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_calculateButton);
+    fitFont(m_calculateButton, windowFont, [&] {
+        return textFits(m_calculateButton, m_calculateButton->text(),
+                        m_calculateButton->width() - 2 * buttonMargin);
+    });
 }
 
 void MainWindow::connectSignals()
@@ -378,6 +412,14 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void MainWindow::changeEvent(QEvent *event)
+{
+    // The window's own font is set before its controls exist.
+    if (event->type() == QEvent::FontChange && m_calculateButton)
+        fitCaptions();
+    QWidget::changeEvent(event);
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     // Reached only by keys that no control took for itself: the report keeps its Enter.
@@ -400,11 +442,16 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::calculate()
 {
     const bool timeTask = m_timeTaskButton->isChecked();
+    const StepField taskField = timeTask ? StepField::TargetSavings : StepField::TermMonths;
+    QWidget *const focused = focusWidget();
     for (const StepField field : {StepField::TargetSavings, StepField::TermMonths}) {
-        const bool enabled = (field == StepField::TargetSavings) == timeTask;
-        input(field).edit->setEnabled(enabled);
-        input(field).stepper->setEnabled(enabled);
+        input(field).edit->setEnabled(field == taskField);
+        input(field).stepper->setEnabled(field == taskField);
     }
+    // Qt hands the focus of a field that was just disabled to the next tab stop, which may
+    // be the report, where Enter no longer recalculates: it goes to the task's field instead.
+    if (focused && !focused->isEnabled())
+        input(taskField).edit->setFocus(Qt::OtherFocusReason);
 
     TermTexts texts;
     texts.initialDeposit = text(StepField::InitialDeposit);
@@ -421,14 +468,14 @@ void MainWindow::calculate()
     const CalculationOutcome outcome = runCalculation(texts, m_terms);
     switch (outcome.kind) {
     case CalculationOutcome::Kind::ErrorBox:
-        m_presenter(this, inputErrorBox());
+        showMessage(inputErrorBox());
         return;
     case CalculationOutcome::Kind::Report:
         showLines(outcome.lines);
         return;
     case CalculationOutcome::Kind::Fault:
         showLines(outcome.lines);
-        m_presenter(this, faultReportBox(outcome.fault));
+        showMessage(faultReportBox(outcome.fault));
         return;
     }
 }
@@ -439,6 +486,15 @@ void MainWindow::step(StepField field, StepDirection direction)
     edit->setText(QString::fromStdString(
         steppedText(field, edit->text().toStdString(), direction, m_separator)));
     calculate();
+}
+
+void MainWindow::showMessage(const MessageBox &box)
+{
+    // A calculation runs inside a key filter, a mouse handler or a list's signals; a modal
+    // box opened there would run its own event loop in the middle of them. It opens as soon
+    // as they have returned, before any further input is taken.
+    QMetaObject::invokeMethod(
+        this, [this, box] { m_presenter(this, box); }, Qt::QueuedConnection);
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

@@ -11,6 +11,8 @@
 #include <vector>
 
 class CapitalisationComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,6 +42,7 @@ public:
     void setMessagePresenter(MessagePresenter presenter);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -51,14 +54,26 @@ private:
         StepButtons *stepper = nullptr;
     };
 
+    // A label as the layout places it: its box, and whether it takes the width its text
+    // needs, keeping the box's right edge.
+    struct PlacedLabel {
+        QLabel *label = nullptr;
+        QRect box;
+        bool fitsText = true;
+    };
+
     void createControls();
     void connectSignals();
     void arrangeTabOrder();
+    QLabel *addLabel(QWidget *parent, const char *name, const char *text, QRect box,
+                     Qt::Alignment alignment = Qt::AlignLeft, bool fitsText = true);
+    void fitCaptions();
 
     void calculate();
     void step(StepField field, StepDirection direction);
     void showTaxNote();
     void showLines(const std::vector<std::string> &lines);
+    void showMessage(const MessageBox &box);
 
     const SteppedInput &input(StepField field) const;
     std::string text(StepField field) const;
@@ -71,6 +86,8 @@ private:
     bool m_placed = false;
 
     std::array<SteppedInput, 7> m_inputs; // by StepField
+    std::vector<PlacedLabel> m_labels;
+    std::vector<QGroupBox *> m_groups;
     CapitalisationComboBox *m_capitalisationCombo = nullptr;
     TaskRadioButton *m_timeTaskButton = nullptr;
     TaskRadioButton *m_sizeTaskButton = nullptr;

@@ -237,7 +237,7 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     EXPECT_EQ(label->size(), QSize(extent.right, extent.bottom));
     EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 21);
     EXPECT_TRUE(label->font().underline());
-    EXPECT_EQ(label->fontColor(), LabelColor(QPalette::Base));
+    EXPECT_EQ(label->fontColor(), LabelColor(QColor(Qt::white)));
     EXPECT_TRUE(label->isTransparent());
     EXPECT_EQ(label->shadow(),
               (Shadow{ShadowStyle::None, QPalette::HighlightedText, ShadowSize::Small}));
@@ -247,7 +247,7 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     const QSize restSize = label->size();
     enter(*label);
     EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 21);
-    EXPECT_EQ(label->fontColor(), LabelColor(QPalette::Base));
+    EXPECT_EQ(label->fontColor(), LabelColor(QColor(Qt::white)));
     EXPECT_EQ(label->size(), restSize);
 
     QSignalSpy clicked(label, &UrlLabel::clicked);

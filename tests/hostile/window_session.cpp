@@ -87,12 +87,14 @@ void runSession(QWidget *window, const int &boxes)
 
     retype(window, ObjectName::rateEdit, QStringLiteral("abc"));
     QTest::mouseClick(control<QPushButton>(window, ObjectName::calculateButton), Qt::LeftButton);
+    QCoreApplication::processEvents(); // the box opens once the click has been handled
     check(boxes == 1, "a text that does not convert shows the error box");
 
     // A zero rate against a negative refinancing rate: 0 / 0 in the first period.
     retype(window, ObjectName::rateEdit, QStringLiteral("0"));
     retype(window, ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
+    QCoreApplication::processEvents();
     check(boxes == 2, "the fault is reported");
     check(memoLineCount(window) == 7, "a fault leaves the header");
 

@@ -84,6 +84,12 @@ void WindowTest::expectModal(std::function<void(QWidget *)> inspect)
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);
+    settle();
+}
+
+void WindowTest::settle()
+{
+    QCoreApplication::processEvents();
 }
 
 void WindowTest::type(const QString &text)
@@ -95,6 +101,7 @@ void WindowTest::type(const QString &text)
                                 : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, static_cast<QWidget *>(nullptr), key, QString(character),
                             Qt::NoModifier);
+        settle();
     }
 }
 
@@ -104,6 +111,7 @@ void WindowTest::click(QWidget *widget, QPoint at)
         at = widget->rect().center();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       widget->mapTo(window.get(), at));
+    settle();
 }
 
 void WindowTest::clickUp(const char *stepper)

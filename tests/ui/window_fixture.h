@@ -54,6 +54,9 @@ protected:
     void click(QWidget *widget, QPoint at = QPoint(-1, -1));
     void clickUp(const char *stepper);
     void clickDown(const char *stepper);
+    // Lets the window finish what an input set off: a message box opens only once the
+    // handler that asked for it has returned.
+    void settle();
     // Gives a field the focus from the keyboard and replaces its text by typing.
     void retype(const char *name, const QString &text);
 

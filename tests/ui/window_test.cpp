@@ -182,12 +182,25 @@ TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
     }
     EXPECT_EQ(forward, order.mid(1) + QStringList{order.first()});
 
+    // Tab onto the size task checked it on the way: the time task's button and field are no
+    // longer tab stops.
+    EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
+    const QStringList backwardOrder = {ObjectName::calculateButton,
+                                       ObjectName::report,
+                                       ObjectName::termEdit,
+                                       ObjectName::sizeTaskButton,
+                                       ObjectName::refinancingRateEdit,
+                                       ObjectName::taxRateEdit,
+                                       ObjectName::capitalisationCombo,
+                                       ObjectName::rateEdit,
+                                       ObjectName::topUpEdit,
+                                       ObjectName::depositEdit};
     QStringList backward;
-    for (int i = 0; i < order.size(); ++i) {
+    for (int i = 0; i < backwardOrder.size(); ++i) {
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         backward << focusName();
     }
-    EXPECT_EQ(backward, QStringList(order.rbegin(), order.rend()));
+    EXPECT_EQ(backward, backwardOrder);
 
     retype(ObjectName::rateEdit, QStringLiteral("10"));
     press(Qt::Key_Tab);
