@@ -1,7 +1,10 @@
 #include "ui/taskradiobutton.h"
 
+#include "ui/accessiblewidgets.h"
+
 TaskRadioButton::TaskRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
+    installAccessibleWidgets();
     setAutoExclusive(false);
 }
 
