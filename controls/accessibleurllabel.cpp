@@ -1,16 +1,16 @@
 #include "accessibleurllabel.h"
 
+#include "accessibleclickable.h"
+#include "textdraw.h"
 #include "urllabel.h"
-
-#include <QAccessibleWidget>
 
 namespace
 {
 
-class AccessibleUrlLabel : public QAccessibleWidget
+class AccessibleUrlLabel : public AccessibleClickable
 {
 public:
-    explicit AccessibleUrlLabel(UrlLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit AccessibleUrlLabel(UrlLabel *label) : AccessibleClickable(label, QAccessible::Link) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -36,23 +36,8 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (label()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction()) {
-            if (label()->isEnabled())
-                label()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(actionName);
-    }
+protected:
+    void click() override { label()->click(); }
 
 private:
     UrlLabel *label() const { return static_cast<UrlLabel *>(widget()); }

@@ -1,5 +1,6 @@
 #include "ui/accessiblewidgets.h"
 
+#include "controls/accessibleclickable.h"
 #include "controls/textdraw.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskradiobutton.h"
@@ -11,11 +12,11 @@ namespace
 
 // Qt derives a button's role from autoExclusive, which the task buttons turn off to stay
 // tab stops both; they are radio buttons all the same.
-class AccessibleTaskRadioButton : public QAccessibleWidget
+class AccessibleTaskRadioButton : public AccessibleClickable
 {
 public:
     explicit AccessibleTaskRadioButton(TaskRadioButton *button)
-        : QAccessibleWidget(button, QAccessible::RadioButton)
+        : AccessibleClickable(button, QAccessible::RadioButton)
     {
     }
 
@@ -35,24 +36,9 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (button()->isEnabled())
-            names.prepend(pressAction());
-        return names;
-    }
-
-    // A press is a click: it checks the button, and never unchecks it.
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction()) {
-            if (button()->isEnabled())
-                button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(actionName);
-    }
+protected:
+    // A click checks the button, and never unchecks it.
+    void click() override { button()->click(); }
 
 private:
     TaskRadioButton *button() const { return static_cast<TaskRadioButton *>(widget()); }
