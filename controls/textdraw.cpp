@@ -160,6 +160,11 @@ std::vector<LineSpan> splitLines(const QString &text, TextDrawFlags flags, int m
 
 } // namespace
 
+QString shownText(const QString &text, TextDrawFlags flags)
+{
+    return resolvePrefixes(text, flags).text;
+}
+
 TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect,
                       TextDrawFlags flags, QPaintDevice *device)
 {

@@ -59,6 +59,9 @@ struct TextLayout {
     TextRect extent; // rect.left/top plus the widest line and the lines' total height
 };
 
+// The text as it reads on screen: without its accelerator marks, unless NoPrefix is set.
+QString shownText(const QString &text, TextDrawFlags flags = {});
+
 // Breaks the text into lines and places them in the rectangle as the flags ask. The device
 // gives the resolution of the font metrics; null means the screen.
 TextLayout layoutText(const QFont &font, const QString &text, const TextRect &rect,

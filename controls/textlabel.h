@@ -48,6 +48,10 @@ public:
     // returns to the painter. The surface must outlive its use here.
     void setTextSurface(TextSurface *surface);
 
+    // Runs for a left-button press and release on the label, and for the press action of
+    // assistive technologies: emits clicked.
+    virtual void click();
+
 signals:
     void clicked();
     void doubleClicked();
@@ -57,9 +61,6 @@ signals:
 protected:
     // Draws the caption into rect, or with MeasureOnly measures it into rect.
     virtual void drawLabelText(TextSurface &surface, TextRect &rect, TextDrawFlags flags) = 0;
-
-    // Runs for a left-button press and release on the label: emits clicked.
-    virtual void click();
 
     // Mirrors the alignment and asks for right-to-left reading in a right-to-left label.
     TextDrawFlags withReadingDirection(TextDrawFlags flags) const;

@@ -1,5 +1,7 @@
 #include "urllabel.h"
 
+#include "accessibleurllabel.h"
+
 namespace
 {
 
@@ -37,6 +39,7 @@ void copyFontAttributes(QFont &font, const QFont &source, qreal dotsPerInch)
 
 UrlLabel::UrlLabel(QWidget *parent) : ShadowLabel(parent)
 {
+    installAccessibleUrlLabel();
     QFont underlined = font();
     underlined.setUnderline(true);
     // An explicit font no longer follows the parent's.

@@ -24,8 +24,10 @@ public:
     LabelColor hoverFontColor() const { return m_hoverFontColor; }
     void setHoverFontColor(const LabelColor &color) { m_hoverFontColor = color; }
 
-protected:
+    // Asks the desktop to carry out the action; emits clicked() when it does not.
     void click() override;
+
+protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
 

@@ -83,6 +83,8 @@ QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption, 
     group->setObjectName(QLatin1String(name));
     group->setGeometry(rect);
     groups.push_back(group);
+    // Unnamed, a group inside another would be announced by the outer group's caption.
+    group->setAccessibleName(group->title());
     return group;
 }
 
@@ -238,6 +240,9 @@ void MainWindow::createControls()
     m_taxNoteButton->setFocusPolicy(Qt::NoFocus);
     m_taxNoteButton->setIcon(noteGlyph());
     m_taxNoteButton->setIconSize(QSize(24, 24));
+    m_taxNoteButton->setAccessibleName(QStringLiteral("Справка о ставках налога"));
+    m_taxNoteButton->setAccessibleDescription(QStringLiteral(
+        "Показывает в поле результата справку о ставках налога на доходы по вкладам"));
 
     m_timeTaskButton = makeTaskButton(taskGroup, ObjectName::timeTaskButton,
                                       "Определить время формирования заданного объема сбережений",

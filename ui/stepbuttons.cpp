@@ -1,5 +1,7 @@
 #include "ui/stepbuttons.h"
 
+#include "ui/accessiblewidgets.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +17,7 @@ constexpr int kRepeatIntervalMs = 100;
 
 StepButtons::StepButtons(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleWidgets();
     setFocusPolicy(Qt::NoFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &StepButtons::repeat);
@@ -41,6 +44,11 @@ QRect StepButtons::arrowRect(Arrow arrow) const
         break;
     }
     return {};
+}
+
+StepDirection StepButtons::pressedDirection() const
+{
+    return m_pressed == Arrow::Up ? StepDirection::Up : StepDirection::Down;
 }
 
 void StepButtons::paintEvent(QPaintEvent *)
@@ -79,7 +87,7 @@ void StepButtons::mousePressEvent(QMouseEvent *event)
     m_underPointer = true;
     update();
     m_repeat.start(kRepeatDelayMs);
-    step();
+    step(pressedDirection());
 }
 
 void StepButtons::mouseMoveEvent(QMouseEvent *event)
@@ -122,15 +130,13 @@ void StepButtons::repeat()
     }
     m_repeat.setInterval(kRepeatIntervalMs);
     if (m_underPointer)
-        step();
+        step(pressedDirection());
 }
 
-void StepButtons::step()
+void StepButtons::step(StepDirection direction)
 {
     if (!isEnabled())
         return;
-    const StepDirection direction =
-        m_pressed == Arrow::Up ? StepDirection::Up : StepDirection::Down;
     if (direction == StepDirection::Up) {
         if (m_position >= kMax)
             return;

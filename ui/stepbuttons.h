@@ -21,6 +21,10 @@ public:
 
     int position() const { return m_position; }
 
+    // One step as a press on that arrow makes it, without the hold: for assistive
+    // technologies, which press the arrows through their actions.
+    void step(StepDirection direction);
+
 signals:
     void stepped(StepDirection direction);
 
@@ -37,7 +41,7 @@ private:
 
     Arrow arrowAt(QPoint pos) const;
     QRect arrowRect(Arrow arrow) const;
-    void step();
+    StepDirection pressedDirection() const;
     void repeat();
     void release();
 

@@ -1,9 +1,12 @@
 #include "ui/taskradiobutton.h"
 
+#include "ui/accessiblewidgets.h"
+
 #include <QKeyEvent>
 
 TaskRadioButton::TaskRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
+    installAccessibleWidgets();
     setAutoExclusive(false);
 }
 

@@ -7,6 +7,8 @@
 // pairs these itself and decides which of them is a tab stop. As in a native radio group,
 // the keyboard focus arriving on the unchecked button from Tab or Shift+Tab checks it, and
 // an arrow key moves the focus to the other button of the pair, which checks that one.
+// Assistive technologies still see a radio button, where Qt would announce a
+// non-exclusive one as a check box.
 class TaskRadioButton : public QRadioButton
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "recordingsurface.h"
 #include "urllabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QFontInfo>
@@ -150,7 +151,8 @@ TEST_F(UrlLabelTest, LeaveWithoutEnterChangesNothing)
     EXPECT_EQ(label.font(), font);
 }
 
-TEST_F(UrlLabelTest, ClickIsConsumedOnlyWhenTheDesktopAcceptsTheRequest)
+// Assistive technologies press the link through its accessible action: that is a click too.
+TEST_F(UrlLabelTest, ClickOrPressActionIsConsumedOnlyWhenTheDesktopAcceptsTheRequest)
 {
     struct Case {
         const char *name;
@@ -168,23 +170,67 @@ TEST_F(UrlLabelTest, ClickIsConsumedOnlyWhenTheDesktopAcceptsTheRequest)
         {"accepted print", {ShellVerb::Print, "/tmp/report.txt"}, true, true, false},
     };
     for (const Case &c : cases) {
-        UrlLabel label;
-        label.setCaption("link");
-        label.setAction(c.action);
-        label.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-        QSignalSpy clicked(&label, &UrlLabel::clicked);
-        requests.clear();
-        accept = c.desktopAccepts;
+        for (const bool byAction : {false, true}) {
+            UrlLabel label;
+            label.setCaption("link");
+            label.setAction(c.action);
+            label.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+            QSignalSpy clicked(&label, &UrlLabel::clicked);
+            requests.clear();
+            accept = c.desktopAccepts;
+            const std::string name = std::string(c.name) + (byAction ? ", press action" : "");
 
-        QTest::mouseClick(&label, Qt::LeftButton);
+            if (byAction) {
+                QAccessibleInterface *link = QAccessible::queryAccessibleInterface(&label);
+                ASSERT_NE(link, nullptr);
+                ASSERT_NE(link->actionInterface(), nullptr);
+                link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            } else {
+                QTest::mouseClick(&label, Qt::LeftButton);
+            }
 
-        ASSERT_EQ(requests.size(), c.asksDesktop ? 1u : 0u) << c.name;
-        if (c.asksDesktop) {
-            EXPECT_EQ(requests[0].verb, c.action.verb) << c.name;
-            EXPECT_EQ(requests[0].path, c.action.path) << c.name;
+            ASSERT_EQ(requests.size(), c.asksDesktop ? 1u : 0u) << name;
+            if (c.asksDesktop) {
+                EXPECT_EQ(requests[0].verb, c.action.verb) << name;
+                EXPECT_EQ(requests[0].path, c.action.path) << name;
+            }
+            EXPECT_EQ(clicked.count(), c.emitsClicked ? 1 : 0) << name;
         }
-        EXPECT_EQ(clicked.count(), c.emitsClicked ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(UrlLabelTest, AssistiveTechnologiesReadALinkNamedByItsCaptionAsShown)
+{
+    struct Case {
+        const char *caption;
+        bool showMnemonic;
+        const char *accessibleName;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {"&Сайт && форум", true, "", "Сайт & форум"},
+        {"&Сайт && форум", false, "", "&Сайт && форум"},
+        {"site", true, "Сайт разработчика", "Сайт разработчика"},
+    };
+    for (const Case &c : cases) {
+        QWidget group;
+        auto *label = new UrlLabel(&group);
+        label->setCaption(QString::fromUtf8(c.caption));
+        label->setShowMnemonic(c.showMnemonic);
+        label->setAccessibleName(QString::fromUtf8(c.accessibleName));
+        label->setAction({ShellVerb::Open, "https://example.org/"});
+
+        QAccessibleInterface *link = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(link, nullptr);
+        EXPECT_EQ(link->role(), QAccessible::Link) << c.caption;
+        EXPECT_EQ(link->text(QAccessible::Name), QString::fromUtf8(c.expected)) << c.caption;
+        EXPECT_EQ(link->text(QAccessible::Description), QStringLiteral("https://example.org/"));
+        EXPECT_EQ(link->actionInterface()->actionNames().value(0),
+                  QAccessibleActionInterface::pressAction());
+
+        label->setEnabled(false);
+        EXPECT_TRUE(link->actionInterface()->actionNames().isEmpty()) << c.caption;
     }
 }
 

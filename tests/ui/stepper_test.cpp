@@ -2,6 +2,7 @@
 
 #include "ui/stepbuttons.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -251,4 +252,27 @@ TEST_F(StepButtonsTest, AModalBoxOpenedByAStepEndsTheHold)
     QTest::qWait(500);
     QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, upArrow());
     EXPECT_EQ(steps, 1);
+}
+
+TEST_F(StepButtonsTest, AccessibleActionsStepLikeTheArrowsWithinTheRange)
+{
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(stepper);
+    ASSERT_NE(node, nullptr);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    QSignalSpy steps(stepper, &StepButtons::stepped);
+
+    actions->doAction(QAccessibleActionInterface::increaseAction());
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps[0].at(0).value<StepDirection>(), StepDirection::Up);
+    EXPECT_EQ(steps[1].at(0).value<StepDirection>(), StepDirection::Down);
+    EXPECT_EQ(stepper->position(), 1);
+
+    while (stepper->position() > StepButtons::kMin)
+        actions->doAction(QAccessibleActionInterface::decreaseAction());
+    steps.clear();
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_TRUE(steps.isEmpty()) << "no step beyond the end";
+    EXPECT_EQ(stepper->position(), StepButtons::kMin);
 }
