@@ -221,6 +221,7 @@ void MainWindow::createControls()
     m_capitalisationCombo->setEditText(QStringLiteral("без капитализации"));
     m_capitalisationCombo->setMaxVisibleItems(8);
     m_capitalisationCombo->setAccessibleName(label->text());
+    label->setBuddy(m_capitalisationCombo);
 
     QGroupBox *taxGroup = makeGroupBox(termsGroup, ObjectName::taxGroup,
                                        "Параметры налогообложения:", {2, 120, 411, 103}, m_groups);
