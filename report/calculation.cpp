@@ -1,5 +1,6 @@
 #include "report/calculation.h"
 
+#include "calc/schedule.h"
 #include "calc/tasks.h"
 
 CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
@@ -13,10 +14,14 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
     try {
         const TaskOutcome task =
             terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms);
-        if (const auto *figures = std::get_if<TaskFigures>(&task))
+        if (const auto *figures = std::get_if<TaskFigures>(&task)) {
             writeTaskFigures(outcome.lines, *figures, texts.separator);
-        else
+            if (terms.task == Task::Time)
+                outcome.targetMonth = figures->months;
+        } else {
             writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));
+        }
+        outcome.scheduleMonths = scheduleMonths(task);
     } catch (const ArithmeticFault &fault) {
         // The header is already written and stays; nothing of the task reaches the report.
         outcome.kind = CalculationOutcome::Kind::Fault;

@@ -5,6 +5,9 @@
 #include "numtext/termtexts.h"
 #include "report/report.h"
 
+#include <cstdint>
+#include <optional>
+
 // The whole calculation without widgets: texts in, memo lines (or the error box) out.
 struct CalculationOutcome {
     enum class Kind {
@@ -15,6 +18,10 @@ struct CalculationOutcome {
     Kind kind = Kind::Report;
     ReportLines lines;
     FaultKind fault = FaultKind::InvalidOperation;
+    // With a report: the last month of its month-by-month schedule, none for a notice that
+    // has no schedule; and the month the time task found.
+    std::optional<std::int32_t> scheduleMonths;
+    std::optional<std::int32_t> targetMonth;
 };
 
 // Reads the texts into terms (the window's own record, kept between calculations), then

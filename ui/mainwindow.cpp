@@ -6,6 +6,7 @@
 #include "ui/capitalisationcombobox.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
+#include "ui/schedulewindow.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskradiobutton.h"
 #include "ui/taxnote.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -279,6 +281,15 @@ void MainWindow::createControls()
     m_calculateButton->setObjectName(QLatin1String(ObjectName::calculateButton));
     m_calculateButton->setGeometry(22, 305, 75, 25);
     m_calculateButton->setDefault(true);
+
+    m_scheduleAction = new QAction(QStringLiteral("Помесячный график…"), this);
+    m_scheduleAction->setObjectName(QLatin1String(ObjectName::scheduleAction));
+    // No control of the window takes Ctrl+G for itself.
+    m_scheduleAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_scheduleAction->setShortcutContext(Qt::WindowShortcut);
+    m_scheduleAction->setEnabled(false);
+    addAction(m_scheduleAction);
+    m_report->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
 QLabel *MainWindow::addLabel(QWidget *parent, const char *name, const char *text, QRect box,
@@ -348,6 +359,10 @@ void MainWindow::connectSignals()
     }
 
     connect(m_taxNoteButton, &QToolButton::clicked, this, &MainWindow::showTaxNote);
+    connect(m_report, &QWidget::customContextMenuRequested, this, &MainWindow::showReportMenu);
+    // The window opens once the key or the menu has been handled.
+    connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::openSchedule,
+            Qt::QueuedConnection);
 }
 
 void MainWindow::arrangeTabOrder()
@@ -478,6 +493,12 @@ void MainWindow::calculate()
         return;
     case CalculationOutcome::Kind::Report:
         showLines(outcome.lines);
+        if (outcome.scheduleMonths)
+            m_scheduleRequest = ScheduleRequest{m_terms, *outcome.scheduleMonths,
+                                                outcome.targetMonth};
+        else
+            m_scheduleRequest.reset();
+        m_scheduleAction->setEnabled(m_scheduleRequest.has_value());
         return;
     case CalculationOutcome::Kind::Fault:
         showLines(outcome.lines);
@@ -501,6 +522,25 @@ void MainWindow::showMessage(const MessageBox &box)
     // as they have returned, before any further input is taken.
     QMetaObject::invokeMethod(
         this, [this, box] { m_presenter(this, box); }, Qt::QueuedConnection);
+}
+
+void MainWindow::showReportMenu(const QPoint &position)
+{
+    QMenu *menu = m_report->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QList<QAction *> standard = menu->actions();
+    menu->insertAction(standard.value(0), m_scheduleAction);
+    menu->insertSeparator(standard.value(0));
+    menu->popup(m_report->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::openSchedule()
+{
+    if (!m_scheduleRequest)
+        return;
+    auto *window = new ScheduleWindow(m_scheduleRequest->terms, m_scheduleRequest->months,
+                                      m_scheduleRequest->targetMonth, m_separator, this);
+    window->show();
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CapitalisationComboBox;
+class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -74,6 +77,8 @@ private:
     void showTaxNote();
     void showLines(const std::vector<std::string> &lines);
     void showMessage(const MessageBox &box);
+    void showReportMenu(const QPoint &position);
+    void openSchedule();
 
     const SteppedInput &input(StepField field) const;
     std::string text(StepField field) const;
@@ -94,4 +99,14 @@ private:
     QToolButton *m_taxNoteButton = nullptr;
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;
+    QAction *m_scheduleAction = nullptr;
+
+    // What the schedule is made for: the terms of the last calculation that produced a
+    // report with one, its last month, and the month the time task found.
+    struct ScheduleRequest {
+        DepositTerms terms;
+        std::int32_t months = 0;
+        std::optional<std::int32_t> targetMonth;
+    };
+    std::optional<ScheduleRequest> m_scheduleRequest;
 };

@@ -45,4 +45,13 @@ inline constexpr char termStepper[] = "termStepper";
 
 inline constexpr char report[] = "report";
 inline constexpr char calculateButton[] = "calculateButton";
+inline constexpr char scheduleAction[] = "scheduleAction";
+
+inline constexpr char scheduleWindow[] = "scheduleWindow";
+inline constexpr char scheduleTerms[] = "scheduleTerms";
+inline constexpr char scheduleChart[] = "scheduleChart";
+inline constexpr char scheduleTable[] = "scheduleTable";
+inline constexpr char saveCsvButton[] = "saveCsvButton";
+inline constexpr char printButton[] = "printButton";
+inline constexpr char savePdfButton[] = "savePdfButton";
 } // namespace ObjectName

@@ -1,0 +1,71 @@
+#include "ui/schedulemodel.h"
+
+#include "report/scheduletexts.h"
+
+#include <QColor>
+#include <QFont>
+
+ScheduleModel::ScheduleModel(Schedule &schedule, std::optional<std::int32_t> targetMonth,
+                             char separator, QObject *parent)
+    : QAbstractTableModel(parent), m_schedule(schedule), m_targetMonth(targetMonth),
+      m_separator(separator)
+{
+}
+
+int ScheduleModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_schedule.months();
+}
+
+int ScheduleModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(kScheduleColumnCount);
+}
+
+QStringList ScheduleModel::rowTexts(std::int32_t month) const
+{
+    QStringList texts;
+    for (const std::string &text : scheduleRowTexts(m_schedule.row(month), m_separator))
+        texts << QString::fromStdString(text);
+    return texts;
+}
+
+QVariant ScheduleModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const std::int32_t month = index.row() + 1;
+    const bool target = m_targetMonth == month;
+    switch (role) {
+    case Qt::DisplayRole:
+        return rowTexts(month).value(index.column());
+    case Qt::TextAlignmentRole:
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole:
+        if (target) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    // A fixed light strip with dark text, readable under any desktop colours.
+    case Qt::BackgroundRole:
+        return target ? QVariant(QColor(255, 236, 153)) : QVariant();
+    case Qt::ForegroundRole:
+        return target ? QVariant(QColor(Qt::black)) : QVariant();
+    case Qt::ToolTipRole:
+    case Qt::AccessibleDescriptionRole:
+        if (target)
+            return tr("В этом месяце сбережения превышают заданный объем");
+        return {};
+    default:
+        return {};
+    }
+}
+
+QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    return QString::fromUtf8(kScheduleColumnTitles.at(std::size_t(section)));
+}

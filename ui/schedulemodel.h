@@ -1,0 +1,33 @@
+#pragma once
+
+#include "calc/schedule.h"
+
+#include <QAbstractTableModel>
+
+#include <cstdint>
+#include <optional>
+
+// The schedule's rows as a table, one row a month, its texts the core's. A row's figures are
+// computed when the table first shows it: the last months of a long schedule cost the most.
+class ScheduleModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    ScheduleModel(Schedule &schedule, std::optional<std::int32_t> targetMonth, char separator,
+                  QObject *parent = nullptr);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // The texts of the month's row, in the order of the columns.
+    QStringList rowTexts(std::int32_t month) const;
+
+private:
+    Schedule &m_schedule;
+    const std::optional<std::int32_t> m_targetMonth;
+    const char m_separator;
+};

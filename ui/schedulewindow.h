@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/schedule.h"
+#include "calc/terms.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QChartView;
+class QPagedPaintDevice;
+class QPrinter;
+class ScheduleModel;
+
+// The savings month by month for the terms of one calculation: the terms, a chart of the
+// savings and the sum paid in, and a table of every month's figures, which can be saved as
+// CSV, printed or saved as PDF. A separate window that keeps the terms it was made for;
+// each request opens a new one.
+class ScheduleWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The rows for months 1 … months; targetMonth is the month the time task found, marked
+    // in the table, and the chart draws the target savings as a line.
+    ScheduleWindow(const DepositTerms &terms, std::int32_t months,
+                   std::optional<std::int32_t> targetMonth, char separator,
+                   QWidget *parent = nullptr);
+    ~ScheduleWindow() override;
+
+    // Write the whole schedule; false when the file cannot be written.
+    bool saveCsv(const QString &path);
+    bool savePdf(const QString &path);
+
+private:
+    QChartView *createChart();
+    void chooseCsvFile();
+    void choosePdfFile();
+    void print();
+    void render(QPrinter &printer);
+    void showMonth(double month, bool shown);
+    void reportWriteFailure(const QString &path);
+
+    Schedule m_schedule;
+    const std::optional<std::int32_t> m_targetMonth;
+    const char m_separator;
+    ScheduleModel *m_model = nullptr;
+    QChartView *m_chart = nullptr;
+};
