@@ -1,0 +1,65 @@
+// The 1200-month schedule in each capitalisation mode, on the worst terms of the task
+// benchmarks (a top-up, a target never reached): the cheap pass that the construction makes
+// (every month's savings and sum paid in, the faults), and every full row after it.
+#include "calc/schedule.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace
+{
+
+DepositTerms worstTerms(Capitalisation mode)
+{
+    DepositTerms terms;
+    terms.initialDeposit = 50000;
+    terms.monthlyTopUp = 100;
+    terms.interestRate = 0.1;
+    terms.taxRate = 0.35;
+    terms.refinancingRate = 0.11;
+    terms.targetSavings = 1e12;
+    terms.capitalisation = mode;
+    return terms;
+}
+
+void cheapPass(benchmark::State &state, Capitalisation mode)
+{
+    const DepositTerms terms = worstTerms(mode);
+    for (auto _ : state) {
+        Schedule schedule(terms, kMaxTermMonths);
+        benchmark::DoNotOptimize(schedule.savings(kMaxTermMonths));
+    }
+}
+
+void allRows(benchmark::State &state, Capitalisation mode)
+{
+    const DepositTerms terms = worstTerms(mode);
+    for (auto _ : state) {
+        Schedule schedule(terms, kMaxTermMonths);
+        std::vector<ScheduleRow> rows = schedule.rows();
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(cheapPass, none, Capitalisation::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cheapPass, monthly, Capitalisation::Monthly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cheapPass, quarterly, Capitalisation::Quarterly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cheapPass, halfyearly, Capitalisation::HalfYearly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(cheapPass, yearly, Capitalisation::Yearly)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(allRows, none, Capitalisation::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(allRows, monthly, Capitalisation::Monthly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(allRows, quarterly, Capitalisation::Quarterly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(allRows, halfyearly, Capitalisation::HalfYearly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(allRows, yearly, Capitalisation::Yearly)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
