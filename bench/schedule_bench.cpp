@@ -1,6 +1,7 @@
 // The 1200-month schedule in each capitalisation mode, on the worst terms of the task
-// benchmarks (a top-up, a target never reached): the cheap pass that the construction makes
-// (every month's savings and sum paid in, the faults), and every full row after it.
+// benchmarks: the cheap pass that the construction makes (every month's savings and sum
+// paid in, the faults), and every full row after it.
+#include "bench/benchterms.h"
 #include "calc/schedule.h"
 
 #include <benchmark/benchmark.h>
@@ -9,19 +10,6 @@
 
 namespace
 {
-
-DepositTerms worstTerms(Capitalisation mode)
-{
-    DepositTerms terms;
-    terms.initialDeposit = 50000;
-    terms.monthlyTopUp = 100;
-    terms.interestRate = 0.1;
-    terms.taxRate = 0.35;
-    terms.refinancingRate = 0.11;
-    terms.targetSavings = 1e12;
-    terms.capitalisation = mode;
-    return terms;
-}
 
 void cheapPass(benchmark::State &state, Capitalisation mode)
 {

@@ -34,6 +34,8 @@ Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(
     m_paidIn.reserve(std::size_t(lastMonth));
     m_rows.reserve(std::size_t(lastMonth));
 
+    // Terms the cache does not serve (an amount or a rate not finite, which readTerms never
+    // gives) have every month's figures computed, which is slow but exact.
     std::optional<ProjectionCache> cache;
     if (ProjectionCache::serves(terms))
         cache.emplace(terms);
