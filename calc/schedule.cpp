@@ -36,29 +36,28 @@ Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(
 
     // Terms the cache does not serve (an amount or a rate not finite, which readTerms never
     // gives) have every month's figures computed, which is slow but exact.
-    std::optional<ProjectionCache> cache;
     if (ProjectionCache::serves(terms))
-        cache.emplace(terms);
+        m_cache.emplace(terms);
     for (std::int32_t m = 1; m <= lastMonth; ++m) {
         try {
             std::optional<ProjectionCache::CachedBalance> balance;
-            if (cache) {
+            if (m_cache) {
                 try {
-                    balance = cache->balance(m);
+                    balance = m_cache->balance(m);
                 } catch (const ArithmeticFault &) {
                     // The cache may meet a different fault first; the size task's own
                     // figures below raise the one that counts.
                 }
             }
-            std::optional<TaskFigures> figures;
+            std::optional<TaskFigures> computed;
             if (!balance || !balance->figuresSafe)
-                figures = savingsFigures(terms, m);
+                computed = figures(m);
             // A sum paid in beyond the double range ends the schedule like any figure.
             const double paidIn = paidInBy(terms, m);
-            m_savings.push_back(figures ? figures->finalSavings : balance->balance);
+            m_savings.push_back(computed ? computed->finalSavings : balance->balance);
             m_paidIn.push_back(paidIn);
-            if (figures)
-                m_rows.push_back(ScheduleRow{*figures, paidIn});
+            if (computed)
+                m_rows.push_back(ScheduleRow{*computed, paidIn});
             else
                 m_rows.emplace_back();
         } catch (const ArithmeticFault &fault) {
@@ -73,6 +72,12 @@ std::size_t Schedule::index(std::int32_t month) const
     if (month < 1 || month > months())
         throw std::out_of_range("no schedule row for month " + std::to_string(month));
     return std::size_t(month - 1);
+}
+
+// The size task's figures, raising its fault.
+TaskFigures Schedule::figures(std::int32_t month)
+{
+    return m_cache ? savingsFigures(m_terms, *m_cache, month) : savingsFigures(m_terms, month);
 }
 
 double Schedule::savings(std::int32_t month) const
@@ -90,7 +95,7 @@ const ScheduleRow &Schedule::row(std::int32_t month)
     std::optional<ScheduleRow> &row = m_rows[index(month)];
     if (!row)
         // The construction has proved this month free of faults.
-        row = ScheduleRow{savingsFigures(m_terms, month), paidIn(month)};
+        row = ScheduleRow{figures(month), paidIn(month)};
     return *row;
 }
 

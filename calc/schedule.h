@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/fastprojection.h"
 #include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numeric/numeric.h"
@@ -31,7 +32,7 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome);
 // A full row costs up to about m²/2 rounded additions (monthly capitalisation): its
 // interest total is summed in the projection's own order, which changes with m, so one
 // month's sum cannot be reused for the next without changing its last bits. Rows are
-// therefore computed on demand and kept once computed.
+// therefore computed on demand and kept once computed. Not safe to share between threads.
 class Schedule
 {
 public:
@@ -60,10 +61,12 @@ public:
 
 private:
     std::size_t index(std::int32_t month) const;
+    TaskFigures figures(std::int32_t month);
 
     DepositTerms m_terms;
-    std::vector<double> m_savings; // by month - 1
-    std::vector<double> m_paidIn;  // by month - 1
+    std::optional<ProjectionCache> m_cache; // kept for every row; none for terms it cannot serve
+    std::vector<double> m_savings;          // by month - 1
+    std::vector<double> m_paidIn;           // by month - 1
     std::vector<std::optional<ScheduleRow>> m_rows;
     std::optional<FaultKind> m_fault;
 };
