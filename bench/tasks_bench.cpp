@@ -1,32 +1,13 @@
 // The time task on the window's initial terms and, for each capitalisation mode, on its worst
 // case: a top-up and a target that is never reached, so that the search runs to the bound.
 // Each once fast and once straightforward, so that one run gives the ratio.
+#include "bench/benchterms.h"
 #include "calc/tasks.h"
 
 #include <benchmark/benchmark.h>
 
 namespace
 {
-
-DepositTerms initialTerms()
-{
-    DepositTerms terms;
-    terms.initialDeposit = 50000;
-    terms.interestRate = 0.1;
-    terms.taxRate = 0.35;
-    terms.refinancingRate = 0.11;
-    terms.targetSavings = 100000;
-    return terms;
-}
-
-DepositTerms worstTerms(Capitalisation mode)
-{
-    DepositTerms terms = initialTerms();
-    terms.monthlyTopUp = 100;
-    terms.targetSavings = 1e12;
-    terms.capitalisation = mode;
-    return terms;
-}
 
 void timeTask(benchmark::State &state, DepositTerms terms,
               TaskOutcome (*solve)(const DepositTerms &))

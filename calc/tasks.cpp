@@ -22,11 +22,6 @@ TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection
     return figures;
 }
 
-TaskFigures cachedFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
-{
-    return figuresOf(terms, months, cache.project(months));
-}
-
 } // namespace
 
 bool hasGrowthSource(const DepositTerms &terms)
@@ -46,7 +41,12 @@ TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
     if (months < 0 || months > kMaxTermMonths || !ProjectionCache::serves(terms))
         return reference::savingsFigures(terms, months);
     ProjectionCache cache(terms);
-    return cachedFigures(terms, cache, months);
+    return savingsFigures(terms, cache, months);
+}
+
+TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
+{
+    return figuresOf(terms, months, cache.project(months));
 }
 
 TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
@@ -86,9 +86,9 @@ TaskOutcome solveTimeTask(const DepositTerms &terms)
             continue;
         }
         if (candidate.balance > terms.targetSavings)
-            return cachedFigures(terms, cache, m);
+            return savingsFigures(terms, cache, m);
         if (!candidate.figuresSafe)
-            cachedFigures(terms, cache, m);
+            savingsFigures(terms, cache, m);
     }
     return TaskNotice::TargetNotReached;
 }

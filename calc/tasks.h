@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <variant>
 
+class ProjectionCache;
+
 // The figures of a solved task, in the order the report prints them.
 struct TaskFigures {
     std::int32_t months = 0;
@@ -35,6 +37,9 @@ bool hasGrowthSource(const DepositTerms &terms);
 // The tasks reuse the work that does not change between month counts (calc/fastprojection.h);
 // their outcome, faults included, is bit for bit that of the straightforward versions below.
 TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months);
+// The same figures from a cache kept for these terms across many month counts; the cache
+// must serve the terms, and months lie in 0 … kMaxTermMonths.
+TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months);
 TaskOutcome solveTimeTask(const DepositTerms &terms);
 TaskOutcome solveSizeTask(const DepositTerms &terms);
 

@@ -6,7 +6,22 @@ configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.desktop.in
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS nakopus RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS nakopus nakopus-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The manual pages, with the version filled in and compressed as Debian ships them.
+set(NAKOPUS_MAN_PAGES "")
+foreach(page nakopus nakopus-report)
+    configure_file(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1
+                   @ONLY)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/man/${page}.1.gz
+                       COMMAND gzip -9 -n -k -f ${page}.1
+                       WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/man
+                       DEPENDS ${PROJECT_BINARY_DIR}/man/${page}.1
+                       VERBATIM)
+    list(APPEND NAKOPUS_MAN_PAGES ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+endforeach()
+add_custom_target(man_pages ALL DEPENDS ${NAKOPUS_MAN_PAGES})
+install(FILES ${NAKOPUS_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml

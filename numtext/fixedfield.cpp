@@ -69,19 +69,24 @@ std::string exponentText(const DecimalDigits &decimal, char separator)
 
 } // namespace
 
-std::string formatFixedField(Extended value, char separator)
+std::string fixedNumberText(Extended value, char separator)
 {
     // The arithmetic faults before a value stops being finite; should one arrive anyway,
     // it is shown rather than turned into a figure.
     if (!std::isfinite(value))
-        return padField(std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf"));
+        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
 
     const DecimalDigits decimal = roundToDecimalDigits(value, 18);
     if (decimal.exponent >= 18)
-        return padField(exponentText(decimal, separator));
+        return exponentText(decimal, separator);
     if (decimal.exponent >= 15)
-        return padField(longIntegerText(decimal, separator));
-    return padField(hundredthsText(decimal, separator));
+        return longIntegerText(decimal, separator);
+    return hundredthsText(decimal, separator);
+}
+
+std::string formatFixedField(Extended value, char separator)
+{
+    return padField(fixedNumberText(value, separator));
 }
 
 std::string formatIntegerField(std::int32_t value)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "calc/schedule.h"
+#include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numeric/numeric.h"
 #include "numtext/termtexts.h"
 #include "report/report.h"
 
-#include <cstdint>
 #include <optional>
+#include <string>
 
 // The whole calculation without widgets: texts in, memo lines (or the error box) out.
 struct CalculationOutcome {
@@ -18,12 +20,29 @@ struct CalculationOutcome {
     Kind kind = Kind::Report;
     ReportLines lines;
     FaultKind fault = FaultKind::InvalidOperation;
-    // With a report: the last month of its month-by-month schedule, none for a notice that
-    // has no schedule; and the month the time task found.
-    std::optional<std::int32_t> scheduleMonths;
-    std::optional<std::int32_t> targetMonth;
+    std::optional<TaskOutcome> task; // Kind::Report: the outcome the report shows
 };
 
 // Reads the texts into terms (the window's own record, kept between calculations), then
 // solves the chosen task and writes the report.
 CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms);
+
+// The schedule that goes with a calculation: the same reading of the texts and the same
+// task, then the rows for months 1 … scheduleMonths of the task's outcome.
+struct ScheduleCalculation {
+    enum class Kind {
+        Schedule, // schedule holds the rows; fault, when set, ended them
+        ErrorBox, // a text did not convert
+        Notice,   // an outcome without a schedule: noticeLine is the report's line for it
+    };
+    Kind kind = Kind::Schedule;
+    std::optional<Schedule> schedule;
+    // The fault that ended the schedule. When the task itself faults, the rows stop before
+    // the month it faults in: the time task's search faults in the first month count that
+    // does, and the size task's term has a faulting month at or before it. A fault in a
+    // month with no row (month 0, or a term of 0 or less) leaves the schedule empty.
+    std::optional<FaultKind> fault;
+    std::string noticeLine;
+};
+
+ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, installs it on this machine,
-# checks the installed program and desktop files, runs a session with an empty home folder
-# to see that the program writes nothing, then removes the package and looks for leftovers.
+# checks the installed programs, manual pages and desktop files, runs a session with an
+# empty home folder to see that the program writes nothing, then removes the package and
+# looks for leftovers.
 # Needs root (or sudo): it installs and removes a system package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,6 +34,16 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null
 installed=$(dpkg -L nakopus)
 
 [ "$(command -v nakopus)" = /usr/bin/nakopus ] || fail "nakopus is not on the PATH"
+[ "$(command -v nakopus-report)" = /usr/bin/nakopus-report ] ||
+    fail "nakopus-report is not on the PATH"
+version=$(dpkg-deb -f "$deb" Version)
+[ "$(nakopus-report --version)" = "nakopus-report $version" ] ||
+    fail "nakopus-report --version does not give $version"
+man_pages=(/usr/share/man/man1/nakopus.1.gz /usr/share/man/man1/nakopus-report.1.gz)
+for page in "${man_pages[@]}"; do
+    [ -f "$page" ] || fail "missing $page"
+    gzip -t "$page" || fail "$page is not a valid gzip file"
+done
 desktop=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 for f in "$desktop" "$metainfo" /usr/share/icons/hicolor/scalable/apps/$app_id.svg \
@@ -57,4 +68,8 @@ while IFS= read -r path; do
     [ -e "$path" ] && [ ! -d "$path" ] && left+="$path "
 done <<<"$installed"
 [ -z "$left" ] || fail "left behind after removal: $left"
-echo "package test passed: installed, validated, ran without writing, removed cleanly"
+for path in /usr/bin/nakopus-report "${man_pages[@]}"; do
+    [ ! -e "$path" ] || fail "left behind after removal: $path"
+done
+echo "package test passed: installed with the console tool and the manual pages, validated," \
+    "ran without writing, removed cleanly"

@@ -1,5 +1,7 @@
-// Prints the report that the window would show for the given field texts.
+// Prints the report that the window would show for the given field texts, or the schedule
+// of the savings month by month as CSV.
 #include "report/calculation.h"
+#include "report/scheduletexts.h"
 
 #include <clocale>
 #include <cstdio>
@@ -12,11 +14,38 @@ namespace
 
 constexpr int kExitErrorBox = 2;
 constexpr int kExitFault = 3;
+constexpr int kExitNoSchedule = 4;
 constexpr int kExitUsage = 64;
 
 const char *const kUsage =
     "usage: nakopus-report [--sep C] [--begin T] [--renewal T] [--profit T] [--cap N]\n"
-    "                      [--task time|size] [--target T] [--term T] [--tax T] [--refin T]\n";
+    "                      [--task time|size] [--target T] [--term T] [--tax T] [--refin T]\n"
+    "                      [--schedule]\n"
+    "       nakopus-report --help | --version\n";
+
+const char *const kHelp =
+    "\n"
+    "Prints the savings report of Накопус for the given field texts; an option left out\n"
+    "keeps the window's initial text. With --schedule, prints the savings month by month\n"
+    "as CSV (UTF-8, fields separated by ';') instead.\n"
+    "\n"
+    "  --sep C        decimal separator (default: the locale's)\n"
+    "  --begin T      initial deposit, roubles\n"
+    "  --renewal T    monthly top-up, roubles\n"
+    "  --profit T     deposit rate, % a year\n"
+    "  --cap N        capitalisation: 0 none (also -1: no item chosen), 1 monthly,\n"
+    "                 2 quarterly, 3 half-yearly, 4 yearly\n"
+    "  --task time|size  when the savings pass the target, or what they are after the term\n"
+    "  --target T     target, thousands of roubles (time task)\n"
+    "  --term T       term, months (size task)\n"
+    "  --tax T        tax rate, %\n"
+    "  --refin T      refinancing rate, %\n"
+    "  --schedule     print the schedule instead of the report\n"
+    "  --help         print this help\n"
+    "  --version      print the version\n"
+    "\n"
+    "Exit status: 0 done; 2 a text does not convert; 3 a floating-point fault ended the\n"
+    "task or the schedule; 4 (--schedule) the outcome has no schedule; 64 bad usage.\n";
 
 int usage()
 {
@@ -32,15 +61,78 @@ char localeSeparator()
     return point && std::strlen(point) == 1 ? point[0] : '.';
 }
 
+int errorBox()
+{
+    std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
+    return kExitErrorBox;
+}
+
+int fault(FaultKind kind)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", faultName(kind));
+    return kExitFault;
+}
+
+int printReport(const TermTexts &texts)
+{
+    DepositTerms terms;
+    const CalculationOutcome outcome = runCalculation(texts, terms);
+    if (outcome.kind == CalculationOutcome::Kind::ErrorBox)
+        return errorBox();
+    for (const std::string &line : outcome.lines)
+        std::printf("%s\n", line.c_str());
+    if (outcome.kind == CalculationOutcome::Kind::Fault)
+        return fault(outcome.fault);
+    return 0;
+}
+
+int printSchedule(const TermTexts &texts)
+{
+    DepositTerms terms;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    switch (calculation.kind) {
+    case ScheduleCalculation::Kind::ErrorBox:
+        return errorBox();
+    case ScheduleCalculation::Kind::Notice:
+        std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
+        return kExitNoSchedule;
+    case ScheduleCalculation::Kind::Schedule:
+        break;
+    }
+    Schedule &schedule = *calculation.schedule;
+    std::fputs(scheduleCsvHeader().c_str(), stdout);
+    // Row by row: a long schedule under monthly capitalisation takes a moment.
+    for (std::int32_t m = 1; m <= schedule.months(); ++m)
+        std::fputs(scheduleCsvLine(schedule.row(m), texts.separator).c_str(), stdout);
+    if (calculation.fault)
+        return fault(*calculation.fault);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     TermTexts texts;
     texts.separator = localeSeparator();
+    bool schedule = false;
 
     for (int i = 1; i < argc; i += 2) {
         const std::string_view option = argv[i];
+        if (option == "--help") {
+            std::printf("%s%s", kUsage, kHelp);
+            return 0;
+        }
+        if (option == "--version") {
+            std::printf("nakopus-report %s\n", NAKOPUS_VERSION);
+            return 0;
+        }
+        if (option == "--schedule") {
+            schedule = true;
+            --i; // takes no value
+            continue;
+        }
         if (i + 1 >= argc)
             return usage();
         const std::string value = argv[i + 1];
@@ -77,19 +169,5 @@ int main(int argc, char **argv)
             return usage();
         }
     }
-
-    DepositTerms terms;
-    const CalculationOutcome outcome = runCalculation(texts, terms);
-    if (outcome.kind == CalculationOutcome::Kind::ErrorBox) {
-        std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
-        return kExitErrorBox;
-    }
-    for (const std::string &line : outcome.lines)
-        std::printf("%s\n", line.c_str());
-    if (outcome.kind == CalculationOutcome::Kind::Fault) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", faultName(outcome.fault));
-        return kExitFault;
-    }
-    return 0;
+    return schedule ? printSchedule(texts) : printReport(texts);
 }

@@ -493,12 +493,7 @@ void MainWindow::calculate()
         return;
     case CalculationOutcome::Kind::Report:
         showLines(outcome.lines);
-        if (outcome.scheduleMonths)
-            m_scheduleRequest = ScheduleRequest{m_terms, *outcome.scheduleMonths,
-                                                outcome.targetMonth};
-        else
-            m_scheduleRequest.reset();
-        m_scheduleAction->setEnabled(m_scheduleRequest.has_value());
+        rememberSchedule(*outcome.task);
         return;
     case CalculationOutcome::Kind::Fault:
         showLines(outcome.lines);
@@ -532,6 +527,19 @@ void MainWindow::showReportMenu(const QPoint &position)
     menu->insertAction(standard.value(0), m_scheduleAction);
     menu->insertSeparator(standard.value(0));
     menu->popup(m_report->viewport()->mapToGlobal(position));
+}
+
+void MainWindow::rememberSchedule(const TaskOutcome &task)
+{
+    m_scheduleRequest.reset();
+    if (const std::optional<std::int32_t> months = scheduleMonths(task)) {
+        std::optional<std::int32_t> targetMonth;
+        if (const auto *figures = std::get_if<TaskFigures>(&task);
+            figures && m_terms.task == Task::Time)
+            targetMonth = figures->months;
+        m_scheduleRequest = ScheduleRequest{m_terms, *months, targetMonth};
+    }
+    m_scheduleAction->setEnabled(m_scheduleRequest.has_value());
 }
 
 void MainWindow::openSchedule()

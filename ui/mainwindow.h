@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numtext/steps.h"
 #include "ui/messagebox.h"
@@ -78,6 +79,7 @@ private:
     void showLines(const std::vector<std::string> &lines);
     void showMessage(const MessageBox &box);
     void showReportMenu(const QPoint &position);
+    void rememberSchedule(const TaskOutcome &task);
     void openSchedule();
 
     const SteppedInput &input(StepField field) const;

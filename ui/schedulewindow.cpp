@@ -24,8 +24,8 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QToolTip>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +93,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     // Widths from the titles, not from the contents: measuring the contents would compute
     // every row at once.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter | Qt::TextWordWrap);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->setAccessibleName(QStringLiteral("Помесячный график"));
     if (targetMonth)
         table->scrollTo(m_model->index(*targetMonth - 1, 0), QAbstractItemView::PositionAtCenter);
@@ -115,8 +115,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     // The dialogs open once the click has been handled, not inside the mouse handler.
     connect(saveCsvButton, &QPushButton::clicked, this, &ScheduleWindow::chooseCsvFile,
             Qt::QueuedConnection);
-    connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print,
-            Qt::QueuedConnection);
+    connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print, Qt::QueuedConnection);
     connect(savePdfButton, &QPushButton::clicked, this, &ScheduleWindow::choosePdfFile,
             Qt::QueuedConnection);
 
@@ -212,8 +211,8 @@ void ScheduleWindow::showMonth(double month, bool shown)
         QToolTip::hideText();
         return;
     }
-    const auto row = std::clamp<std::int32_t>(std::int32_t(std::lround(month)), 1,
-                                              m_schedule.months());
+    const auto row =
+        std::clamp<std::int32_t>(std::int32_t(std::lround(month)), 1, m_schedule.months());
     const QStringList texts = m_model->rowTexts(row);
     QStringList lines;
     for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
@@ -312,7 +311,8 @@ void ScheduleWindow::render(QPrinter &printer)
     fixedPitch.setStyleHint(QFont::Monospace);
     fixedPitch.setPointSizeF(9);
     painter.setFont(fixedPitch);
-    for (const QString &line : termsText(m_schedule.terms(), m_separator).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         termsText(m_schedule.terms(), m_separator).split(QLatin1Char('\n'))) {
         painter.drawText(QRect(0, y, pageWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                          line);
         y += lineHeight;
@@ -334,8 +334,8 @@ void ScheduleWindow::render(QPrinter &printer)
             const int width = pageWidth * kColumnWeights[column] / totalWeight;
             const QRect cell(x, y, width, rowHeight);
             if (header)
-                painter.drawText(cell.adjusted(2, 0, -2, 0),
-                                 Qt::AlignCenter | Qt::TextWordWrap, cells.value(int(column)));
+                painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                 cells.value(int(column)));
             else
                 painter.drawText(cell.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
                                  cells.value(int(column)));

@@ -88,6 +88,20 @@ TEST(FixedField, UsesTheGivenSeparator)
     EXPECT_EQ(formatFixedField(1.5e20, '.'), "    1.5E20");
 }
 
+TEST(FixedField, TheNumberTextIsTheFieldWithoutItsPadding)
+{
+    const std::vector<FixedCase> cases = {
+        {50000, "50000,00"},         {-0.125, "-0,13"},
+        {12345678.9, "12345678,90"}, {1234567890123456.78L, "1234567890123456,78"},
+        {1.5e20, "1,5E20"},
+    };
+    for (const FixedCase &c : cases) {
+        EXPECT_EQ(fixedNumberText(c.value, ','), c.field) << static_cast<double>(c.value);
+        const std::string field = formatFixedField(c.value, ',');
+        EXPECT_EQ(field.substr(field.find_first_not_of(' ')), c.field);
+    }
+}
+
 TEST(IntegerField, WritesDecimalDigitsRightAlignedNeverCut)
 {
     EXPECT_EQ(formatIntegerField(121), "       121");

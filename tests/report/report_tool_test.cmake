@@ -1,4 +1,5 @@
 # Runs nakopus-report the way tests and benchmarks use it and checks its exit codes and output.
+cmake_minimum_required(VERSION 3.25)
 function(run expected_code)
     execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
                     ERROR_VARIABLE err)
@@ -42,3 +43,63 @@ endif()
 
 run(64 --bogus 1)
 run(64 --cap 5)
+
+# The schedule: the CSV header, then one row a month.
+run(0 --sep . --task size --term 2 --cap 2 --begin 10000 --renewal 1000 --profit 12 --schedule)
+set(expected "Месяц;Внесено, руб.;Начислено процентов, руб.;Налогооблагаемый доход, руб.;\
+Налог, руб.;Чистая прибыль, руб.;Сбережения, руб.
+1;10000.00;100.00;8.33;2.92;97.08;10097.08
+2;11000.00;210.00;17.50;6.12;203.88;11203.88
+")
+if(NOT out STREQUAL expected OR NOT err STREQUAL "")
+    message(FATAL_ERROR "schedule of the worked example:\n${out}${err}")
+endif()
+
+# Each row's month and five figures are those of the size report for its term.
+set(terms --sep , --task size --cap 2 --renewal 1000)
+run(0 ${terms} --term 36 --schedule)
+expect_lines(37)
+# One list of every field: the 7 titles, then 7 fields a row.
+string(REPLACE "\n" ";" fields "${out}")
+foreach(month RANGE 1 36)
+    math(EXPR at "${month} * 7")
+    list(SUBLIST fields ${at} 7 row)
+    list(REMOVE_AT row 1) # the sum paid in is not in the report
+    run(0 ${terms} --term ${month})
+    # The six result lines follow the two roubles lines of the header.
+    string(REGEX MATCHALL "[^ \n]+ (мес|руб)\\.\n" report "${out}")
+    list(SUBLIST report 2 6 report)
+    string(REGEX REPLACE " (мес|руб)\\.\n" "" report "${report}")
+    if(NOT row STREQUAL report)
+        message(FATAL_ERROR "month ${month}: schedule row ${row}, size report ${report}")
+    endif()
+endforeach()
+
+run(2 --sep , --profit abc --schedule)
+if(NOT out STREQUAL "" OR NOT err MATCHES "Ошибка")
+    message(FATAL_ERROR "schedule, bad text: stdout '${out}', stderr '${err}'")
+endif()
+
+# Doubling every month from 10^307: months 1 to 4, then month 5 overflows.
+run(3 --sep , --task size --term 10 --cap 1 --begin 1e307 --profit 1200 --refin 1200 --schedule)
+expect_lines(5)
+if(NOT out MATCHES "\n4;" OR NOT err STREQUAL "overflow\n")
+    message(FATAL_ERROR "schedule with a fault: stdout '${out}', stderr '${err}'")
+endif()
+
+run(4 --sep , --profit 0 --schedule)
+if(NOT out STREQUAL "" OR NOT err STREQUAL "Отсутствует источник увеличения сбережений.\n")
+    message(FATAL_ERROR "schedule without growth: stdout '${out}', stderr '${err}'")
+endif()
+run(4 --task size --term 1201 --schedule)
+
+run(0 --help)
+if(NOT out MATCHES "^usage: nakopus-report " OR NOT out MATCHES "--schedule" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "help: stdout '${out}', stderr '${err}'")
+endif()
+run(0 --version)
+if(NOT out STREQUAL "nakopus-report ${VERSION}\n")
+    message(FATAL_ERROR "version: '${out}'")
+endif()
+run(64 --schedule --bogus)
+run(64 --schedule 1)

@@ -28,7 +28,8 @@ protected:
     {
         QList<ScheduleWindow *> found;
         for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *schedule = qobject_cast<ScheduleWindow *>(widget); schedule && schedule->isVisible())
+            if (auto *schedule = qobject_cast<ScheduleWindow *>(widget);
+                schedule && schedule->isVisible())
                 found << schedule;
         return found;
     }
@@ -42,6 +43,14 @@ protected:
         QApplication::sendEvent(viewport, &event);
         settle();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+
+    // A calculation with a field's new text, by the mouse: the schedule window that opened
+    // last has the keyboard.
+    void recalculateWith(const char *name, const QString &text)
+    {
+        field(name)->setText(text);
+        click(control(ObjectName::calculateButton));
     }
 
     static QStringList rowTexts(const QAbstractItemModel *model, int row)
@@ -98,10 +107,10 @@ TEST_F(ScheduleWindowTest, TheShortcutOpensANewWindowForTheLastReport)
     EXPECT_EQ(table->model()->rowCount(), 121);
 
     // A new calculation leaves the open window as it is; the shortcut opens another.
-    retype(ObjectName::targetEdit, QStringLiteral("60"));
-    press(Qt::Key_Return);
+    recalculateWith(ObjectName::targetEdit, QStringLiteral("60"));
     EXPECT_EQ(table->model()->rowCount(), 121);
-    press(Qt::Key_G, Qt::ControlModifier);
+    control<QAction>(ObjectName::scheduleAction)->trigger();
+    settle();
     EXPECT_EQ(openSchedules().size(), 2);
 }
 
@@ -129,8 +138,7 @@ TEST_F(ScheduleWindowTest, TheTableHoldsTheSizeReportsFiguresMonthByMonth)
 
     // And every earlier row the report for its own term.
     for (const int term : {1, 12, 13}) {
-        retype(ObjectName::termEdit, QString::number(term));
-        press(Qt::Key_Return);
+        recalculateWith(ObjectName::termEdit, QString::number(term));
         const QStringList row = rowTexts(model, term - 1);
         EXPECT_EQ(row.value(2), reportFigure(8)) << term;
         EXPECT_EQ(row.value(6), reportFigure(12)) << term;
@@ -165,8 +173,8 @@ TEST_F(ScheduleWindowTest, CsvAndPdfAreWrittenWithTheTablesFigures)
     ASSERT_TRUE(schedule->saveCsv(csvPath));
     QFile csv(csvPath);
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'),
-                                                                      Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 122);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Месяц;"))) << lines[0].toStdString();
     for (const int row : {0, 59, 120})
