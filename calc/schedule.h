@@ -27,7 +27,8 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome);
 // Construction is the cheap pass: each month's balance from the fast projection, O(m) a
 // month, which also proves most months free of faults; only a month it cannot prove safe
 // has its figures computed to find out. A month whose figures fault ends the schedule there
-// with the fault the size task for that term raises; the rows before it stay.
+// with the fault the size task for that term raises, and a month whose sum paid in exceeds
+// the double range with an overflow; the rows before it stay.
 //
 // A full row costs up to about m²/2 rounded additions (monthly capitalisation): its
 // interest total is summed in the projection's own order, which changes with m, so one
