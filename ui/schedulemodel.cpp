@@ -67,5 +67,7 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
-    return QString::fromUtf8(kScheduleColumnTitles.at(std::size_t(section)));
+    // A word a line: the columns are narrower than their titles.
+    return QString::fromUtf8(kScheduleColumnTitles.at(std::size_t(section)))
+        .replace(QLatin1Char(' '), QLatin1Char('\n'));
 }

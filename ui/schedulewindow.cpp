@@ -88,6 +88,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     table->setObjectName(QLatin1String(ObjectName::scheduleTable));
     table->setModel(m_model);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
     // Widths from the titles, not from the contents: measuring the contents would compute
@@ -96,15 +97,22 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->setAccessibleName(QStringLiteral("Помесячный график"));
     if (targetMonth)
-        table->scrollTo(m_model->index(*targetMonth - 1, 0), QAbstractItemView::PositionAtCenter);
+        // Once the window is laid out: the table's height decides what the centre is.
+        QMetaObject::invokeMethod(
+            table,
+            [this, table] {
+                table->scrollTo(m_model->index(*m_targetMonth - 1, 0),
+                                QAbstractItemView::PositionAtCenter);
+            },
+            Qt::QueuedConnection);
 
     m_chart = createChart();
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_chart);
     splitter->addWidget(table);
-    splitter->setStretchFactor(0, 2);
-    splitter->setStretchFactor(1, 3);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({340, 300});
 
     auto *saveCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"));
     saveCsvButton->setObjectName(QLatin1String(ObjectName::saveCsvButton));
@@ -137,7 +145,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     }
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(820, 700);
+    resize(860, 860);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -200,7 +208,7 @@ QChartView *ScheduleWindow::createChart()
     auto *view = new QChartView(chart);
     view->setObjectName(QLatin1String(ObjectName::scheduleChart));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(200);
+    view->setMinimumHeight(260);
     view->setAccessibleName(QStringLiteral("График сбережений по месяцам"));
     return view;
 }
