@@ -41,18 +41,7 @@ done
 }
 program="$(realpath "$program")"
 
-packages=(xvfb dbus-x11 at-spi2-core python3-pyatspi)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    echo "Installing: ${missing[*]}" >&2
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-deps.sh" xvfb dbus-x11 at-spi2-core python3-pyatspi
 
 work="$(mktemp -d)"
 pids=()

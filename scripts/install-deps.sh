@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any is missing.
+# Installs the Debian packages that building, running and testing need, if any is missing;
+# given package names, installs those instead.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
     dpkg-dev fakeroot desktop-file-utils appstream # the Debian package and its checks
     clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer
 )
+[ "$#" -gt 0 ] && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
@@ -21,6 +23,6 @@ done
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]}" >&2
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

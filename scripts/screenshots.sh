@@ -7,17 +7,7 @@ cd "$(dirname "$0")/.."
 program=${1:-build/ui/nakopus}
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 
-packages=(xvfb xdotool x11-apps imagemagick locales)
-missing=()
-for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ "${#missing[@]}" -gt 0 ]; then
-    sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+bash "$(dirname "$0")/install-deps.sh" xvfb xdotool x11-apps imagemagick locales
 
 # The Russian decimal comma, as a Russian user sees the window.
 locales=$(mktemp -d)

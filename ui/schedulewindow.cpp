@@ -121,11 +121,21 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     auto *savePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
     savePdfButton->setObjectName(QLatin1String(ObjectName::savePdfButton));
     // The dialogs open once the click has been handled, not inside the mouse handler.
-    connect(saveCsvButton, &QPushButton::clicked, this, &ScheduleWindow::chooseCsvFile,
-            Qt::QueuedConnection);
+    connect(
+        saveCsvButton, &QPushButton::clicked, this,
+        [this] {
+            saveAs(QStringLiteral("Сохранить CSV"), QStringLiteral("Таблицы CSV (*.csv)"),
+                   QStringLiteral(".csv"), &ScheduleWindow::saveCsv);
+        },
+        Qt::QueuedConnection);
     connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print, Qt::QueuedConnection);
-    connect(savePdfButton, &QPushButton::clicked, this, &ScheduleWindow::choosePdfFile,
-            Qt::QueuedConnection);
+    connect(
+        savePdfButton, &QPushButton::clicked, this,
+        [this] {
+            saveAs(QStringLiteral("Сохранить PDF"), QStringLiteral("Документы PDF (*.pdf)"),
+                   QStringLiteral(".pdf"), &ScheduleWindow::savePdf);
+        },
+        Qt::QueuedConnection);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -252,28 +262,17 @@ bool ScheduleWindow::savePdf(const QString &path)
     return written.exists() && written.size() > 0;
 }
 
-void ScheduleWindow::chooseCsvFile()
+void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const QString &suffix,
+                            bool (ScheduleWindow::*save)(const QString &))
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"), QString(),
-                                                QStringLiteral("Таблицы CSV (*.csv)"));
+    QString path = QFileDialog::getSaveFileName(this, caption, QString(), filter);
     if (path.isEmpty())
         return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
-    if (!saveCsv(path))
-        reportWriteFailure(path);
-}
-
-void ScheduleWindow::choosePdfFile()
-{
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить PDF"), QString(),
-                                                QStringLiteral("Документы PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        path += QStringLiteral(".pdf");
-    if (!savePdf(path))
-        reportWriteFailure(path);
+    if (!path.endsWith(suffix, Qt::CaseInsensitive))
+        path += suffix;
+    if (!(this->*save)(path))
+        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
+                             QStringLiteral("Не удалось записать файл %1.").arg(path));
 }
 
 void ScheduleWindow::print()
@@ -283,12 +282,6 @@ void ScheduleWindow::print()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() == QDialog::Accepted)
         render(printer);
-}
-
-void ScheduleWindow::reportWriteFailure(const QString &path)
-{
-    QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
-                         QStringLiteral("Не удалось записать файл %1.").arg(path));
 }
 
 void ScheduleWindow::render(QPrinter &printer)

@@ -36,12 +36,12 @@ public:
 
 private:
     QChartView *createChart();
-    void chooseCsvFile();
-    void choosePdfFile();
+    // Asks where to save, then saves there; says so when the file cannot be written.
+    void saveAs(const QString &caption, const QString &filter, const QString &suffix,
+                bool (ScheduleWindow::*save)(const QString &));
     void print();
     void render(QPrinter &printer);
     void showMonth(double month, bool shown);
-    void reportWriteFailure(const QString &path);
 
     Schedule m_schedule;
     const std::optional<std::int32_t> m_targetMonth;
