@@ -116,8 +116,11 @@ TEST_F(DesktopTest, ArrowKeysMoveBetweenTheTasksAndCheckThem)
 
 TEST_F(DesktopTest, EnterInTheOtherTasksFieldLeavesTheFocusWhereEnterStillCalculates)
 {
-    // The term field is enabled at start; a run for the time task disables it.
-    field(ObjectName::termEdit)->setFocus(Qt::TabFocusReason);
+    // Shift+Tab reaches the term field, enabled at start, without passing the size task; a
+    // run for the time task disables it.
+    for (int i = 0; i < 3; ++i)
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(focusName(), QString(ObjectName::termEdit));
     press(Qt::Key_Return);
     EXPECT_EQ(memoLines(), kDefaultReport);
     EXPECT_EQ(focusName(), QString(ObjectName::targetEdit));
