@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs one whole session of the window (start, a calculation by every trigger, the tax
-# note, the error box, a fault, close; tests/hostile/window_session.cpp) under Valgrind's
-# memcheck. Fails on any memory error and on any block that is lost (definitely,
-# indirectly or possibly). Memory that Qt and the system libraries keep reachable until
-# the process ends is listed in the summary but is not a leak; scripts/valgrind.supp holds
-# the few reports that are Qt's own, each with its reason.
+# Runs one whole session of the window (start, a calculation by every trigger, the
+# schedule window, the tax note, the error box, a fault, close;
+# tests/hostile/window_session.cpp) under Valgrind's memcheck. Fails on any memory error
+# and on any block that is lost (definitely, indirectly or possibly). Memory that Qt and
+# the system libraries keep reachable until the process ends is listed in the summary but
+# is not a leak; scripts/valgrind.supp holds the few reports that are Qt's own, each with
+# its reason.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

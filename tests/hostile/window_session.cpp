@@ -1,10 +1,12 @@
 // One whole session of the window as a user has it: start, a calculation by every
-// trigger, the tax note, the error box, a fault, close. scripts/leakcheck.sh runs it
-// under a leak checker; as a test it checks that the session gets through to the end.
+// trigger, the schedule window, the tax note, the error box, a fault, close.
+// scripts/leakcheck.sh runs it under a leak checker; as a test it checks that the session
+// gets through to the end.
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
 #include "ui/stepbuttons.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -78,6 +80,17 @@ void runSession(QWidget *window, const int &boxes)
     profit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(profit, Qt::Key_PageUp);
     check(profit->text() == QStringLiteral("10,2"), "the arrow and PageUp step the rate");
+
+    // The schedule of the last report in a window of its own, its rows drawn, then closed.
+    control<QAction>(window, ObjectName::scheduleAction)->trigger();
+    QCoreApplication::processEvents();
+    auto *schedule = window->findChild<QWidget *>(ObjectName::scheduleWindow);
+    check(schedule && schedule->isVisible(), "the schedule window opens");
+    if (schedule) {
+        QTest::qWait(50);
+        schedule->close();
+        QCoreApplication::processEvents();
+    }
 
     QTest::mouseClick(control<QToolButton>(window, ObjectName::taxNoteButton), Qt::LeftButton);
     check(!control<QPlainTextEdit>(window, ObjectName::report)
