@@ -6,6 +6,7 @@
 #include "ui/capitalisationcombobox.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
+#include "ui/reporttext.h"
 #include "ui/schedulewindow.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskradiobutton.h"
@@ -40,19 +41,6 @@ QFont windowFont()
                       QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                       QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    return font;
-}
-
-// The report lines up its columns only in a fixed-pitch font.
-QFont reportFont()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
-                      QStringLiteral("Nimbus Mono PS")});
-    font.setStyleHint(QFont::Monospace);
-    font.setFixedPitch(true);
     font.setPixelSize(11);
     return font;
 }
@@ -104,14 +92,6 @@ TaskRadioButton *makeTaskButton(QWidget *parent, const char *name, const char *t
     palette.setColor(QPalette::ButtonText, Qt::black);
     button->setPalette(palette);
     return button;
-}
-
-QString joinedLines(const auto &lines)
-{
-    QStringList texts;
-    for (const auto &line : lines)
-        texts << QString::fromUtf8(line);
-    return texts.join(QLatin1Char('\n'));
 }
 
 } // namespace

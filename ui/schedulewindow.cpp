@@ -3,6 +3,7 @@
 #include "report/report.h"
 #include "report/scheduletexts.h"
 #include "ui/objectnames.h"
+#include "ui/reporttext.h"
 #include "ui/schedulemodel.h"
 #include "ui/title.h"
 
@@ -32,14 +33,6 @@
 
 namespace
 {
-
-QString joinedLines(const ReportLines &lines)
-{
-    QStringList texts;
-    for (const std::string &line : lines)
-        texts << QString::fromStdString(line);
-    return texts.join(QLatin1Char('\n'));
-}
 
 // The report's restatement of the terms, which is what this schedule was made for.
 QString termsText(const DepositTerms &terms, char separator)
@@ -79,9 +72,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     termsLabel->setObjectName(QLatin1String(ObjectName::scheduleTerms));
     termsLabel->setTextFormat(Qt::PlainText);
     termsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    QFont fixedPitch(QStringLiteral("DejaVu Sans Mono"));
-    fixedPitch.setStyleHint(QFont::Monospace);
-    termsLabel->setFont(fixedPitch); // the report's columns line up only in a fixed-pitch face
+    termsLabel->setFont(reportFont());
 
     m_model = new ScheduleModel(m_schedule, targetMonth, separator, this);
     auto *table = new QTableView;
@@ -95,6 +86,13 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     // every row at once.
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    // The titles stand a word a line; no column gets narrower than its longest word.
+    int widestWord = 0;
+    for (const char *title : kScheduleColumnTitles)
+        for (const QString &word : QString::fromUtf8(title).split(QLatin1Char(' ')))
+            widestWord = std::max(widestWord,
+                                  table->horizontalHeader()->fontMetrics().horizontalAdvance(word));
+    table->horizontalHeader()->setMinimumSectionSize(widestWord + 12);
     table->setAccessibleName(QStringLiteral("Помесячный график"));
     if (targetMonth)
         // Once the window is laid out: the table's height decides what the centre is.
@@ -155,7 +153,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     }
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(860, 860);
+    resize(960, 860);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -308,8 +306,7 @@ void ScheduleWindow::render(QPrinter &printer)
     painter.drawText(QRect(0, y, pageWidth, 2 * lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      windowTitle());
     y += 2 * lineHeight;
-    QFont fixedPitch(QStringLiteral("DejaVu Sans Mono"));
-    fixedPitch.setStyleHint(QFont::Monospace);
+    QFont fixedPitch = reportFont();
     fixedPitch.setPointSizeF(9);
     painter.setFont(fixedPitch);
     for (const QString &line :
