@@ -1,7 +1,7 @@
 #include "shellaction.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QUrl>
 
 namespace
@@ -21,7 +21,7 @@ ShellLauncher &currentLauncher()
 
 } // namespace
 
-std::optional<DesktopCommand> desktopCommandFor(ShellVerb verb, const QString &path)
+std::optional<DesktopRequest> desktopRequestFor(ShellVerb verb, const QString &path)
 {
     if (path.isEmpty() || verb == ShellVerb::None)
         return std::nullopt;
@@ -29,33 +29,15 @@ std::optional<DesktopCommand> desktopCommandFor(ShellVerb verb, const QString &p
     if (isWebAddress(url)) {
         if (verb != ShellVerb::Open)
             return std::nullopt;
-        return DesktopCommand{"xdg-open", {url.toString(QUrl::FullyEncoded)}};
+        return DesktopRequest{verb, url.toString(QUrl::FullyEncoded)};
     }
     const QFileInfo file(url.isLocalFile() ? url.toLocalFile() : path);
-    const QString absolute = file.absoluteFilePath();
-    switch (verb) {
-    case ShellVerb::Open:
-        if (file.exists())
-            return DesktopCommand{"xdg-open", {absolute}};
-        break;
-    case ShellVerb::Explore:
-        if (file.isDir())
-            return DesktopCommand{"xdg-open", {absolute}};
-        break;
-    case ShellVerb::Print:
-        if (file.isFile())
-            return DesktopCommand{"lp", {absolute}};
-        break;
-    case ShellVerb::None:
-        break;
-    }
-    return std::nullopt;
-}
-
-bool launchWithDesktop(ShellVerb verb, const QString &path)
-{
-    const auto command = desktopCommandFor(verb, path);
-    return command && QProcess::startDetached(command->program, command->arguments);
+    const bool accepted = (verb == ShellVerb::Open && file.exists()) ||
+                          (verb == ShellVerb::Explore && file.isDir()) ||
+                          (verb == ShellVerb::Print && file.isFile());
+    if (!accepted)
+        return std::nullopt;
+    return DesktopRequest{verb, QDir::toNativeSeparators(file.absoluteFilePath())};
 }
 
 const ShellLauncher &shellLauncher()

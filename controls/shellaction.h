@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -9,23 +8,26 @@
 // The verb a link asks the desktop to perform on its path.
 enum class ShellVerb { None, Open, Explore, Print };
 
-struct DesktopCommand {
-    QString program;
-    QStringList arguments;
+// A verb on the one thing it applies to: a web address, fully encoded, or an absolute local
+// path in the platform's own spelling.
+struct DesktopRequest {
+    ShellVerb verb = ShellVerb::None;
+    QString target;
 
-    bool operator==(const DesktopCommand &) const = default;
+    bool operator==(const DesktopRequest &) const = default;
 };
 
-// The program and arguments that carry out a verb on a path, or nothing when the desktop
-// would refuse the request: "open" takes a web address or an existing file or folder,
-// "explore" an existing folder, "print" an existing file. Local paths are passed absolute,
-// so a name beginning with "-" can never be read as an option.
-std::optional<DesktopCommand> desktopCommandFor(ShellVerb verb, const QString &path);
+// The request for a verb on a path, or nothing when the desktop would refuse it: "open" takes
+// a web address or an existing file or folder, "explore" an existing folder, "print" an
+// existing file. Local paths are made absolute, so a name beginning with "-" can never be read
+// as an option by the program that carries the request out.
+std::optional<DesktopRequest> desktopRequestFor(ShellVerb verb, const QString &path);
 
 // Asks the desktop to perform a verb on a path; true when the request was accepted.
 using ShellLauncher = std::function<bool(ShellVerb verb, const QString &path)>;
 
-// Starts the command of desktopCommandFor directly, with an argument list and no shell.
+// Hands the request of desktopRequestFor to the desktop, the target always as one argument and
+// never through a command line. One implementation per platform.
 bool launchWithDesktop(ShellVerb verb, const QString &path);
 
 // The launcher every link uses; launchWithDesktop unless replaced.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds Qt's base modules for 64-bit Windows from Debian's qt6-base source package, once, into
-# a cache outside the tree keyed by Qt version and compiler; later runs reuse it.
+# Builds Qt's base modules for 64-bit Windows from Debian's qt6-base source package, and
+# libjpeg from Debian's libjpeg-turbo source package, once, into a cache outside the tree keyed
+# by Qt version and compiler; later runs reuse it.
 # Prints the folder of the finished Qt (its bin/qt-cmake configures projects against it) as
 # the last line. With --print-prefix, prints that folder and exits: 0 if it is built, 1 if not.
 set -euo pipefail
@@ -30,20 +31,24 @@ fi
 start=$(date +%s)
 say() { echo "[windows-qt $(($(date +%s) - start))s] $*" >&2; }
 
+# Debian's source packages: the same archive, suites and key as the machine's binary entry.
+enable_sources() {
+    grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && return
+    grep -qs '^deb-src' /etc/apt/sources.list && return
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources | head -n 6 |
+        sed 's/^Types: deb$/Types: deb-src/' |
+        $sudo tee /etc/apt/sources.list.d/nakopus-deb-src.sources >/dev/null
+    $sudo apt-get update -qq
+}
+
 work="$cache/qt-$qt_version-work"
 mkdir -p "$work"
 tarball="$(ls "$work"/qt6-base_"$qt_version"*.orig.tar.xz 2>/dev/null | head -n1 || true)"
 if [ -z "$tarball" ]; then
     say "fetching Qt's base source from Debian's archive"
-    sources=/etc/apt/sources.list.d/nakopus-deb-src.sources
-    if ! grep -rqs '^Types:.*deb-src' /etc/apt/sources.list.d/ && ! grep -qs '^deb-src' /etc/apt/sources.list; then
-        sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
-        # The same archive, suites and key as the machine's binary entry, for sources.
-        sed -n '/^Types: deb$/,/^$/p' /etc/apt/sources.list.d/debian.sources | head -n 6 |
-            sed 's/^Types: deb$/Types: deb-src/' | $sudo tee "$sources" >/dev/null
-        $sudo apt-get update -qq
-    fi
+    enable_sources
     (cd "$work" && apt-get source --download-only "qt6-base=$qt_version*" >/dev/null 2>&1 ||
         apt-get source --download-only qt6-base >/dev/null)
     tarball="$(ls "$work"/qt6-base_"$qt_version"*.orig.tar.xz | head -n1)"
@@ -84,6 +89,24 @@ wait "$ninja_pid" || { grep -B2 -A10 'error' "$work/build.log" | head -n 60 >&2;
 
 say "installing into $prefix"
 ninja -C "$build" install >"$work/install.log" 2>&1 || { tail -n 30 "$work/install.log" >&2; exit 1; }
+
+# The window decodes its banner with libjpeg, which Debian does not build for Windows.
+say "building libjpeg"
+jpeg_work="$work/libjpeg"
+mkdir -p "$jpeg_work"
+if ! ls "$jpeg_work"/libjpeg-turbo_*.orig.tar.gz >/dev/null 2>&1; then
+    enable_sources
+    (cd "$jpeg_work" && apt-get source --download-only libjpeg-turbo >/dev/null)
+fi
+rm -rf "$jpeg_work/src" "$jpeg_work/build" && mkdir -p "$jpeg_work/src"
+tar -xf "$(ls "$jpeg_work"/libjpeg-turbo_*.orig.tar.gz | head -n1)" -C "$jpeg_work/src" \
+    --strip-components=1
+cmake -S "$jpeg_work/src" -B "$jpeg_work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=OFF \
+    -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF >"$jpeg_work/build.log" 2>&1 &&
+    ninja -C "$jpeg_work/build" install >>"$jpeg_work/build.log" 2>&1 ||
+    { tail -n 30 "$jpeg_work/build.log" >&2; exit 1; }
 touch "$prefix/.complete"
 say "done"
 echo "$prefix"

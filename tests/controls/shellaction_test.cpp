@@ -1,4 +1,4 @@
-#include "shellaction.h"
+#include "shellaction_unix.h"
 
 #include <QDir>
 #include <QFile>
