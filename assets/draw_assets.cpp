@@ -1,13 +1,18 @@
 // Draws the program's pictures into the folder given as the argument: the banner as a
-// baseline JPEG written with libjpeg, the note glyph and the calculator icons as PNG.
+// baseline JPEG written with libjpeg, the note glyph and the calculator icons as PNG, and the
+// same icons in one Windows icon file.
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -177,6 +182,46 @@ QImage drawCalculator(int size)
     return icon;
 }
 
+void appendLittleEndian(QByteArray &bytes, std::uint32_t value, int size)
+{
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xff));
+}
+
+// A Windows icon file whose images are PNG streams, as Windows has read them since Vista:
+// a directory of 16-byte entries, then the images. A side of 256 is written as 0.
+bool writeIco(const std::vector<QImage> &icons, const std::string &path)
+{
+    std::vector<QByteArray> images;
+    for (const QImage &icon : icons) {
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!icon.save(&buffer, "PNG"))
+            return false;
+        images.push_back(png);
+    }
+    QByteArray file;
+    appendLittleEndian(file, 0, 2);
+    appendLittleEndian(file, 1, 2); // an icon, not a cursor
+    appendLittleEndian(file, std::uint32_t(icons.size()), 2);
+    std::uint32_t offset = 6 + 16 * std::uint32_t(icons.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        appendLittleEndian(file, std::uint32_t(icons[i].width() % 256), 1);
+        appendLittleEndian(file, std::uint32_t(icons[i].height() % 256), 1);
+        appendLittleEndian(file, 0, 2);  // no palette, reserved
+        appendLittleEndian(file, 1, 2);  // planes
+        appendLittleEndian(file, 32, 2); // bits a pixel
+        appendLittleEndian(file, std::uint32_t(images[i].size()), 4);
+        appendLittleEndian(file, offset, 4);
+        offset += std::uint32_t(images[i].size());
+    }
+    for (const QByteArray &image : images)
+        file += image;
+    QFile out(QString::fromStdString(path));
+    return out.open(QIODevice::WriteOnly) && out.write(file) == file.size() && out.flush();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -192,6 +237,10 @@ int main(int argc, char *argv[])
         const std::string path = folder + "/icon-" + std::to_string(size) + ".png";
         written = drawCalculator(size).save(QString::fromStdString(path)) && written;
     }
+    written =
+        writeIco({drawCalculator(16), drawCalculator(32), drawCalculator(48), drawCalculator(256)},
+                 folder + "/nakopus.ico") &&
+        written;
     if (!written) {
         std::fprintf(stderr, "could not write the pictures into %s\n", folder.c_str());
         return 1;

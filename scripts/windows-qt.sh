@@ -107,6 +107,20 @@ cmake -S "$jpeg_work/src" -B "$jpeg_work/build" -G Ninja \
     -DWITH_TURBOJPEG=OFF -DWITH_JPEG8=OFF >"$jpeg_work/build.log" 2>&1 &&
     ninja -C "$jpeg_work/build" install >>"$jpeg_work/build.log" 2>&1 ||
     { tail -n 30 "$jpeg_work/build.log" >&2; exit 1; }
+
+# The licence texts the Windows packages ship beside these libraries.
+licenses="$prefix/licenses"
+rm -rf "$licenses" && mkdir -p "$licenses/qt" "$licenses/libjpeg"
+cp "$src/LICENSES/LGPL-3.0-only.txt" "$src/LICENSES/GPL-3.0-only.txt" "$licenses/qt/"
+# The third-party code that Qt's Core, Gui and Widgets carry inside them.
+for part in blake2 double-conversion easing freetype harfbuzz-ng icc libpng md4 md4c md5 \
+    pcre2 rfc6234 sha1 sha3 tinycbor zlib; do
+    mkdir -p "$licenses/qt/3rdparty/$part"
+    find "$src/src/3rdparty/$part" -maxdepth 2 -type f \
+        \( -iname 'LICEN[CS]E*' -o -iname 'COPYING*' -o -iname 'FTL.TXT' \
+        -o -name 'qt_attribution.json' \) -exec cp {} "$licenses/qt/3rdparty/$part/" \;
+done
+cp "$jpeg_work/src/LICENSE.md" "$jpeg_work/src/README.ijg" "$licenses/libjpeg/"
 touch "$prefix/.complete"
 say "done"
 echo "$prefix"

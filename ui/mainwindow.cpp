@@ -4,6 +4,7 @@
 #include "numtext/termtexts.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/fontfaces.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
 #include "ui/reporttext.h"
@@ -37,9 +38,7 @@ const QColor kSkyBlue(166, 202, 240);
 QFont windowFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
-                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(windowFaces());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(11);
     return font;

@@ -1,11 +1,11 @@
 #include "ui/reporttext.h"
 
+#include "ui/fontfaces.h"
+
 QFont reportFont()
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("DejaVu Sans Mono"),
-                      QStringLiteral("Liberation Mono"), QStringLiteral("Noto Sans Mono"),
-                      QStringLiteral("Nimbus Mono PS")});
+    font.setFamilies(reportFaces());
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(11);
