@@ -10,7 +10,7 @@ root="$(dirname "$here")"
 
 qt_version=6.4.2
 cache="${NAKOPUS_CACHE:-$HOME/.cache/nakopus}"
-compiler_version() { x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null || echo unknown; }
+compiler_version() { x86_64-w64-mingw32-g++-posix -dumpfullversion 2>/dev/null | sed "s/-posix$//" || echo unknown; }
 
 if [ "${1:-}" = --print-prefix ]; then
     prefix="$cache/qt-$qt_version-mingw-$(compiler_version)-posix"

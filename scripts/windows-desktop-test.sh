@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
+# into a fresh Wine prefix, the installed program started in Russian, Tab eight times to the
+# size task and its report, the schedule window with its CSV, then a silent uninstall that
+# must leave no file of ours behind.
+#   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+setup="$(realpath "$1")"
+linux_report="$(realpath "$2")"
+shots="${3:-}"
+
+bash "$here/install-deps.sh" wine wine64 xvfb xdotool xclip imagemagick x11-apps locales
+
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+display=:$((60 + RANDOM % 20))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+xvfb=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY=$display
+
+failures=0
+check() { # check WHAT COMMAND...
+    local what="$1"
+    shift
+    if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
+}
+
+wineboot -i >/dev/null 2>&1
+wineserver -p
+user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+install_dir="$user_dir/AppData/Local/Programs/Nakopus"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Накопус.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Nakopus'
+
+wine "$setup" /S
+wineserver -w
+check "the setup installs the programs per user" test -f "$install_dir/nakopus.exe" -a \
+    -f "$install_dir/nakopus-report.exe" -a -f "$install_dir/uninstall.exe"
+check "the setup makes a Start-menu shortcut" test -f "$shortcut"
+check "the setup lists the program among the installed ones" \
+    wine reg query "$uninstall_key" /v UninstallString
+
+# The Russian decimal comma, as a Russian user sees the window.
+locales="$work/locales"
+mkdir -p "$locales"
+localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null || true
+LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$install_dir/nakopus.exe" &
+main="$(timeout 60 xdotool search --sync --name '^Накопус$' | head -n1)"
+xdotool windowfocus --sync "$main"
+sleep 2
+xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab
+sleep 2
+
+# The report's text, through the clipboard: a click into the report, select all, copy.
+read -r width height < <(xdotool getwindowgeometry --shell "$main" |
+    awk -F= '/WIDTH/ {w=$2} /HEIGHT/ {h=$2} END {print w, h}')
+border=$(((width - 752) / 2))
+top=$((height - 482 - border))
+xdotool mousemove --window "$main" $((border + 583)) $((top + 300)) click 1
+xdotool key --delay 120 ctrl+a ctrl+c
+sleep 1
+xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$work/report.txt" || true
+echo >>"$work/report.txt"
+"$linux_report" --sep , --task size >"$work/expected.txt"
+check "Tab eight times shows the size task's report, as the Linux build prints it" \
+    cmp -s "$work/report.txt" "$work/expected.txt"
+xdotool mousemove 0 0
+[ -n "$shots" ] && mkdir -p "$shots" && xwd -silent -id "$main" | convert xwd:- "$shots/windows-main-window.png"
+
+# The schedule for the report's terms, and its CSV beside what the Linux build writes.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+g
+schedule="$(timeout 30 xdotool search --sync --name '^Помесячный график' | head -n1)"
+check "Ctrl+G opens the schedule window" test -n "$schedule"
+sleep 3
+[ -n "$shots" ] && xwd -silent -id "$schedule" | convert xwd:- "$shots/windows-schedule-window.png"
+xdotool windowfocus --sync "$schedule"
+csv='C:\users\Public\schedule.csv'
+xdotool key --delay 200 shift+Tab shift+Tab shift+Tab space
+sleep 3
+xdotool type --delay 60 "$csv"
+xdotool key Return
+sleep 3
+"$linux_report" --sep , --task size --schedule >"$work/expected.csv"
+check "the schedule saves as CSV, as the Linux build writes it" \
+    cmp -s "$WINEPREFIX/drive_c/users/Public/schedule.csv" "$work/expected.csv"
+
+xdotool windowclose "$schedule" 2>/dev/null || true
+xdotool windowclose "$main" 2>/dev/null || true
+wineserver -w
+
+wine "$install_dir/uninstall.exe" /S
+wineserver -w
+sleep 2
+wineserver -w
+check "the uninstaller leaves no file behind" test ! -e "$install_dir"
+check "the uninstaller removes the shortcut" test ! -e "$shortcut"
+check "the uninstaller removes the installed-programs entry" \
+    bash -c "! wine reg query '$uninstall_key' >/dev/null 2>&1"
+
+[ "$failures" -eq 0 ]
