@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libjpeg-dev
+    qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for

@@ -28,6 +28,8 @@ deb=$(ls "$build"/nakopus_*.deb)
 echo "built $(basename "$deb")"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt 6 Widgets"
 dpkg-deb -f "$deb" Depends | grep -q 'libjpeg' || fail "no dependency on libjpeg"
+# The chart is the program's own drawing: no charting library, which the Windows build lacks.
+! dpkg-deb -f "$deb" Depends | grep -q 'libqt6charts' || fail "a dependency on Qt Charts"
 
 $sudo dpkg --purge nakopus >/dev/null 2>&1 || true
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >/dev/null

@@ -2,17 +2,28 @@
 # Takes the README's screenshots from the real program on a virtual X server:
 # docs/main-window.png (a report) and docs/schedule-window.png (its month-by-month schedule).
 #   bash scripts/screenshots.sh [path/to/nakopus]
+# With --looks DIR, shoots the schedule window on desktops unlike the usual one into DIR
+# instead, leaving docs/ as it is: a dark GTK theme (schedule-dark.png), 1.5 times scaling
+# (schedule-scaled.png) and DejaVu as the only fonts (schedule-dejavu.png).
+#   bash scripts/screenshots.sh --looks DIR [path/to/nakopus]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+looks=""
+if [ "${1:-}" = --looks ]; then
+    looks=${2:?--looks needs a folder}
+    shift 2
+fi
 program=${1:-build/ui/nakopus}
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 1; }
 
-bash "$(dirname "$0")/install-deps.sh" xvfb xdotool x11-apps imagemagick locales
+packages=(xvfb xdotool x11-apps imagemagick locales)
+[ -n "$looks" ] && packages+=(qt6-gtk-platformtheme fonts-dejavu-core)
+bash "$(dirname "$0")/install-deps.sh" "${packages[@]}"
 
 # The Russian decimal comma, as a Russian user sees the window.
-locales=$(mktemp -d)
-localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null || true
-export LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
+work=$(mktemp -d)
+localedef -i ru_RU -f UTF-8 "$work/ru_RU.UTF-8" 2>/dev/null || true
+export LOCPATH=$work LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
 display=:$((90 + RANDOM % 9))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
@@ -21,26 +32,58 @@ app=""
 cleanup() {
     [ -n "$app" ] && kill "$app" 2>/dev/null
     kill "$xvfb" 2>/dev/null
-    rm -rf "$locales"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 export DISPLAY=$display
-sleep 1
+# The server takes a moment to accept clients.
+for _ in $(seq 50); do
+    xdotool getmouselocation >/dev/null 2>&1 && break
+    sleep 0.2
+done
 
-"$program" &
-app=$!
-main=$(xdotool search --sync --name '^Накопус$' | head -1)
-xdotool windowfocus --sync "$main"
-sleep 1
-
-# A top-up of 2000 a month, monthly capitalisation, and a target of 500 thousand.
-xdotool key --delay 80 Tab 2 0 0 0 Tab Tab Down Tab Tab Tab Tab 5 0 0 Return
-sleep 1
-mkdir -p docs
 shoot() { xwd -silent -id "$1" | convert xwd:- "$2"; echo "wrote $2"; }
-shoot "$main" docs/main-window.png
 
-xdotool key ctrl+g
-schedule=$(xdotool search --sync --name '^Помесячный график' | head -1)
-sleep 2
-shoot "$schedule" docs/schedule-window.png
+# One session of the program, under the environment given as NAME=VALUE arguments: a
+# report, shot into $main_shot unless that is empty, then its schedule, into $schedule_shot.
+session() {
+    env "$@" "$program" &
+    app=$!
+    local main schedule
+    main=$(xdotool search --sync --name '^Накопус$' | head -1)
+    xdotool windowfocus --sync "$main"
+    sleep 1
+    # A top-up of 2000 a month, monthly capitalisation, and a target of 500 thousand.
+    xdotool key --delay 80 Tab 2 0 0 0 Tab Tab Down Tab Tab Tab Tab 5 0 0 Return
+    sleep 1
+    [ -n "$main_shot" ] && shoot "$main" "$main_shot"
+    xdotool key ctrl+g
+    schedule=$(xdotool search --sync --name '^Помесячный график' | head -1)
+    sleep 2
+    shoot "$schedule" "$schedule_shot"
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+
+if [ -z "$looks" ]; then
+    mkdir -p docs
+    main_shot=docs/main-window.png schedule_shot=docs/schedule-window.png session
+    exit 0
+fi
+
+mkdir -p "$looks"
+mkdir -p "$work/fonts"
+cat >"$work/fonts/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>$work/fonts/cache</cachedir>
+</fontconfig>
+CONF
+main_shot="" schedule_shot=$looks/schedule-dark.png \
+    session QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+main_shot="" schedule_shot=$looks/schedule-scaled.png session QT_SCALE_FACTOR=1.5
+main_shot="" schedule_shot=$looks/schedule-dejavu.png \
+    session FONTCONFIG_FILE="$work/fonts/fonts.conf"

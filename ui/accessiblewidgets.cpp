@@ -2,6 +2,7 @@
 
 #include "controls/accessibleclickable.h"
 #include "controls/textdraw.h"
+#include "ui/savingschart.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskradiobutton.h"
 
@@ -96,6 +97,10 @@ QAccessibleInterface *windowWidgetFactory(const QString &className, QObject *obj
     } else if (isClass<StepButtons>(className)) {
         if (auto *stepper = qobject_cast<StepButtons *>(object))
             return new AccessibleStepButtons(stepper);
+    } else if (isClass<SavingsChart>(className)) {
+        // A plain widget reads as a client area; this one is a chart.
+        if (auto *chart = qobject_cast<SavingsChart *>(object))
+            return new QAccessibleWidget(chart, QAccessible::Chart);
     }
     return nullptr;
 }

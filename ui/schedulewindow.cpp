@@ -1,35 +1,34 @@
 #include "ui/schedulewindow.h"
 
+#include "numtext/fixedfield.h"
 #include "report/report.h"
 #include "report/scheduletexts.h"
 #include "ui/objectnames.h"
 #include "ui/reporttext.h"
+#include "ui/savingschart.h"
 #include "ui/schedulemodel.h"
 #include "ui/title.h"
 
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
-#include <QToolTip>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace
 {
@@ -56,6 +55,105 @@ public:
 // Relative widths of the printed columns: the month is narrow, the sums wide.
 constexpr int kColumnWeights[kScheduleColumnCount] = {1, 2, 2, 2, 2, 2, 2};
 
+// The lines' colours, each at least 3:1 against white and against the dark greys of dark
+// desktop themes, and told apart by hue: blue and orange.
+const QColor kSavingsColour(0x3a, 0x80, 0xe0);
+const QColor kPaidInColour(0xc8, 0x64, 0x00);
+
+// The colours of paper, for the print-out and the PDF whatever the desktop's colours.
+QPalette paperPalette()
+{
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    return paper;
+}
+
+// The widest text a figure of the same form can take: each digit the font's widest, and in
+// the exponent form every one of the eighteen significant digits present.
+QString widestForm(QString text, const QFontMetrics &metrics, char separator)
+{
+    if (const qsizetype power = text.indexOf(QLatin1Char('E')); power >= 0) {
+        const QString mantissa = text.left(power);
+        const auto digits =
+            std::count_if(mantissa.begin(), mantissa.end(), [](QChar c) { return c.isDigit(); });
+        const QString missing(18 - std::min<qsizetype>(digits, 18), QLatin1Char('0'));
+        text.insert(power, digits == 1 ? QLatin1Char(separator) + missing.left(17) : missing);
+    }
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    for (QChar &c : text)
+        if (c.isDigit())
+            c = widest;
+    return text;
+}
+
+// The table's columns: the month's as wide as it needs, the sums' sharing the rest of the
+// width equally but never narrower than their widest figure, so that a window too narrow
+// for them scrolls rather than cuts a figure short.
+class ScheduleTable : public QTableView
+{
+public:
+    // Widths from the titles and the last row, not from the contents: measuring the
+    // contents would compute every row at once. The titles stand a word a line. The
+    // figures grow with the months, so the last row holds the widest of each column, save
+    // that an earlier figure in the exponent form may have more digits; the target's row
+    // is bold.
+    void fitColumns(const QStringList &lastRow, char separator)
+    {
+        const QFontMetrics titleMetrics = horizontalHeader()->fontMetrics();
+        QFont bold = font();
+        bold.setBold(true);
+        const QFontMetrics figureMetrics(bold);
+        m_monthWidth = 0;
+        m_sumWidth = 0;
+        for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
+            int width = 0;
+            for (const QString &word :
+                 QString::fromUtf8(kScheduleColumnTitles[column]).split(QLatin1Char(' ')))
+                width = std::max(width, titleMetrics.horizontalAdvance(word));
+            width = std::max(width, figureMetrics.horizontalAdvance(widestForm(
+                                        lastRow.value(int(column)), figureMetrics, separator)));
+            // Room for the cell's and the header section's margins.
+            width += 12;
+            if (column == std::size_t(ScheduleColumn::Month))
+                m_monthWidth = width;
+            else
+                m_sumWidth = std::max(m_sumWidth, width);
+        }
+        horizontalHeader()->setMinimumSectionSize(std::min(m_monthWidth, m_sumWidth));
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        spread();
+    }
+
+    int columnsWidth() const { return m_monthWidth + kSumColumns * m_sumWidth; }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        spread();
+    }
+
+private:
+    static constexpr int kSumColumns = int(kScheduleColumnCount) - 1;
+
+    void spread()
+    {
+        const int room = std::max(viewport()->width() - m_monthWidth, kSumColumns * m_sumWidth);
+        horizontalHeader()->resizeSection(int(ScheduleColumn::Month), m_monthWidth);
+        // The pixels that do not share out go to the last columns, one each.
+        for (int column = 1; column <= kSumColumns; ++column)
+            horizontalHeader()->resizeSection(
+                column, room / kSumColumns + (column > kSumColumns - room % kSumColumns ? 1 : 0));
+    }
+
+    int m_monthWidth = 0;
+    int m_sumWidth = 0;
+};
+
 } // namespace
 
 ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
@@ -75,24 +173,13 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     termsLabel->setFont(reportFont());
 
     m_model = new ScheduleModel(m_schedule, targetMonth, separator, this);
-    auto *table = new QTableView;
+    auto *table = new ScheduleTable;
     table->setObjectName(QLatin1String(ObjectName::scheduleTable));
     table->setModel(m_model);
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setAlternatingRowColors(true);
-    // Widths from the titles, not from the contents: measuring the contents would compute
-    // every row at once.
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    // The titles stand a word a line; no column gets narrower than its longest word.
-    int widestWord = 0;
-    for (const char *title : kScheduleColumnTitles)
-        for (const QString &word : QString::fromUtf8(title).split(QLatin1Char(' ')))
-            widestWord = std::max(widestWord,
-                                  table->horizontalHeader()->fontMetrics().horizontalAdvance(word));
-    table->horizontalHeader()->setMinimumSectionSize(widestWord + 12);
     table->setAccessibleName(QStringLiteral("Помесячный график"));
     if (targetMonth)
         // Once the window is laid out: the table's height decides what the centre is.
@@ -153,89 +240,87 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     }
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
-    resize(960, 860);
+    // In the window's font, now that the table is in the window.
+    table->fitColumns(m_schedule.months() > 0 ? m_model->rowTexts(m_schedule.months())
+                                              : QStringList(),
+                      separator);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+
+    // Wide enough for the whole table, as far as the screen allows.
+    const QMargins margins = layout->contentsMargins();
+    const int tableWidth = 2 * table->frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) +
+                           table->columnsWidth();
+    QSize size(std::max(margins.left() + tableWidth + margins.right(), 960), 860);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
 
-QChartView *ScheduleWindow::createChart()
+SavingsChart *ScheduleWindow::createChart()
 {
-    auto *savings = new QLineSeries;
-    savings->setName(QStringLiteral("Сбережения"));
-    auto *paidIn = new QLineSeries;
-    paidIn->setName(QStringLiteral("Внесено"));
-    double lowest = 0, highest = 0;
-    for (std::int32_t month = 1; month <= m_schedule.months(); ++month) {
-        savings->append(month, m_schedule.savings(month));
-        paidIn->append(month, m_schedule.paidIn(month));
-        lowest = std::min({lowest, m_schedule.savings(month), m_schedule.paidIn(month)});
-        highest = std::max({highest, m_schedule.savings(month), m_schedule.paidIn(month)});
+    const std::int32_t months = m_schedule.months();
+    std::vector<QPointF> savings, paidIn;
+    for (std::int32_t month = 1; month <= months; ++month) {
+        savings.emplace_back(month, m_schedule.savings(month));
+        paidIn.emplace_back(month, m_schedule.paidIn(month));
     }
-
-    auto *chart = new QChart;
-    chart->addSeries(savings);
-    chart->addSeries(paidIn);
-    const std::int32_t lastMonth = std::max(m_schedule.months(), 2);
+    std::vector<ChartSeries> series;
+    series.push_back({QStringLiteral("Сбережения"), kSavingsColour, Qt::SolidLine, savings});
+    series.push_back({QStringLiteral("Внесено"), kPaidInColour, Qt::SolidLine, paidIn});
     if (m_schedule.terms().task == Task::Time) {
-        auto *target = new QLineSeries;
-        target->setName(QStringLiteral("Заданный объем"));
-        const double targetSavings = m_schedule.terms().targetSavings;
-        target->append(1, targetSavings);
-        target->append(lastMonth, targetSavings);
-        QPen dashed = target->pen();
-        dashed.setStyle(Qt::DashLine);
-        target->setPen(dashed);
-        chart->addSeries(target);
-        lowest = std::min(lowest, targetSavings);
-        highest = std::max(highest, targetSavings);
+        // Across the whole month axis, which for a single month starts at month 0.
+        const double target = m_schedule.terms().targetSavings;
+        series.push_back(
+            {QStringLiteral("Заданный объем"),
+             QColor(),
+             Qt::DashLine,
+             {QPointF(std::min(months - 1, 1), target), QPointF(std::max(months, 1), target)}});
     }
 
-    auto *months = new QValueAxis;
-    months->setTitleText(QStringLiteral("Месяц"));
-    months->setLabelFormat(QStringLiteral("%i"));
-    months->setRange(1, lastMonth);
-    auto *sums = new QValueAxis;
-    sums->setTitleText(QStringLiteral("Сумма, руб."));
-    sums->setLabelFormat(std::max(std::fabs(lowest), std::fabs(highest)) < 1e12
-                             ? QStringLiteral("%.0f")
-                             : QStringLiteral("%.3g"));
-    sums->setRange(lowest, highest > lowest ? highest : lowest + 1);
-    sums->applyNiceNumbers();
-    chart->addAxis(months, Qt::AlignBottom);
-    chart->addAxis(sums, Qt::AlignLeft);
-    for (QAbstractSeries *series : chart->series()) {
-        series->attachAxis(months);
-        series->attachAxis(sums);
-    }
-    connect(savings, &QLineSeries::hovered, this,
-            [this](const QPointF &point, bool shown) { showMonth(point.x(), shown); });
-    connect(paidIn, &QLineSeries::hovered, this,
-            [this](const QPointF &point, bool shown) { showMonth(point.x(), shown); });
-    chart->legend()->setAlignment(Qt::AlignBottom);
-
-    auto *view = new QChartView(chart);
-    view->setObjectName(QLatin1String(ObjectName::scheduleChart));
-    view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumHeight(260);
-    view->setAccessibleName(QStringLiteral("График сбережений по месяцам"));
-    return view;
+    auto *chart = new SavingsChart;
+    chart->setObjectName(QLatin1String(ObjectName::scheduleChart));
+    chart->setSeries(std::move(series));
+    chart->setAxisTitles(QStringLiteral("Месяц"), QStringLiteral("Сумма, руб."));
+    chart->setDecimalSeparator(m_separator);
+    if (months > 0)
+        chart->setMonthText([this](std::int32_t month) { return monthText(month); });
+    chart->setMinimumHeight(260);
+    chart->setAccessibleName(QStringLiteral("График сбережений по месяцам"));
+    chart->setAccessibleDescription(chartDescription());
+    return chart;
 }
 
-void ScheduleWindow::showMonth(double month, bool shown)
+QString ScheduleWindow::chartDescription()
 {
-    if (!shown || m_schedule.months() == 0) {
-        QToolTip::hideText();
-        return;
-    }
-    const auto row =
-        std::clamp<std::int32_t>(std::int32_t(std::lround(month)), 1, m_schedule.months());
-    const QStringList texts = m_model->rowTexts(row);
+    const std::int32_t months = m_schedule.months();
+    if (months == 0)
+        return QStringLiteral("В графике нет ни одного месяца.");
+    const QStringList last = m_model->rowTexts(months);
+    QString text =
+        QStringLiteral("По горизонтали месяцы с 1 по %1, по вертикали сумма в рублях. "
+                       "Синяя линия «Сбережения» доходит до %2 руб. в месяце %1, "
+                       "оранжевая «Внесено» — до %3 руб.")
+            .arg(months)
+            .arg(last.value(int(ScheduleColumn::Savings)), last.value(int(ScheduleColumn::PaidIn)));
+    if (m_schedule.terms().task == Task::Time)
+        text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
+                    .arg(QString::fromStdString(
+                        fixedNumberText(m_schedule.terms().targetSavings, m_separator)));
+    return text;
+}
+
+QString ScheduleWindow::monthText(std::int32_t month) const
+{
+    const QStringList texts = m_model->rowTexts(month);
     QStringList lines;
     for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
         lines << QStringLiteral("%1: %2")
                      .arg(QString::fromUtf8(kScheduleColumnTitles[column]))
                      .arg(texts.value(int(column)));
-    QToolTip::showText(QCursor::pos(), lines.join(QLatin1Char('\n')), m_chart);
+    return lines.join(QLatin1Char('\n'));
 }
 
 bool ScheduleWindow::saveCsv(const QString &path)
@@ -318,7 +403,8 @@ void ScheduleWindow::render(QPrinter &printer)
     y += lineHeight;
 
     const int chartHeight = std::min(pageWidth * 9 / 16, pageHeight / 2);
-    m_chart->render(&painter, QRectF(0, y, pageWidth, chartHeight));
+    painter.setFont(font);
+    m_chart->paint(painter, QRectF(0, y, pageWidth, chartHeight), paperPalette());
     y += chartHeight + lineHeight;
 
     painter.setFont(font);

@@ -9,9 +9,8 @@
 #include <memory>
 #include <optional>
 
-class QChartView;
-class QPagedPaintDevice;
 class QPrinter;
+class SavingsChart;
 class ScheduleModel;
 
 // The savings month by month for the terms of one calculation: the terms, a chart of the
@@ -35,17 +34,20 @@ public:
     bool savePdf(const QString &path);
 
 private:
-    QChartView *createChart();
+    SavingsChart *createChart();
+    // What the chart says of itself to assistive technologies: its lines and where they end.
+    QString chartDescription();
+    // A month's figures under their column titles, for the chart's tooltip.
+    QString monthText(std::int32_t month) const;
     // Asks where to save, then saves there; says so when the file cannot be written.
     void saveAs(const QString &caption, const QString &filter, const QString &suffix,
                 bool (ScheduleWindow::*save)(const QString &));
     void print();
     void render(QPrinter &printer);
-    void showMonth(double month, bool shown);
 
     Schedule m_schedule;
     const std::optional<std::int32_t> m_targetMonth;
     const char m_separator;
     ScheduleModel *m_model = nullptr;
-    QChartView *m_chart = nullptr;
+    SavingsChart *m_chart = nullptr;
 };

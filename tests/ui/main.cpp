@@ -8,7 +8,7 @@
 int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QPA_PLATFORM", NAKOPUS_TEST_PLATFORM);
     QApplication application(argc, argv);
     installRussianQtTranslations(application); // as the program does at start
     ::testing::InitGoogleTest(&argc, argv);

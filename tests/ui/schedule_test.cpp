@@ -1,15 +1,24 @@
 // The month-by-month schedule window: how it opens, and what its table, CSV and PDF hold.
 #include "window_fixture.h"
 
+#include "report/scheduletexts.h"
+#include "ui/capitalisationcombobox.h"
+#include "ui/savingschart.h"
 #include "ui/schedulewindow.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QHeaderView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace
 {
@@ -66,7 +75,59 @@ protected:
     {
         return memoLines().value(line).mid(30).section(QLatin1Char(' '), 0, -2).trimmed();
     }
+
+    // The schedule of the size task for the given deposit, top-up, rate and term, under
+    // monthly capitalisation, in a window of its own.
+    ScheduleWindow *openSizeSchedule(const QString &deposit, const QString &topUp,
+                                     const QString &rate, const QString &term)
+    {
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        click(control(ObjectName::sizeTaskButton));
+        auto *capitalisation = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
+        capitalisation->setFocus(Qt::TabFocusReason);
+        for (int presses = 0; presses < 4 && capitalisation->itemIndex() != 1; ++presses)
+            press(capitalisation->itemIndex() < 1 ? Qt::Key_Down : Qt::Key_Up);
+        EXPECT_EQ(capitalisation->itemIndex(), 1) << "monthly";
+        retype(ObjectName::depositEdit, deposit);
+        retype(ObjectName::topUpEdit, topUp);
+        retype(ObjectName::rateEdit, rate);
+        retype(ObjectName::termEdit, term);
+        press(Qt::Key_Return);
+        press(Qt::Key_G, Qt::ControlModifier);
+        return openSchedules().value(0);
+    }
+
+    // The chart's tooltip for a month: every column's title with that month's text.
+    static QString monthFigures(const QAbstractItemModel *model, int row)
+    {
+        QStringList lines;
+        const QStringList texts = rowTexts(model, row);
+        for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
+            lines << QString::fromUtf8(kScheduleColumnTitles[column]) + QStringLiteral(": ") +
+                         texts.value(int(column));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    static double figure(const QString &text)
+    {
+        return QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    }
 };
+
+// The web's accessibility guidelines' contrast ratio of two colours.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -186,4 +247,180 @@ TEST_F(ScheduleWindowTest, CsvAndPdfAreWrittenWithTheTablesFigures)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST_F(ScheduleWindowTest, TheSavingsLineEndsAtTheRightEndOfThePlotAtTheLastRowsSavings)
+{
+    ScheduleWindow *schedule = openSizeSchedule(QStringLiteral("50000"), QStringLiteral("1000"),
+                                                QStringLiteral("10"), QStringLiteral("36"));
+    ASSERT_NE(schedule, nullptr);
+    auto *chart = schedule->findChild<SavingsChart *>(ObjectName::scheduleChart);
+    ASSERT_NE(chart, nullptr);
+    ASSERT_EQ(chart->series().size(), 2u) << "no target in the size task";
+    EXPECT_EQ(chart->series()[0].name, QStringLiteral("Сбережения"));
+    EXPECT_EQ(chart->series()[1].name, QStringLiteral("Внесено"));
+    const QColor savingsColour = chart->series()[0].colour;
+
+    const QAbstractItemModel *model =
+        schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model();
+    const double savings = figure(rowTexts(model, 35).value(6));
+    const ChartPlot plot = chart->plot();
+    EXPECT_EQ(plot.months.last, 36);
+    EXPECT_GE(plot.sums.high(), savings);
+    EXPECT_LT(plot.sums.high() - plot.sums.step(), savings) << "widened to the next tick only";
+
+    const QImage image = chart->grab().toImage();
+    const auto isSavings = [&](int x, int y) {
+        const QColor pixel = image.pixelColor(x, y);
+        return std::abs(pixel.red() - savingsColour.red()) < 30 &&
+               std::abs(pixel.green() - savingsColour.green()) < 30 &&
+               std::abs(pixel.blue() - savingsColour.blue()) < 30;
+    };
+    // The savings line's last pixel columns, just inside the plot's right edge.
+    const int right = int(plot.area.right());
+    double heights = 0;
+    int count = 0;
+    for (int x = right - 2; x <= right; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (isSavings(x, y)) {
+                heights += y + 0.5;
+                ++count;
+            }
+    ASSERT_GT(count, 0) << "no savings line at the plot's right end";
+    // Per the scale: the sum axis' range spread over the plot's height, from its bottom up.
+    EXPECT_EQ(plot.sums.low(), 0);
+    const double expected =
+        plot.area.bottom() - double(savings / plot.sums.high()) * plot.area.height();
+    EXPECT_NEAR(heights / count, expected, 1.5);
+    for (int x = right + 4; x < image.width(); ++x)
+        for (int y = int(plot.area.top()); y <= int(plot.area.bottom()); ++y)
+            ASSERT_FALSE(isSavings(x, y)) << "past the plot at " << x << ", " << y;
+}
+
+TEST_F(ScheduleWindowTest, TheChartsLinesStandOutOnLightAndDarkBackgrounds)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    const auto *chart =
+        openSchedules().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
+    ASSERT_NE(chart, nullptr);
+    const std::vector<ChartSeries> &series = chart->series();
+    ASSERT_EQ(series.size(), 3u);
+    EXPECT_EQ(series[2].name, QStringLiteral("Заданный объем"));
+    EXPECT_EQ(series[2].style, Qt::DashLine);
+    EXPECT_FALSE(series[2].colour.isValid()) << "the target in the palette's text colour";
+
+    // White paper, and the darkest and lightest greys of dark desktop themes.
+    for (const QColor &background :
+         {QColor(Qt::white), QColor(0x1e, 0x1e, 0x1e), QColor(0x35, 0x35, 0x35)})
+        for (std::size_t line = 0; line < 2; ++line)
+            EXPECT_GE(contrast(series[line].colour, background), 3.0)
+                << series[line].name.toStdString() << " on " << background.name().toStdString();
+    EXPECT_GT(std::abs(series[0].colour.hslHue() - series[1].colour.hslHue()), 90);
+}
+
+TEST_F(ScheduleWindowTest, TheChartShowsAMonthsRowToTheKeyboardAndToThePointer)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    ScheduleWindow *schedule = openSchedules().front();
+    schedule->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
+    auto *chart = schedule->findChild<SavingsChart *>(ObjectName::scheduleChart);
+    const QAbstractItemModel *model =
+        schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model();
+
+    // Tab reaches the chart, as it reaches the table and the buttons.
+    for (int presses = 0; presses < 8 && QApplication::focusWidget() != chart; ++presses)
+        press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), chart);
+    press(Qt::Key_End);
+    EXPECT_EQ(QToolTip::text(), monthFigures(model, 120));
+    press(Qt::Key_Home);
+    EXPECT_EQ(QToolTip::text(), monthFigures(model, 0));
+    press(Qt::Key_Right);
+    EXPECT_EQ(QToolTip::text(), monthFigures(model, 1));
+
+    const ChartPlot plot = chart->plot();
+    QTest::mouseMove(
+        schedule->windowHandle(),
+        chart->mapTo(schedule, QPointF(plot.monthX(60), plot.area.center().y()).toPoint()));
+    settle();
+    EXPECT_EQ(QToolTip::text(), monthFigures(model, 59));
+    QToolTip::hideText();
+}
+
+TEST_F(ScheduleWindowTest, TheChartTellsAssistiveTechnologiesItsLinesAndWhereTheyEnd)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    auto *chart = openSchedules().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(chart);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->role(), QAccessible::Chart);
+    EXPECT_EQ(node->text(QAccessible::Name), QStringLiteral("График сбережений по месяцам"));
+    EXPECT_EQ(node->text(QAccessible::Description),
+              QStringLiteral("По горизонтали месяцы с 1 по 121, по вертикали сумма в рублях. "
+                             "Синяя линия «Сбережения» доходит до 100416,67 руб. в месяце 121, "
+                             "оранжевая «Внесено» — до 50000,00 руб. Пунктир «Заданный объем» — "
+                             "100000,00 руб."));
+    EXPECT_TRUE(node->state().focusable);
+}
+
+TEST_F(ScheduleWindowTest, TheWindowOpensWithEveryColumnWholeAndScrollsRatherThanCutOne)
+{
+    struct Terms {
+        const char *what;
+        QString deposit, topUp, rate, term;
+    };
+    const Terms cases[] = {
+        {"ordinary sums", QStringLiteral("50000"), QStringLiteral("2000"), QStringLiteral("10"),
+         QStringLiteral("120")},
+        {"sums in the exponent form, to 10^109", QStringLiteral("1000000"), QStringLiteral("0"),
+         QStringLiteral("400"), QStringLiteral("1200")},
+    };
+    for (const Terms &terms : cases) {
+        ScheduleWindow *schedule =
+            openSizeSchedule(terms.deposit, terms.topUp, terms.rate, terms.term);
+        ASSERT_NE(schedule, nullptr) << terms.what;
+        ASSERT_LE(schedule->width(), schedule->screen()->availableGeometry().width()) << terms.what;
+        settle();
+        const auto *table = schedule->findChild<QTableView *>(ObjectName::scheduleTable);
+        const QAbstractItemModel *model = table->model();
+
+        // Each column's need: its title's words, and its figures in the bold of the target.
+        QFont bold = table->font();
+        bold.setBold(true);
+        const QFontMetrics figures(bold);
+        const QFontMetrics titles(table->horizontalHeader()->font());
+        const int rows = model->rowCount();
+        std::vector<int> needs;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            int need = 0;
+            for (const QString &word :
+                 QString::fromUtf8(kScheduleColumnTitles[std::size_t(column)]).split(' '))
+                need = std::max(need, titles.horizontalAdvance(word) + 8);
+            for (const int row : {0, rows / 2, rows - 4, rows - 1})
+                need = std::max(
+                    need,
+                    figures.horizontalAdvance(model->index(row, column).data().toString()) + 6);
+            needs.push_back(need);
+        }
+        const auto everyColumnWhole = [&](const char *when) {
+            for (int column = 0; column < model->columnCount(); ++column)
+                EXPECT_GE(table->columnWidth(column), needs[std::size_t(column)])
+                    << terms.what << ", " << when << ", column " << column;
+        };
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << terms.what;
+        everyColumnWhole("as it opens");
+
+        schedule->resize(500, schedule->height());
+        settle();
+        EXPECT_TRUE(table->horizontalScrollBar()->isVisible()) << terms.what;
+        everyColumnWhole("narrowed");
+        delete schedule;
+    }
 }
