@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
 # into a fresh Wine prefix, the installed program started in Russian, Tab eight times to the
-# size task and its report, the schedule window with its CSV, then a silent uninstall that
+# size task and its report, the schedule window with its CSV and PDF, then a silent uninstall that
 # must leave no file of ours behind.
 #   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
 set -euo pipefail
@@ -33,7 +33,7 @@ check() { # check WHAT COMMAND...
 }
 
 wineboot -i >/dev/null 2>&1
-wineserver -p
+wineserver -p 2>/dev/null || true # one server for all the starts below
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
 install_dir="$user_dir/AppData/Local/Programs/Nakopus"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Накопус.lnk"
@@ -45,7 +45,7 @@ check "the setup installs the programs per user" test -f "$install_dir/nakopus.e
     -f "$install_dir/nakopus-report.exe" -a -f "$install_dir/uninstall.exe"
 check "the setup makes a Start-menu shortcut" test -f "$shortcut"
 check "the setup lists the program among the installed ones" \
-    wine reg query "$uninstall_key" /v UninstallString
+    bash -c "wine reg query '$uninstall_key' /v UninstallString >/dev/null"
 
 # The Russian decimal comma, as a Russian user sees the window.
 locales="$work/locales"
@@ -57,6 +57,8 @@ xdotool windowfocus --sync "$main"
 sleep 2
 xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab
 sleep 2
+
+[ -n "$shots" ] && mkdir -p "$shots" && xwd -silent -id "$main" | convert xwd:- "$shots/windows-main-window.png"
 
 # The report's text, through the clipboard: a click into the report, select all, copy.
 read -r width height < <(xdotool getwindowgeometry --shell "$main" |
@@ -72,7 +74,6 @@ echo >>"$work/report.txt"
 check "Tab eight times shows the size task's report, as the Linux build prints it" \
     cmp -s "$work/report.txt" "$work/expected.txt"
 xdotool mousemove 0 0
-[ -n "$shots" ] && mkdir -p "$shots" && xwd -silent -id "$main" | convert xwd:- "$shots/windows-main-window.png"
 
 # The schedule for the report's terms, and its CSV beside what the Linux build writes.
 xdotool windowfocus --sync "$main"
@@ -92,14 +93,27 @@ sleep 3
 check "the schedule saves as CSV, as the Linux build writes it" \
     cmp -s "$WINEPREFIX/drive_c/users/Public/schedule.csv" "$work/expected.csv"
 
-xdotool windowclose "$schedule" 2>/dev/null || true
-xdotool windowclose "$main" 2>/dev/null || true
-wineserver -w
+# From the CSV button, two steps on to the PDF button.
+pdf='C:\users\Public\schedule.pdf'
+xdotool key --delay 200 Tab Tab space
+sleep 3
+xdotool type --delay 60 "$pdf"
+xdotool key Return
+sleep 5
+check "the schedule saves as PDF" \
+    bash -c "head -c 5 '$WINEPREFIX/drive_c/users/Public/schedule.pdf' | grep -q '^%PDF-'"
 
+# Closed as a user closes them; the program ends with its main window.
+xdotool windowfocus --sync "$schedule" key alt+F4
+sleep 1
+xdotool windowfocus --sync "$main" key alt+F4
+check "the program ends when its window is closed" timeout 30 wineserver -w
+wineserver -k 2>/dev/null || true
+wineserver -p 2>/dev/null || true
+
+# The uninstaller copies itself away and runs from there: wait for every process.
 wine "$install_dir/uninstall.exe" /S
-wineserver -w
-sleep 2
-wineserver -w
+timeout 60 wineserver -w || true
 check "the uninstaller leaves no file behind" test ! -e "$install_dir"
 check "the uninstaller removes the shortcut" test ! -e "$shortcut"
 check "the uninstaller removes the installed-programs entry" \

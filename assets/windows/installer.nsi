@@ -4,7 +4,8 @@
 ; makensis -DVERSION=… -DSTAGE=<folder> -DICON=<.ico> -DFILES=<files.nsh> -DUNFILES=<unfiles.nsh> -DOUTFILE=…
 ; The two lists are made from the staged folder by scripts/windows-build.sh, so the
 ; uninstaller removes exactly the files the installer wrote.
-Unicode true
+; A 64-bit installer for a 64-bit program, in Unicode.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 
