@@ -14,3 +14,10 @@ bash scripts/package-test.sh build
 bash scripts/fuzz.sh 30
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 bash scripts/sanitize.sh
+# The Windows build under Wine, when Qt for Windows is in the cache; building it is never
+# part of this command.
+if qt_prefix="$(bash scripts/windows-qt.sh --print-prefix)"; then
+    bash scripts/windows-test.sh
+else
+    echo "Windows tests skipped: no Qt for Windows in $qt_prefix (bash scripts/windows-qt.sh builds it once, about 40 minutes)"
+fi
