@@ -46,6 +46,10 @@ if [ ! -f "$base" ]; then
     mv "$base.tmp" "$base"
 fi
 
+# Where X servers keep their sockets, bound into the chroots; Xvfb makes it the same way.
+mkdir -p /tmp/.X11-unix
+chmod 1777 /tmp/.X11-unix
+
 out=$PWD/build-distro
 work=$out/$suite
 rm -rf "$work"
