@@ -95,6 +95,7 @@ git archive --format=tar HEAD | tar -C "$build_root/src" -xf -
 in_root "$build_root" bash -c "
     set -euo pipefail
     cd /src
+    export SOURCE_DATE_EPOCH=$epoch
     bash scripts/install-deps.sh >/dev/null
     bash scripts/install-deps.sh lintian >/dev/null
     echo '== the test build, warnings as errors'
@@ -105,7 +106,6 @@ in_root "$build_root" bash -c "
     tail -n 3 ctest.log
     bash scripts/package-test.sh build
     echo '== the package build'
-    export SOURCE_DATE_EPOCH=$epoch
     cmake -S . -B build-package -DNAKOPUS_BUILD_TESTS=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
         >/dev/null
     nice -n 10 cmake --build build-package -j2 >build-package.log 2>&1 ||
