@@ -103,7 +103,7 @@ in_root "$build_root" bash -c "
     nice -n 10 cmake --build build -j2 >build.log 2>&1 || { tail -n 60 build.log; exit 1; }
     nice -n 10 ctest --test-dir build --output-on-failure -j2 >ctest.log 2>&1 ||
         { tail -n 80 ctest.log; exit 1; }
-    tail -n 3 ctest.log
+    grep -E 'tests passed|tests failed' ctest.log
     bash scripts/package-test.sh build
     echo '== the package build'
     cmake -S . -B build-package -DNAKOPUS_BUILD_TESTS=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
