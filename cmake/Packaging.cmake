@@ -29,7 +29,8 @@ foreach(program nakopus nakopus-report)
     # Every library function resolved at start, so that the relocations can be read-only.
     target_link_options(${program} PRIVATE -Wl,-z,relro,-z,now)
 endforeach()
-# Its documentation is the program's, as in Debian's own symbols packages.
+# The symbols package's documentation folder is the program's, as in Debian's own symbols
+# packages.
 install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/doc)
     file(CREATE_LINK nakopus \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DOCDIR}-dbgsym
          SYMBOLIC)"
