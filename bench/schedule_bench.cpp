@@ -11,12 +11,16 @@
 namespace
 {
 
+// DoNotOptimize is given a variable: newer Google Benchmark deprecates its overload for
+// constant values.
+
 void cheapPass(benchmark::State &state, Capitalisation mode)
 {
     const DepositTerms terms = worstTerms(mode);
     for (auto _ : state) {
         Schedule schedule(terms, kMaxTermMonths);
-        benchmark::DoNotOptimize(schedule.savings(kMaxTermMonths));
+        double savings = schedule.savings(kMaxTermMonths);
+        benchmark::DoNotOptimize(savings);
     }
 }
 
@@ -28,7 +32,8 @@ void lastRow(benchmark::State &state, Capitalisation mode)
         state.PauseTiming();
         Schedule schedule(terms, kMaxTermMonths);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(schedule.row(kMaxTermMonths).figures.accruedInterest);
+        double interest = schedule.row(kMaxTermMonths).figures.accruedInterest;
+        benchmark::DoNotOptimize(interest);
     }
 }
 
@@ -38,7 +43,8 @@ void allRows(benchmark::State &state, Capitalisation mode)
     for (auto _ : state) {
         Schedule schedule(terms, kMaxTermMonths);
         std::vector<ScheduleRow> rows = schedule.rows();
-        benchmark::DoNotOptimize(rows.data());
+        ScheduleRow *first = rows.data();
+        benchmark::DoNotOptimize(first);
     }
 }
 

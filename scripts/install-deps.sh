@@ -11,7 +11,7 @@ packages=(
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian
     dpkg-dev fakeroot desktop-file-utils appstream # the Debian package and its checks
-    clang libclang-rt-14-dev # the fuzz targets: clang with libFuzzer
+    clang libclang-rt-dev # the fuzz targets: clang with libFuzzer
 )
 [ "$#" -gt 0 ] && packages=("$@")
 

@@ -23,9 +23,10 @@ fail() {
 }
 
 app_id=example.nakopus.nakopus
-(cd "$build" && rm -f nakopus_*.deb && cpack -G DEB >/dev/null)
+(cd "$build" && rm -f nakopus_*.deb nakopus-dbgsym_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "$build"/nakopus_*.deb)
-echo "built $(basename "$deb")"
+dbgsym=$(ls "$build"/nakopus-dbgsym_*.deb)
+echo "built $(basename "$deb") and $(basename "$dbgsym")"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "no dependency on Qt 6 Widgets"
 dpkg-deb -f "$deb" Depends | grep -q 'libjpeg' || fail "no dependency on libjpeg"
 # The chart is the program's own drawing: no charting library, which the Windows build lacks.
@@ -38,9 +39,19 @@ installed=$(dpkg -L nakopus)
 [ "$(command -v nakopus)" = /usr/bin/nakopus ] || fail "nakopus is not on the PATH"
 [ "$(command -v nakopus-report)" = /usr/bin/nakopus-report ] ||
     fail "nakopus-report is not on the PATH"
+# The program's own version is the package's without the Debian revision (-1~deb12).
 version=$(dpkg-deb -f "$deb" Version)
+version=${version%-*}
 [ "$(nakopus-report --version)" = "nakopus-report $version" ] ||
     fail "nakopus-report --version does not give $version"
+# Stripped programs, whose debug information the symbols package holds under their build IDs.
+symbols=$(dpkg-deb -c "$dbgsym")
+for program in /usr/bin/nakopus /usr/bin/nakopus-report; do
+    [[ "$(readelf -S "$program")" != *.debug_info* ]] || fail "$program is not stripped"
+    id=$(readelf -n "$program" | sed -n 's/.*Build ID: //p')
+    [[ -n "$id" && "$symbols" == *"/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"* ]] ||
+        fail "$(basename "$dbgsym") has no debug information for $program"
+done
 man_pages=(/usr/share/man/man1/nakopus.1.gz /usr/share/man/man1/nakopus-report.1.gz)
 for page in "${man_pages[@]}"; do
     [ -f "$page" ] || fail "missing $page"

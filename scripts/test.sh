@@ -10,6 +10,8 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The Debian package: built, installed, checked, run and removed again.
 bash scripts/package-test.sh build
+# The packages built twice from the committed tree must be the same bytes.
+bash scripts/repro-test.sh
 # The number texts and the calculation under libFuzzer, 30 seconds a target.
 bash scripts/fuzz.sh 30
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.

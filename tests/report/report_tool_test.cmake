@@ -18,10 +18,12 @@ function(expect_lines count)
     endif()
 endfunction()
 
+# The report on the window's initial texts, byte for byte; the same text checks the installed
+# program in scripts/distro-build.sh.
 run(0 --sep ,)
-expect_lines(13)
-if(NOT out MATCHES "Сумма сбережений:              100416,67 руб.\n$")
-    message(FATAL_ERROR "default report ends wrongly:\n${out}")
+file(READ ${DEFAULT_REPORT} expected)
+if(NOT out STREQUAL expected OR NOT err STREQUAL "")
+    message(FATAL_ERROR "default report:\n${out}${err}\nexpected:\n${expected}")
 endif()
 
 run(0 --sep , --task size)
