@@ -2,6 +2,7 @@
 
 #include "calc/fastprojection.h"
 #include "calc/schedules.h"
+#include "numeric/x87mode.h"
 
 namespace
 {
@@ -37,6 +38,7 @@ TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t mo
 
 TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
+    ensureX87Mode();
     // Negative terms cost a call at most; longer ones than the tasks look at are left alone.
     if (months < 0 || months > kMaxTermMonths || !ProjectionCache::serves(terms))
         return reference::savingsFigures(terms, months);
@@ -51,6 +53,7 @@ TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, st
 
 TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     // Every candidate is projected from the opening, and all its figures are computed:
@@ -65,6 +68,7 @@ TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
 
 TaskOutcome solveTimeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     if (!ProjectionCache::serves(terms))
@@ -95,6 +99,7 @@ TaskOutcome solveTimeTask(const DepositTerms &terms)
 
 TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
     return reference::savingsFigures(terms, terms.termMonths);
@@ -102,6 +107,7 @@ TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
 
 TaskOutcome solveSizeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
     return savingsFigures(terms, terms.termMonths);
