@@ -3,7 +3,7 @@
 
 Every unit test program of the core must pass, and nakopus-report.exe must print byte for byte
 what the Linux build's nakopus-report prints (stdout, stderr and the exit status) on the fixed
-cases of the console tests and on seeded random cases. Wine runs from a fresh prefix with one
+cases of the console tests and on seeded random cases, and show the same text on a console. Wine runs from a fresh prefix with one
 wineserver kept alive throughout. A Wine start that ends with status 1 and no output at all, a
 known flake of Wine under parallel load, is run once more, and the output says so.
 """
@@ -13,6 +13,7 @@ import collections
 import concurrent.futures
 import os
 import random
+import re
 import shlex
 import subprocess
 import sys
@@ -108,6 +109,9 @@ def fixed_cases():
         ['--sep', ',', '--profit', '0', '--schedule'], ['--task', 'size', '--term', '1201', '--schedule'],
         ['--help'], ['--version'], ['--schedule', '--bogus'], ['--schedule', '1'],
         ['--sep'], ['--sep', ',,'], ['--task', 'both'], ['--cap', '-2'], [],
+        # One character but two bytes in UTF-8: bad usage, unless the arguments were squeezed
+        # through a code page on the way.
+        ['--sep', 'é'], ['--sep', 'ё'], ['--sep', '٫'],
     ]
     terms = ['--sep', ',', '--task', 'size', '--cap', '2', '--renewal', '1000']
     cases.append(terms + ['--term', '36', '--schedule'])
@@ -324,6 +328,28 @@ def compare(wine, linux_tool, windows_tool, name, args, russian):
     return False, expected.code
 
 
+def console_text(data):
+    """What a terminal shows, in words: Wine's console draws with escape sequences."""
+    data = re.sub(rb'\x1b\][^\x07]*\x07', b'', data)
+    data = re.sub(rb'\x1b\[(\d*)C', lambda m: b' ' * int(m.group(1) or 1), data)
+    data = re.sub(rb'\x1b\[[?0-9;]*[A-Za-z]', b'', data)
+    return data.decode('utf-8', errors='replace').split()
+
+
+def compare_on_console(wine, linux_tool, windows_tool, args):
+    """The tool on a console (Wine makes one of a pseudo-terminal): the same words as the
+    Linux tool writes to its two streams, in UTF-8, and the same exit status."""
+    expected = run([str(linux_tool)] + args, wine.env, 600)
+    command = shlex.join(['wine', str(windows_tool)] + args)
+    shown = run(['script', '-qec', command, '/dev/null'], wine.env, 600)
+    words = console_text(expected.out + expected.err)
+    if shown.code == expected.code and console_text(shown.out) == words:
+        return True
+    say('FAIL on a console: %s\n  expected %r\n  shown    %r' % (
+        shlex.join(args), ' '.join(words)[:300], ' '.join(console_text(shown.out))[:300]))
+    return False
+
+
 def run_unit_tests(wine, build, jobs):
     programs = sorted(build.glob('tests/*/*_tests.exe'))
     if not programs:
@@ -389,10 +415,15 @@ def main():
             sum(same), len(same), time.monotonic() - started,
             ', '.join('%s: %d' % item for item in sorted(statuses.items(), key=str)),
             sum('--schedule' in case[1] for case in cases)))
+        say('== nakopus-report.exe on a console')
+        console = [compare_on_console(wine, options.linux_tool, windows_tool, args)
+                   for args in (['--sep', ',', '--task', 'size'], ['--sep', ',', '--profit', 'abc'],
+                                ['--sep', ',', '--profit', '0', '--schedule'])]
+        say('console: %d of %d cases alike' % (sum(console), len(console)))
     finally:
         wine.stop()
 
-    results = unit + same
+    results = unit + same + console
     passed = sum(results)
     if wine.retries:
         say('%d Wine start(s) retried after status 1 with no output' % wine.retries)

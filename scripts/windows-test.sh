@@ -2,7 +2,8 @@
 # Builds the Windows cross build (scripts/windows-build.sh, warnings as errors) and tests it under
 # Wine on a virtual X server: every unit test program of the core must pass, and
 # nakopus-report.exe must print byte for byte what the Linux build's nakopus-report prints, on the
-# console tests' fixed cases and on seeded random ones. Ends with "N passed, N failed".
+# console tests' fixed cases and on seeded random ones, and show the same text on a console.
+# Ends with "N passed, N failed".
 #   bash scripts/windows-test.sh [--seed N] [--count N] [LINUX-NAKOPUS-REPORT]
 # Without a path, the Linux tool is build/tools/nakopus-report, built there when missing.
 set -euo pipefail
@@ -23,7 +24,7 @@ while [ "$#" -gt 0 ]; do
     esac
 done
 
-bash scripts/install-deps.sh wine wine64 xvfb xauth python3 locales
+bash scripts/install-deps.sh wine wine64 xvfb xauth python3 locales bsdutils
 start=$(date +%s)
 bash scripts/windows-build.sh --werror
 echo "Windows build: $(($(date +%s) - start)) s"

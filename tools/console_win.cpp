@@ -35,8 +35,15 @@ public:
         : m_console(isConsole(STD_OUTPUT_HANDLE) || isConsole(STD_ERROR_HANDLE)),
           m_previousCodePage(GetConsoleOutputCP())
     {
-        if (m_console)
-            SetConsoleOutputCP(CP_UTF8);
+        if (!m_console)
+            return;
+        SetConsoleOutputCP(CP_UTF8);
+        // A console decodes every write on its own, and a stream on a console is unbuffered:
+        // MinGW's printf would hand it a character's two bytes in two writes, each shown as a
+        // replacement mark. Buffered, every text the tool prints reaches it whole (only the
+        // schedule outgrows the buffer, and its rows are ASCII).
+        for (FILE *stream : {stdout, stderr})
+            std::setvbuf(stream, nullptr, _IOFBF, 1 << 16);
     }
     ~Utf8Console()
     {
