@@ -33,6 +33,7 @@ bool hasGrowthSource(const DepositTerms &terms)
 
 TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
+    ensureX87Mode();
     return figuresOf(terms, months, projectSavings(terms, months));
 }
 
