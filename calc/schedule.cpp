@@ -1,6 +1,7 @@
 #include "calc/schedule.h"
 
 #include "calc/fastprojection.h"
+#include "numeric/x87mode.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -29,6 +30,7 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome)
 
 Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(terms)
 {
+    ensureX87Mode();
     lastMonth = std::clamp<std::int32_t>(lastMonth, 0, kMaxTermMonths);
     m_savings.reserve(std::size_t(lastMonth));
     m_paidIn.reserve(std::size_t(lastMonth));
@@ -93,9 +95,12 @@ double Schedule::paidIn(std::int32_t month) const
 const ScheduleRow &Schedule::row(std::int32_t month)
 {
     std::optional<ScheduleRow> &row = m_rows[index(month)];
-    if (!row)
+    if (!row) {
+        // Rows are asked for long after the construction, by whatever shows them.
+        ensureX87Mode();
         // The construction has proved this month free of faults.
         row = ScheduleRow{figures(month), paidIn(month)};
+    }
     return *row;
 }
 

@@ -33,7 +33,9 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome);
 // A full row costs up to about m²/2 rounded additions (monthly capitalisation): its
 // interest total is summed in the projection's own order, which changes with m, so one
 // month's sum cannot be reused for the next without changing its last bits. Rows are
-// therefore computed on demand and kept once computed. Not safe to share between threads.
+// therefore computed on demand and kept once computed. The construction and every row
+// computed put the x87 mode right first (numeric/x87mode.h). Not safe to share between
+// threads.
 class Schedule
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "calc/fastprojection.h"
 #include "calc/schedules.h"
+#include "numeric/x87mode.h"
 
 namespace
 {
@@ -32,11 +33,13 @@ bool hasGrowthSource(const DepositTerms &terms)
 
 TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
+    ensureX87Mode();
     return figuresOf(terms, months, projectSavings(terms, months));
 }
 
 TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
+    ensureX87Mode();
     // Negative terms cost a call at most; longer ones than the tasks look at are left alone.
     if (months < 0 || months > kMaxTermMonths || !ProjectionCache::serves(terms))
         return reference::savingsFigures(terms, months);
@@ -51,6 +54,7 @@ TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, st
 
 TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     // Every candidate is projected from the opening, and all its figures are computed:
@@ -65,6 +69,7 @@ TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
 
 TaskOutcome solveTimeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     if (!ProjectionCache::serves(terms))
@@ -95,6 +100,7 @@ TaskOutcome solveTimeTask(const DepositTerms &terms)
 
 TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
     return reference::savingsFigures(terms, terms.termMonths);
@@ -102,6 +108,7 @@ TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
 
 TaskOutcome solveSizeTask(const DepositTerms &terms)
 {
+    ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
     return savingsFigures(terms, terms.termMonths);

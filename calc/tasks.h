@@ -36,6 +36,8 @@ bool hasGrowthSource(const DepositTerms &terms);
 
 // The tasks reuse the work that does not change between month counts (calc/fastprojection.h);
 // their outcome, faults included, is bit for bit that of the straightforward versions below.
+// These and the straightforward versions put the x87 mode right on entry (numeric/x87mode.h),
+// except savingsFigures with a cache: the caller keeping the cache does that.
 TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months);
 // The same figures from a cache kept for these terms across many month counts; the cache
 // must serve the terms, and months lie in 0 … kMaxTermMonths.

@@ -1,21 +1,22 @@
 #pragma once
 
-#include <locale.h>
+#include "numeric/numeric.h"
 
-// The "C" locale as an object, for the C library's number conversions: the program sets
-// the user's locale for the whole process, and that would change the decimal character
-// that strtold accepts and printf writes.
-locale_t classicLocale();
+#include <cstdint>
+#include <string>
+#include <string_view>
 
-// Makes the "C" locale the calling thread's locale for the lifetime of the object.
-class ClassicLocaleScope
-{
-public:
-    ClassicLocaleScope() : m_previous(uselocale(classicLocale())) {}
-    ~ClassicLocaleScope() { uselocale(m_previous); }
-    ClassicLocaleScope(const ClassicLocaleScope &) = delete;
-    ClassicLocaleScope &operator=(const ClassicLocaleScope &) = delete;
+// The C library's number conversions, as they work in the "C" locale whatever locale the
+// process runs under: a program may set the user's locale for the whole process, and that
+// changes the decimal character that strtold reads and printf writes. One file per platform
+// (clocale_posix.cpp, clocale_win.cpp).
 
-private:
-    locale_t m_previous;
-};
+// The value of (negative ? -1 : 1) x 0.d1d2d3... x 10^pointExponent, correctly rounded to
+// extended (to nearest, ties to even); an infinity beyond the extended range. The digits are
+// ASCII decimal digits, the first of them not 0.
+Extended decimalToExtended(bool negative, std::string_view digits, std::int64_t pointExponent);
+
+// printf's "%.*Le" of a finite value: "[-]d.ddd...e[+-]xx" with fractionDigits digits after
+// the point (and no point for none), from the exact binary value rounded to nearest, ties
+// to even.
+std::string exponentText(long double value, int fractionDigits);

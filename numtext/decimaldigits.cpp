@@ -2,21 +2,15 @@
 
 #include "numtext/clocale.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 DecimalDigits roundToDecimalDigits(long double value, int significantDigits)
 {
-    // The C library's %Le conversion is exact and rounds ties to even. It prints
-    // "[-]d.ddd...e[+-]xx" with the locale's decimal character, hence the "C" locale.
-    char text[64];
-    {
-        const ClassicLocaleScope classic;
-        std::snprintf(text, sizeof text, "%.*Le", significantDigits - 1, value);
-    }
+    // The C library's %Le conversion is exact and rounds ties to even.
+    const std::string text = exponentText(value, significantDigits - 1);
 
     DecimalDigits result;
-    const char *p = text;
+    const char *p = text.c_str();
     if (*p == '-') {
         result.negative = true;
         ++p;

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
 namespace
@@ -50,14 +49,9 @@ std::optional<Extended> convertDecimal(bool negative, std::string_view whole,
     if (pointExponent > kDecidedExponent)
         return std::nullopt;
 
-    std::string normal = negative ? "-0." : "0.";
-    normal += digits;
     if (nonzeroDropped)
-        normal += '1';
-    normal += 'e';
-    normal += std::to_string(pointExponent);
-
-    const Extended value = strtold_l(normal.c_str(), nullptr, classicLocale());
+        digits += '1';
+    const Extended value = decimalToExtended(negative, digits, pointExponent);
     if (std::isinf(value))
         return std::nullopt;
     return value;

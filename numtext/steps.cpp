@@ -1,6 +1,7 @@
 #include "numtext/steps.h"
 
 #include "numeric/numeric.h"
+#include "numeric/x87mode.h"
 #include "numtext/generalnumber.h"
 #include "numtext/realtext.h"
 #include "numtext/wholetext.h"
@@ -69,6 +70,7 @@ std::string steppedText(StepField field, std::string_view text, StepDirection di
     if (field == StepField::TermMonths)
         return steppedTerm(text, direction);
 
+    ensureX87Mode();
     const StepRule rule = stepRule(field);
     const double value = fieldValue(field, text, separator);
     double stepped =

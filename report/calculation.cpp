@@ -1,6 +1,7 @@
 #include "report/calculation.h"
 
 #include "calc/tasks.h"
+#include "numeric/x87mode.h"
 
 namespace
 {
@@ -29,6 +30,8 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 {
+    // Reading the texts and writing the figures depend on the mode as much as the tasks do.
+    ensureX87Mode();
     CalculationOutcome outcome;
     if (!readTerms(texts, terms)) {
         outcome.kind = CalculationOutcome::Kind::ErrorBox;
@@ -52,6 +55,7 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 
 ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms)
 {
+    ensureX87Mode();
     ScheduleCalculation calculation;
     if (!readTerms(texts, terms)) {
         calculation.kind = ScheduleCalculation::Kind::ErrorBox;

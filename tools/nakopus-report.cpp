@@ -1,13 +1,14 @@
 // Prints the report that the window would show for the given field texts, or the schedule
 // of the savings month by month as CSV.
+#include "numeric/x87mode.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
+#include "tools/console.h"
 
-#include <clocale>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace
 {
@@ -51,14 +52,6 @@ int usage()
 {
     std::fputs(kUsage, stderr);
     return kExitUsage;
-}
-
-// The decimal point of the user's locale, as the window would take it.
-char localeSeparator()
-{
-    std::setlocale(LC_NUMERIC, "");
-    const char *point = std::localeconv()->decimal_point;
-    return point && std::strlen(point) == 1 ? point[0] : '.';
 }
 
 int errorBox()
@@ -112,14 +105,17 @@ int printSchedule(const TermTexts &texts)
 
 } // namespace
 
-int main(int argc, char **argv)
+int runTool(const std::vector<std::string> &arguments)
 {
+    setX87Mode();
     TermTexts texts;
-    texts.separator = localeSeparator();
+    // As the window takes it.
+    texts.separator = userDecimalSeparator();
     bool schedule = false;
 
-    for (int i = 1; i < argc; i += 2) {
-        const std::string_view option = argv[i];
+    const std::size_t count = arguments.size();
+    for (std::size_t i = 0; i < count;) {
+        const std::string_view option = arguments[i++];
         if (option == "--help") {
             std::printf("%s%s", kUsage, kHelp);
             return 0;
@@ -130,12 +126,11 @@ int main(int argc, char **argv)
         }
         if (option == "--schedule") {
             schedule = true;
-            --i; // takes no value
             continue;
         }
-        if (i + 1 >= argc)
+        if (i >= count)
             return usage();
-        const std::string value = argv[i + 1];
+        const std::string &value = arguments[i++];
         if (option == "--sep") {
             if (value.size() != 1)
                 return usage();

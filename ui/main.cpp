@@ -1,3 +1,4 @@
+#include "numeric/x87mode.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/translations.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char *argv[])
 {
+    setX87Mode();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nakopus"));
     QApplication::setApplicationVersion(QStringLiteral(NAKOPUS_VERSION));

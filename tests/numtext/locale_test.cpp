@@ -11,12 +11,22 @@
 namespace
 {
 
+// A Russian locale by its name in glibc and in Windows' C runtime.
+bool setRussianLocale()
+{
+    for (const char *name : {"ru_RU.UTF-8", "Russian_Russia.1251"})
+        if (std::setlocale(LC_ALL, name) != nullptr)
+            return true;
+    return false;
+}
+
 // The program runs under the user's locale; in a Russian one the C library's own decimal
 // character is a comma, which must not leak into the texts read and written here.
 TEST(NumberTexts, IgnoreTheProcessLocale)
 {
-    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr)
-        GTEST_SKIP() << "the ru_RU.UTF-8 locale is not installed";
+    if (!setRussianLocale())
+        GTEST_SKIP() << "no Russian locale is installed";
+    const std::string libraryPoint = std::localeconv()->decimal_point;
     const std::optional<Extended> withPoint = parseRealText("2.5", '.');
     const std::optional<Extended> withComma = parseRealText("2,5", ',');
     const std::string fixedWithPoint = formatFixedField(1234.5L, '.');
@@ -25,6 +35,7 @@ TEST(NumberTexts, IgnoreTheProcessLocale)
     const std::string generalWithComma = formatGeneralNumber(10.1, ',');
     std::setlocale(LC_ALL, "C");
 
+    ASSERT_EQ(libraryPoint, ",");
     EXPECT_EQ(withPoint, 2.5L);
     EXPECT_EQ(withComma, 2.5L);
     EXPECT_EQ(fixedWithPoint, "   1234.50");

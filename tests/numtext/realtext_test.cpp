@@ -141,6 +141,18 @@ TEST(RealText, MidpointsBetweenSubnormalsRoundToEven)
     EXPECT_EQ(parseRealText(belowMin.substr(0, belowMin.size() - 1) + "4", '.'), LDBL_MIN - tiny);
 }
 
+TEST(RealText, SubnormalTiesRoundToAnEvenPowerOfTwo)
+{
+    // (2^j - 1/2) and (2^j + 1/2) times the smallest subnormal: both ties go to 2^j times
+    // it, the first one carrying into a new power of two.
+    const Extended tiny = LDBL_TRUE_MIN;
+    for (const int j : {1, 2, 3, 10, 31, 32, 49, 50, 62}) {
+        const Extended power = std::ldexp(1.0L, j) * tiny;
+        EXPECT_EQ(parseRealText(halve(exactDecimal(2 * power - tiny)), '.'), power) << j;
+        EXPECT_EQ(parseRealText(halve(exactDecimal(2 * power + tiny)), '.'), power) << j;
+    }
+}
+
 TEST(RealText, DigitsFarBeyondTheSignificandStillDecideATie)
 {
     // 1 + 2^-64 is the midpoint between 1 and the next extended value.

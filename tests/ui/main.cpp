@@ -1,3 +1,4 @@
+#include "numeric/x87mode.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 // The widget tests need one application object for the whole run; they are headless.
 int main(int argc, char **argv)
 {
+    setX87Mode(); // as the program does at start
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", NAKOPUS_TEST_PLATFORM);
     QApplication application(argc, argv);
