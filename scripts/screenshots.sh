@@ -2,9 +2,9 @@
 # Takes the README's screenshots from the real program on a virtual X server:
 # docs/main-window.png (a report) and docs/schedule-window.png (its month-by-month schedule).
 #   bash scripts/screenshots.sh [path/to/nakopus]
-# With --looks DIR, shoots the schedule window on desktops unlike the usual one into DIR
-# instead, leaving docs/ as it is: a dark GTK theme (schedule-dark.png), 1.5 times scaling
-# (schedule-scaled.png) and DejaVu as the only fonts (schedule-dejavu.png).
+# With --looks DIR, shoots both windows on desktops unlike the usual one into DIR
+# instead, leaving docs/ as it is: a dark GTK theme (main-dark.png, schedule-dark.png), 1.5
+# times scaling (…-scaled.png) and DejaVu as the only fonts (…-dejavu.png).
 #   bash scripts/screenshots.sh --looks DIR [path/to/nakopus]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -82,8 +82,8 @@ cat >"$work/fonts/fonts.conf" <<CONF
   <cachedir>$work/fonts/cache</cachedir>
 </fontconfig>
 CONF
-main_shot="" schedule_shot=$looks/schedule-dark.png \
+main_shot=$looks/main-dark.png schedule_shot=$looks/schedule-dark.png \
     session QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
-main_shot="" schedule_shot=$looks/schedule-scaled.png session QT_SCALE_FACTOR=1.5
-main_shot="" schedule_shot=$looks/schedule-dejavu.png \
+main_shot=$looks/main-scaled.png schedule_shot=$looks/schedule-scaled.png session QT_SCALE_FACTOR=1.5
+main_shot=$looks/main-dejavu.png schedule_shot=$looks/schedule-dejavu.png \
     session FONTCONFIG_FILE="$work/fonts/fonts.conf"
