@@ -4,8 +4,9 @@
 Every unit test program of the core must pass, and nakopus-report.exe must print byte for byte
 what the Linux build's nakopus-report prints (stdout, stderr and the exit status) on the fixed
 cases of the console tests and on seeded random cases, and show the same text on a console. Wine runs from a fresh prefix with one
-wineserver kept alive throughout. A Wine start that ends with status 1 and no output at all, a
-known flake of Wine under parallel load, is run once more, and the output says so.
+wineserver kept alive throughout. A Wine start that fails in Wine itself (status 1 and no
+output at all under parallel load, or the loader's assertion at exit) is run once more, and
+the output says so.
 """
 
 import argparse
@@ -37,8 +38,15 @@ class Outcome:
     def key(self):
         return (self.code, self.out, self.err)
 
-    def silent_failure(self):
-        return self.code == 1 and not self.out and not self.err
+    # What went wrong in Wine itself rather than in the program, or None: a start that ends
+    # with status 1 and no output at all under parallel load, or the Linux loader under Wine
+    # tripping over its own assertion while the process exits (seen once in a few thousand).
+    def wine_flake(self):
+        if self.code == 1 and not self.out and not self.err:
+            return 'the Wine start ended with status 1 and no output'
+        if b'Inconsistency detected by ld.so' in self.err:
+            return "Wine's loader failed an assertion at exit"
+        return None
 
 
 def run(command, env, timeout):
@@ -86,10 +94,11 @@ class Wine:
     def run(self, command, label, timeout, russian=False):
         env = self.russian_env if russian else self.env
         outcome = run(['wine'] + command, env, timeout)
-        if outcome.silent_failure():
+        flake = outcome.wine_flake()
+        if flake:
             with self.retry_lock:
                 self.retries += 1
-            say('retried %s: the Wine start ended with status 1 and no output' % label)
+            say('retried %s: %s' % (label, flake))
             outcome = run(['wine'] + command, env, timeout)
         return outcome
 
@@ -426,7 +435,7 @@ def main():
     results = unit + same + console
     passed = sum(results)
     if wine.retries:
-        say('%d Wine start(s) retried after status 1 with no output' % wine.retries)
+        say('%d Wine start(s) retried after a fault of Wine itself' % wine.retries)
     say('%d passed, %d failed' % (passed, len(results) - passed))
     return 0 if passed == len(results) else 1
 
