@@ -11,6 +11,8 @@
 namespace
 {
 
+struct JsonMember;
+
 // A JSON value as the reader keeps it; a number keeps its text.
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -18,7 +20,12 @@ struct JsonValue {
     bool boolean = false;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // The length of the UTF-8 sequence that starts text[pos], or 0 when it is not a valid one
@@ -165,7 +172,7 @@ private:
             JsonValue value;
             const bool read = readValue(value, depth + 1);
             // Kept even when broken: a truncated file of ours still names its format.
-            object.members.emplace_back(std::move(key), std::move(value));
+            object.members.push_back(JsonMember{std::move(key), std::move(value)});
             if (!read)
                 return false;
             skipBlanks();
