@@ -126,7 +126,9 @@ private:
 
     bool readValue(JsonValue &value, int depth)
     {
-        if (depth > kMaxComparisonFileDepth || atEnd())
+        // Each value costs far more memory than the byte it may take: their number is held
+        // to what a file of ours can have, not only the file's size.
+        if (depth > kMaxComparisonFileDepth || atEnd() || ++m_values > kMaxValues)
             return false;
         switch (peek()) {
         case '{':
@@ -332,8 +334,12 @@ private:
         return m_pos - start <= kMaxComparisonStringBytes;
     }
 
+    // The root's four members and each offer's object with its eleven, with room to spare.
+    static constexpr std::size_t kMaxValues = 16 * kMaxComparisonOffers + 64;
+
     std::string_view m_text;
     std::size_t m_pos = 0;
+    std::size_t m_values = 0;
 };
 
 // A whole number written as one (no fraction, no exponent) of at most nine digits.

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char *>(data), size);
     const ComparisonFileResult read = readComparisonFile(bytes);
     if (!read.comparison) {
-        require(read.refusal.has_value() && !read.error.empty(), "refused without a reason",
-                bytes);
+        require(read.refusal.has_value() && !read.error.empty(), "refused without a reason", bytes);
         return 0;
     }
     require(!read.refusal && read.error.empty(), "accepted with a refusal", bytes);
@@ -25,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ComparisonFileResult again = readComparisonFile(written);
     require(again.comparison.has_value(), "refused its own writing: " + again.error, written);
     require(*again.comparison == *read.comparison, "read its own writing differently", written);
-    require(writeComparisonFile(*again.comparison) == written, "wrote the same comparison twice "
-            "differently", written);
+    require(writeComparisonFile(*again.comparison) == written,
+            "wrote the same comparison twice "
+            "differently",
+            written);
 
     const ComparisonTable table = compareOffers(*read.comparison, ',');
     require(table.rows.size() == read.comparison->offers.size(), "a row per offer", bytes);
