@@ -36,7 +36,7 @@ enum class ComparisonFileRefusal : std::uint8_t {
 };
 
 // Either the whole comparison, or none with the refusal and a message in Russian for the
-// user saying why; never a part of one.
+// user saying why; never a comparison read in half.
 struct ComparisonFileResult {
     std::optional<Comparison> comparison;
     std::optional<ComparisonFileRefusal> refusal;
