@@ -424,3 +424,31 @@ TEST_F(ScheduleWindowTest, TheWindowOpensWithEveryColumnWholeAndScrollsRatherTha
         delete schedule;
     }
 }
+
+// Whatever follows the focus, as a screen reader does, may read the table's current cell
+// while the window is being destroyed, after the window's own members are gone: the figures
+// must still be there. (The sanitizer build sees a read of freed rows.)
+TEST_F(ScheduleWindowTest, TheTablesFiguresOutliveTheWindowThatShowsThem)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    ScheduleWindow *schedule = openSchedules().front();
+    schedule->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
+    auto *table = schedule->findChild<QTableView *>(ObjectName::scheduleTable);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(120, int(ScheduleColumn::Savings)));
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    const QString savings = table->currentIndex().data().toString();
+    ASSERT_FALSE(savings.isEmpty());
+
+    QStringList heard;
+    QObject::connect(qApp, &QApplication::focusChanged, table, [&](QWidget *old, QWidget *) {
+        if (old == table)
+            heard << table->currentIndex().data().toString();
+    });
+    delete schedule;
+    EXPECT_EQ(heard, QStringList{savings});
+}
