@@ -7,6 +7,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    poppler-utils # pdftotext: the tests read the schedule's PDF
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian

@@ -484,6 +484,7 @@ void MainWindow::openSchedule()
         return;
     auto *window = new ScheduleWindow(m_scheduleRequest->terms, m_scheduleRequest->months,
                                       m_scheduleRequest->targetMonth, m_separator, this);
+    window->setMessagePresenter(m_presenter);
     window->show();
 }
 

@@ -5,9 +5,11 @@
 #include <QColor>
 #include <QFont>
 
-ScheduleModel::ScheduleModel(Schedule &schedule, std::optional<std::int32_t> targetMonth,
+#include <utility>
+
+ScheduleModel::ScheduleModel(Schedule schedule, std::optional<std::int32_t> targetMonth,
                              char separator, QObject *parent)
-    : QAbstractTableModel(parent), m_schedule(schedule), m_targetMonth(targetMonth),
+    : QAbstractTableModel(parent), m_schedule(std::move(schedule)), m_targetMonth(targetMonth),
       m_separator(separator)
 {
 }

@@ -9,12 +9,14 @@
 
 // The schedule's rows as a table, one row a month, its texts the core's. A row's figures are
 // computed when the table first shows it: the last months of a long schedule cost the most.
+// The model owns the schedule, so that it cannot outlive what it reads; the window that
+// shows it reads the schedule through the model.
 class ScheduleModel : public QAbstractTableModel
 {
     Q_OBJECT
 
 public:
-    ScheduleModel(Schedule &schedule, std::optional<std::int32_t> targetMonth, char separator,
+    ScheduleModel(Schedule schedule, std::optional<std::int32_t> targetMonth, char separator,
                   QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -26,8 +28,11 @@ public:
     // The texts of the month's row, in the order of the columns.
     QStringList rowTexts(std::int32_t month) const;
 
+    Schedule &schedule() { return m_schedule; }
+
 private:
-    Schedule &m_schedule;
+    // The rows it computes on demand are kept: a cache behind the model's const reading.
+    mutable Schedule m_schedule;
     const std::optional<std::int32_t> m_targetMonth;
     const char m_separator;
 };

@@ -7,16 +7,16 @@
 #include "ui/reporttext.h"
 #include "ui/savingschart.h"
 #include "ui/schedulemodel.h"
+#include "ui/scheduleprintout.h"
 #include "ui/title.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,6 +28,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace
@@ -42,6 +43,16 @@ QString termsText(const DepositTerms &terms, char separator)
     return joinedLines(lines);
 }
 
+// Writes the bytes to a temporary file beside the path that replaces the file there only once
+// every byte is written: a failure leaves a file that was there as it was. Unbuffered, the
+// write reports a short write, as on a full disk, which a buffered one's commit lets pass.
+bool writeWhole(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(bytes) == bytes.size() && file.commit();
+}
+
 // Shows the busy pointer while the rows that were not yet needed are computed.
 class BusyPointer
 {
@@ -52,22 +63,10 @@ public:
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
-// Relative widths of the printed columns: the month is narrow, the sums wide.
-constexpr int kColumnWeights[kScheduleColumnCount] = {1, 2, 2, 2, 2, 2, 2};
-
 // The lines' colours, each at least 3:1 against white and against the dark greys of dark
 // desktop themes, and told apart by hue: blue and orange.
 const QColor kSavingsColour(0x3a, 0x80, 0xe0);
 const QColor kPaidInColour(0xc8, 0x64, 0x00);
-
-// The colours of paper, for the print-out and the PDF whatever the desktop's colours.
-QPalette paperPalette()
-{
-    QPalette paper;
-    paper.setColor(QPalette::Base, Qt::white);
-    paper.setColor(QPalette::Text, Qt::black);
-    return paper;
-}
 
 // The widest text a figure of the same form can take: each digit the font's widest, and in
 // the exponent form every one of the eighteen significant digits present.
@@ -159,8 +158,7 @@ private:
 ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                std::optional<std::int32_t> targetMonth, char separator,
                                QWidget *parent)
-    : QWidget(parent, Qt::Window), m_schedule(terms, months), m_targetMonth(targetMonth),
-      m_separator(separator)
+    : QWidget(parent, Qt::Window), m_targetMonth(targetMonth), m_separator(separator)
 {
     setObjectName(QLatin1String(ObjectName::scheduleWindow));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -172,7 +170,8 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     termsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     termsLabel->setFont(reportFont());
 
-    m_model = new ScheduleModel(m_schedule, targetMonth, separator, this);
+    m_model = new ScheduleModel(Schedule(terms, months), targetMonth, separator, this);
+    const Schedule &schedule = m_model->schedule();
     auto *table = new ScheduleTable;
     table->setObjectName(QLatin1String(ObjectName::scheduleTable));
     table->setModel(m_model);
@@ -230,19 +229,18 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(termsLabel);
-    if (m_schedule.fault()) {
+    if (schedule.fault()) {
         auto *fault = new QLabel(QStringLiteral("График обрывается: в месяце %1 вычисление "
                                                 "прерывается ошибкой (%2).")
-                                     .arg(m_schedule.months() + 1)
-                                     .arg(QString::fromUtf8(faultName(*m_schedule.fault()))));
+                                     .arg(schedule.months() + 1)
+                                     .arg(QString::fromUtf8(faultName(*schedule.fault()))));
         fault->setWordWrap(true);
         layout->addWidget(fault);
     }
     layout->addWidget(splitter, 1);
     layout->addLayout(buttons);
     // In the window's font, now that the table is in the window.
-    table->fitColumns(m_schedule.months() > 0 ? m_model->rowTexts(m_schedule.months())
-                                              : QStringList(),
+    table->fitColumns(schedule.months() > 0 ? m_model->rowTexts(schedule.months()) : QStringList(),
                       separator);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
 
@@ -261,18 +259,19 @@ ScheduleWindow::~ScheduleWindow() = default;
 
 SavingsChart *ScheduleWindow::createChart()
 {
-    const std::int32_t months = m_schedule.months();
+    const Schedule &schedule = m_model->schedule();
+    const std::int32_t months = schedule.months();
     std::vector<QPointF> savings, paidIn;
     for (std::int32_t month = 1; month <= months; ++month) {
-        savings.emplace_back(month, m_schedule.savings(month));
-        paidIn.emplace_back(month, m_schedule.paidIn(month));
+        savings.emplace_back(month, schedule.savings(month));
+        paidIn.emplace_back(month, schedule.paidIn(month));
     }
     std::vector<ChartSeries> series;
     series.push_back({QStringLiteral("Сбережения"), kSavingsColour, Qt::SolidLine, savings});
     series.push_back({QStringLiteral("Внесено"), kPaidInColour, Qt::SolidLine, paidIn});
-    if (m_schedule.terms().task == Task::Time) {
+    if (schedule.terms().task == Task::Time) {
         // Across the whole month axis, which for a single month starts at month 0.
-        const double target = m_schedule.terms().targetSavings;
+        const double target = schedule.terms().targetSavings;
         series.push_back(
             {QStringLiteral("Заданный объем"),
              QColor(),
@@ -295,7 +294,8 @@ SavingsChart *ScheduleWindow::createChart()
 
 QString ScheduleWindow::chartDescription()
 {
-    const std::int32_t months = m_schedule.months();
+    const Schedule &schedule = m_model->schedule();
+    const std::int32_t months = schedule.months();
     if (months == 0)
         return QStringLiteral("В графике нет ни одного месяца.");
     const QStringList last = m_model->rowTexts(months);
@@ -305,10 +305,10 @@ QString ScheduleWindow::chartDescription()
                        "оранжевая «Внесено» — до %3 руб.")
             .arg(months)
             .arg(last.value(int(ScheduleColumn::Savings)), last.value(int(ScheduleColumn::PaidIn)));
-    if (m_schedule.terms().task == Task::Time)
+    if (schedule.terms().task == Task::Time)
         text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
                     .arg(QString::fromStdString(
-                        fixedNumberText(m_schedule.terms().targetSavings, m_separator)));
+                        fixedNumberText(schedule.terms().targetSavings, m_separator)));
     return text;
 }
 
@@ -323,26 +323,35 @@ QString ScheduleWindow::monthText(std::int32_t month) const
     return lines.join(QLatin1Char('\n'));
 }
 
+void ScheduleWindow::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
 bool ScheduleWindow::saveCsv(const QString &path)
 {
     const BusyPointer busy;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const std::string csv = scheduleCsv(m_schedule, m_separator);
-    file.write(csv.data(), qint64(csv.size()));
-    return file.commit();
+    const std::string csv = scheduleCsv(m_model->schedule(), m_separator);
+    return writeWhole(path, QByteArray::fromRawData(csv.data(), qsizetype(csv.size())));
 }
 
 bool ScheduleWindow::savePdf(const QString &path)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setDocName(windowTitle());
-    render(printer);
-    const QFileInfo written(path);
-    return written.exists() && written.size() > 0;
+    const BusyPointer busy;
+    // Made in memory, then written as the CSV is.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        // The page a PDF printer is given, as a print to a file would have it.
+        QPrinter pdfPrinter(QPrinter::HighResolution);
+        pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+        QPdfWriter writer(&pdf);
+        writer.setResolution(pdfPrinter.resolution());
+        writer.setPageLayout(pdfPrinter.pageLayout());
+        writer.setTitle(windowTitle());
+        printSchedule(printout(), writer);
+    }
+    return !pdf.data().isEmpty() && writeWhole(path, pdf.data());
 }
 
 void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const QString &suffix,
@@ -354,8 +363,9 @@ void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const
     if (!path.endsWith(suffix, Qt::CaseInsensitive))
         path += suffix;
     if (!(this->*save)(path))
-        QMessageBox::warning(this, QString::fromUtf8(kProgramTitle),
-                             QStringLiteral("Не удалось записать файл %1.").arg(path));
+        m_presenter(this, {QString::fromUtf8(kProgramTitle),
+                           QStringLiteral("Не удалось записать файл %1.").arg(path),
+                           QMessageBox::Warning});
 }
 
 void ScheduleWindow::print()
@@ -363,92 +373,17 @@ void ScheduleWindow::print()
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(windowTitle());
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        render(printer);
+    if (dialog.exec() == QDialog::Accepted) {
+        const BusyPointer busy;
+        printSchedule(printout(), printer);
+    }
 }
 
-void ScheduleWindow::render(QPrinter &printer)
+SchedulePrintout ScheduleWindow::printout()
 {
-    const BusyPointer busy;
-    const std::vector<ScheduleRow> rows = m_schedule.rows();
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-
-    QFont font = this->font();
-    font.setPointSizeF(9);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &printer);
-    const int lineHeight = metrics.height();
-    const int pageWidth = painter.viewport().width();
-    const int pageHeight = painter.viewport().height();
-    int y = 0;
-
-    QFont heading = font;
-    heading.setPointSizeF(12);
-    heading.setBold(true);
-    painter.setFont(heading);
-    painter.drawText(QRect(0, y, pageWidth, 2 * lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     windowTitle());
-    y += 2 * lineHeight;
-    QFont fixedPitch = reportFont();
-    fixedPitch.setPointSizeF(9);
-    painter.setFont(fixedPitch);
-    for (const QString &line :
-         termsText(m_schedule.terms(), m_separator).split(QLatin1Char('\n'))) {
-        painter.drawText(QRect(0, y, pageWidth, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         line);
-        y += lineHeight;
-    }
-    y += lineHeight;
-
-    const int chartHeight = std::min(pageWidth * 9 / 16, pageHeight / 2);
-    painter.setFont(font);
-    m_chart->paint(painter, QRectF(0, y, pageWidth, chartHeight), paperPalette());
-    y += chartHeight + lineHeight;
-
-    painter.setFont(font);
-    int totalWeight = 0;
-    for (const int weight : kColumnWeights)
-        totalWeight += weight;
-    const auto drawRow = [&](const QStringList &cells, bool header) {
-        int x = 0;
-        const int rowHeight = header ? 3 * lineHeight : lineHeight * 5 / 4;
-        for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
-            const int width = pageWidth * kColumnWeights[column] / totalWeight;
-            const QRect cell(x, y, width, rowHeight);
-            if (header)
-                painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextWordWrap,
-                                 cells.value(int(column)));
-            else
-                painter.drawText(cell.adjusted(2, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter,
-                                 cells.value(int(column)));
-            x += width;
-        }
-        y += rowHeight;
-        if (header)
-            painter.drawLine(0, y - 1, pageWidth, y - 1);
-    };
-    QStringList titles;
-    for (const char *title : kScheduleColumnTitles)
-        titles << QString::fromUtf8(title);
-
-    // The table's header starts it and every page it continues on.
-    drawRow(titles, true);
-    for (const ScheduleRow &row : rows) {
-        if (y + lineHeight * 5 / 4 > pageHeight) {
-            printer.newPage();
-            y = 0;
-            drawRow(titles, true);
-        }
-        QStringList cells;
-        for (const std::string &text : scheduleRowTexts(row, m_separator))
-            cells << QString::fromStdString(text);
-        QFont rowFont = font;
-        rowFont.setBold(m_targetMonth == row.figures.months);
-        painter.setFont(rowFont);
-        drawRow(cells, false);
-        painter.setFont(font);
-    }
-    painter.end();
+    Schedule &schedule = m_model->schedule();
+    return {windowTitle(), termsText(schedule.terms(), m_separator),
+            m_chart,       schedule.rows(),
+            m_targetMonth, m_separator,
+            font()};
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/schedule.h"
 #include "calc/terms.h"
+#include "ui/messagebox.h"
 
 #include <QWidget>
 
@@ -9,8 +9,8 @@
 #include <memory>
 #include <optional>
 
-class QPrinter;
 class SavingsChart;
+struct SchedulePrintout;
 class ScheduleModel;
 
 // The savings month by month for the terms of one calculation: the terms, a chart of the
@@ -29,9 +29,13 @@ public:
                    QWidget *parent = nullptr);
     ~ScheduleWindow() override;
 
-    // Write the whole schedule; false when the file cannot be written.
+    // Write the whole schedule; false when the file cannot be written, and then a file that
+    // was there is left as it was.
     bool saveCsv(const QString &path);
     bool savePdf(const QString &path);
+
+    // Shows the window's message boxes; the real, modal box unless set.
+    void setMessagePresenter(MessagePresenter presenter);
 
 private:
     SavingsChart *createChart();
@@ -43,11 +47,11 @@ private:
     void saveAs(const QString &caption, const QString &filter, const QString &suffix,
                 bool (ScheduleWindow::*save)(const QString &));
     void print();
-    void render(QPrinter &printer);
+    SchedulePrintout printout();
 
-    Schedule m_schedule;
     const std::optional<std::int32_t> m_targetMonth;
     const char m_separator;
     ScheduleModel *m_model = nullptr;
     SavingsChart *m_chart = nullptr;
+    MessagePresenter m_presenter = showModalMessageBox;
 };

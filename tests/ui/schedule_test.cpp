@@ -10,15 +10,24 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolTip>
 
 #include <cmath>
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace
 {
@@ -128,6 +137,53 @@ double contrast(const QColor &a, const QColor &b)
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+// The text of each page of a PDF as poppler's pdftotext lays it out, a table's row a line.
+QStringList pdfPageTexts(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                     path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext (package poppler-utils) did not read " << path.toStdString()
+                      << ": " << pdftotext.readAllStandardError().toStdString();
+        return {};
+    }
+    QStringList pages = QString::fromUtf8(pdftotext.readAllStandardOutput()).split(QChar('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+// Files may not grow past a size while it lives, as on a disk that fills up; root meets this
+// limit too. The signal the limit raises is ignored, so a write past it fails instead.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = rlim_t(bytes);
+        m_set = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+    bool isSet() const { return m_set; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedSignal)(int) = SIG_DFL;
+    bool m_set = false;
+};
 
 } // namespace
 
@@ -247,6 +303,113 @@ TEST_F(ScheduleWindowTest, CsvAndPdfAreWrittenWithTheTablesFigures)
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
     EXPECT_GT(pdf.size(), 1000);
+}
+
+TEST_F(ScheduleWindowTest, EveryPageOfALongSchedulesPdfStartsWithTheTablesHeader)
+{
+    click(control(ObjectName::sizeTaskButton));
+    retype(ObjectName::termEdit, QStringLiteral("1200"));
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    ScheduleWindow *schedule = openSchedules().front();
+    const QAbstractItemModel *model =
+        schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model();
+    ASSERT_EQ(model->rowCount(), 1200);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("график.pdf"));
+    ASSERT_TRUE(schedule->savePdf(path));
+    const QStringList pages = pdfPageTexts(path);
+    // 1200 rows of 9-point text: far more than a page, far fewer than a page a row.
+    ASSERT_GE(pages.size(), 15);
+    ASSERT_LE(pages.size(), 60);
+
+    // Every word of the column titles once on every page (a wrapped title spreads over lines;
+    // the chart is a picture), and every row once, in order, below the header of its page.
+    QStringList headerWords;
+    for (const char *title : kScheduleColumnTitles)
+        for (const QString &word : QString::fromUtf8(title).split(QLatin1Char(' ')))
+            if (word != QStringLiteral("руб.")) // the terms' unit too
+                headerWords << word;
+    const QRegularExpression rowLine(QStringLiteral("^\\s*\\d+(\\s+\\S+){6}\\s*$"));
+    std::vector<QStringList> printedRows;
+    for (int page = 0; page < pages.size(); ++page) {
+        const QString where = QStringLiteral("page %1 of %2").arg(page + 1).arg(pages.size());
+        for (const QString &word : headerWords)
+            EXPECT_EQ(pages[page].count(word), 1)
+                << where.toStdString() << ": " << word.toStdString();
+        const QStringList lines = pages[page].split(QLatin1Char('\n'));
+        const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral(".*Месяц.*")));
+        const qsizetype firstRow = lines.indexOf(rowLine);
+        EXPECT_GE(header, 0) << where.toStdString();
+        EXPECT_GT(firstRow, header) << where.toStdString();
+        for (const QString &line : lines)
+            if (rowLine.match(line).hasMatch())
+                printedRows.push_back(line.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+    }
+    ASSERT_EQ(printedRows.size(), 1200u);
+    for (int row = 0; row < 1200; ++row)
+        ASSERT_EQ(printedRows[std::size_t(row)], rowTexts(model, row)) << "row " << row;
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("Сумма вклада:")));
+}
+
+TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOldOne)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    ScheduleWindow *schedule = openSchedules().front();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    struct Format {
+        const char *name;
+        bool (ScheduleWindow::*save)(const QString &);
+    };
+    for (const Format &format : {Format{"график.csv", &ScheduleWindow::saveCsv},
+                                 Format{"график.pdf", &ScheduleWindow::savePdf}}) {
+        const QString path = folder.filePath(QString::fromUtf8(format.name));
+        ASSERT_TRUE((schedule->*format.save)(path)) << format.name;
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << format.name;
+        const QByteArray oldBytes = old.readAll();
+        old.close();
+
+        {
+            const FileSizeLimit limit(oldBytes.size() / 2);
+            ASSERT_TRUE(limit.isSet());
+            EXPECT_FALSE((schedule->*format.save)(path)) << format.name;
+        }
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << format.name;
+        EXPECT_EQ(old.readAll(), oldBytes) << format.name << ": the old file replaced";
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("график.csv"), QStringLiteral("график.pdf")}))
+        << "a temporary file left behind";
+
+    // Through the button and its file dialog, as a user saves: the failure is a box.
+    const QString newPath = folder.filePath(QStringLiteral("новый.pdf"));
+    expectModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(newPath);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Save button
+    });
+    {
+        const FileSizeLimit limit(1000);
+        ASSERT_TRUE(limit.isSet());
+        QTest::mouseClick(schedule->findChild<QPushButton *>(ObjectName::savePdfButton),
+                          Qt::LeftButton);
+        for (int wait = 0; wait < 100 && boxes.empty(); ++wait)
+            QTest::qWait(50);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Накопус"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(newPath));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_FALSE(QFile::exists(newPath));
 }
 
 TEST_F(ScheduleWindowTest, TheSavingsLineEndsAtTheRightEndOfThePlotAtTheLastRowsSavings)
@@ -423,4 +586,32 @@ TEST_F(ScheduleWindowTest, TheWindowOpensWithEveryColumnWholeAndScrollsRatherTha
         everyColumnWhole("narrowed");
         delete schedule;
     }
+}
+
+// Whatever follows the focus, as a screen reader does, may read the table's current cell
+// while the window is being destroyed, after the window's own members are gone: the figures
+// must still be there. (The sanitizer build sees a read of freed rows.)
+TEST_F(ScheduleWindowTest, TheTablesFiguresOutliveTheWindowThatShowsThem)
+{
+    press(Qt::Key_Return);
+    press(Qt::Key_G, Qt::ControlModifier);
+    ASSERT_EQ(openSchedules().size(), 1);
+    ScheduleWindow *schedule = openSchedules().front();
+    schedule->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
+    auto *table = schedule->findChild<QTableView *>(ObjectName::scheduleTable);
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(120, int(ScheduleColumn::Savings)));
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    const QString savings = table->currentIndex().data().toString();
+    ASSERT_FALSE(savings.isEmpty());
+
+    QStringList heard;
+    QObject::connect(qApp, &QApplication::focusChanged, table, [&](QWidget *old, QWidget *) {
+        if (old == table)
+            heard << table->currentIndex().data().toString();
+    });
+    delete schedule;
+    EXPECT_EQ(heard, QStringList{savings});
 }

@@ -70,6 +70,9 @@ void WindowTest::watch()
     } else {
         ADD_FAILURE() << "unexpected modal window: " << modal->windowTitle().toStdString();
     }
+    // A dialog the test answered itself keeps that answer.
+    if (!modal->isVisible())
+        return;
     if (auto *dialog = qobject_cast<QDialog *>(modal))
         dialog->reject();
     else
