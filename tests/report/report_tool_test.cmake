@@ -95,8 +95,42 @@ if(NOT out STREQUAL "" OR NOT err STREQUAL "Отсутствует источн�
 endif()
 run(4 --task size --term 1201 --schedule)
 
+# The options' names and their earlier ones set the same fields: the same bytes, report and
+# schedule alike, on terms where every field tells.
+set(named --sep , --task size --term 30 --deposit 12000 --top-up 500 --rate 9,5 --tax 20
+    --refinancing-rate 8)
+set(earlier --sep , --task size --term 30 --begin 12000 --renewal 500 --profit 9,5 --tax 20
+    --refin 8)
+foreach(extra "" --schedule)
+    run(0 ${named} ${extra})
+    set(by_name "${out}")
+    run(0 ${earlier} ${extra})
+    if(NOT out STREQUAL by_name)
+        message(FATAL_ERROR "${named} ${extra}:\n${by_name}\nearlier names:\n${out}")
+    endif()
+endforeach()
+if(NOT by_name MATCHES "\n30;26500,00;")
+    message(FATAL_ERROR "the deposit and top-up options did not reach the schedule:\n${by_name}")
+endif()
+# Each capitalisation by name is the list's item of --cap, and shows in the header.
+set(captions "без капитализации" "ежемесячная" "ежеквартальная" "полугодавая" "ежегодная")
+set(index 0)
+foreach(name none monthly quarterly half-yearly yearly)
+    list(GET captions ${index} caption)
+    run(0 ${named} --capitalisation ${name})
+    set(by_name "${out}")
+    run(0 ${earlier} --cap ${index})
+    if(NOT out STREQUAL by_name OR NOT out MATCHES "Капитализация процентов: ${caption}\n")
+        message(FATAL_ERROR "--capitalisation ${name}:\n${by_name}\n--cap ${index}:\n${out}")
+    endif()
+    math(EXPR index "${index} + 1")
+endforeach()
+run(64 --capitalisation 2)
+run(64 --capitalisation Monthly)
+
 run(0 --help)
-if(NOT out MATCHES "^usage: nakopus-report " OR NOT out MATCHES "--schedule" OR NOT err STREQUAL "")
+if(NOT out MATCHES "^usage: nakopus-report " OR NOT out MATCHES "--schedule"
+   OR NOT out MATCHES "--refinancing-rate T" OR NOT err STREQUAL "")
     message(FATAL_ERROR "help: stdout '${out}', stderr '${err}'")
 endif()
 run(0 --version)
