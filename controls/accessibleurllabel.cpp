@@ -18,9 +18,7 @@ public:
         if (t == QAccessible::Name) {
             if (!label()->accessibleName().isEmpty())
                 return label()->accessibleName();
-            return shownText(label()->caption(), label()->showMnemonic()
-                                                     ? TextDrawFlags()
-                                                     : TextDrawFlags(TextDrawFlag::NoPrefix));
+            return label()->showMnemonic() ? shownText(label()->caption()) : label()->caption();
         }
         QString text = QAccessibleWidget::text(t);
         // Where the link leads, unless the label is described otherwise.

@@ -110,55 +110,49 @@ void ShadowLabel::setSettings(const LabelSettings &settings)
     setFontColor(settings.fontColor);
 }
 
-void ShadowLabel::drawLabelText(TextSurface &surface, TextRect &rect, TextDrawFlags flags)
+void ShadowLabel::drawLabelText(TextSurface &surface, QRect &rect, int flags)
 {
     QString text = caption();
     // An empty or mnemonic-only caption still measures one line high.
-    if ((flags & TextDrawFlag::MeasureOnly) && (text.isEmpty() || (showMnemonic() && text == "&")))
+    if ((flags & Qt::TextDontPrint) && (text.isEmpty() || (showMnemonic() && text == "&")))
         text += u' ';
-    if (!showMnemonic())
-        flags |= TextDrawFlag::NoPrefix;
+    if (showMnemonic())
+        flags |= Qt::TextShowMnemonic;
     flags = withReadingDirection(flags);
     const QPalette colours = palette();
     const QColor textColor = fontColor().resolve(colours);
-    surface.setFont(font(), textColor);
+    auto draw = [&](const QColor &color) { surface.drawText(text, rect, flags, font(), color); };
     const int px = m_shadow.pixels();
 
     // Keeps the right-aligned text and its shadow clear of the label's right edge.
     if (!autoSize() && (alignment() & Qt::AlignRight))
-        rect.offset(-(px + 1), 0);
+        rect.translate(-(px + 1), 0);
 
     if (!isEnabled()) {
-        rect.offset(1, 1);
-        surface.setFontColor(colours.color(QPalette::Active, QPalette::Light));
-        surface.drawText(text, rect, flags);
-        rect.offset(-1, -1);
-        surface.setFontColor(colours.color(QPalette::Active, QPalette::Dark));
-        surface.drawText(text, rect, flags);
+        rect.translate(1, 1);
+        draw(colours.color(QPalette::Active, QPalette::Light));
+        rect.translate(-1, -1);
+        draw(colours.color(QPalette::Active, QPalette::Dark));
         return;
     }
 
     const ShadowPlacement placement = placementOf(m_shadow.style, px);
-    rect.offset(placement.text.dx, placement.text.dy);
+    rect.translate(placement.text.dx, placement.text.dy);
     const QColor shadowColor = m_shadow.color.resolve(colours);
     if (m_shadow.style == ShadowStyle::Frame) {
-        surface.setFontColor(shadowColor);
         for (const Offset &position : framePositions(m_shadow.size)) {
-            rect.offset(position.dx, position.dy);
-            surface.drawText(text, rect, flags);
-            rect.offset(-position.dx, -position.dy);
+            rect.translate(position.dx, position.dy);
+            draw(shadowColor);
+            rect.translate(-position.dx, -position.dy);
         }
-        surface.setFontColor(textColor);
     } else if (m_shadow.style != ShadowStyle::None) {
-        rect.offset(placement.shadow.dx, placement.shadow.dy);
-        surface.setFontColor(shadowColor);
-        surface.drawText(text, rect, flags);
-        rect.offset(-placement.shadow.dx, -placement.shadow.dy);
-        surface.setFontColor(textColor);
+        rect.translate(placement.shadow.dx, placement.shadow.dy);
+        draw(shadowColor);
+        rect.translate(-placement.shadow.dx, -placement.shadow.dy);
     }
-    surface.drawText(text, rect, flags);
+    draw(textColor);
     if (placement.extra.dx > 0)
-        rect.offset(placement.extra.dx, 0);
+        rect.translate(placement.extra.dx, 0);
     if (placement.extra.dy > 0)
-        rect.offset(0, placement.extra.dy);
+        rect.translate(0, placement.extra.dy);
 }

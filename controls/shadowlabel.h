@@ -56,7 +56,7 @@ public:
     void setSettings(const LabelSettings &settings);
 
 protected:
-    void drawLabelText(TextSurface &surface, TextRect &rect, TextDrawFlags flags) override;
+    void drawLabelText(TextSurface &surface, QRect &rect, int flags) override;
 
 private:
     Shadow m_shadow;

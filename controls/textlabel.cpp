@@ -80,34 +80,34 @@ void TextLabel::setTextSurface(TextSurface *surface)
     m_surface = surface;
 }
 
-TextDrawFlags TextLabel::withReadingDirection(TextDrawFlags flags) const
+int TextLabel::withReadingDirection(int flags) const
 {
     if (layoutDirection() != Qt::RightToLeft)
         return flags;
-    if (flags & TextDrawFlag::AlignRight)
-        flags &= ~TextDrawFlags(TextDrawFlag::AlignRight);
-    else if (!(flags & TextDrawFlag::AlignHCenter))
-        flags |= TextDrawFlag::AlignRight;
-    return flags | TextDrawFlag::RightToLeft;
+    if (flags & Qt::AlignRight)
+        flags &= ~Qt::AlignRight;
+    else if (!(flags & Qt::AlignHCenter))
+        flags |= Qt::AlignRight;
+    return flags | Qt::TextForceRightToLeft;
 }
 
 void TextLabel::paint(TextSurface &surface)
 {
-    TextRect rect{0, 0, width(), height()};
+    QRect rect = this->rect();
     if (!m_transparent)
         surface.fillRect(rect, m_backgroundColor.resolve(palette()));
-    TextDrawFlags flags = TextDrawFlag::ExpandTabs;
+    int flags = Qt::TextExpandTabs;
     if (m_wordWrap)
-        flags |= TextDrawFlag::WordBreak;
+        flags |= Qt::TextWordWrap;
     if (m_alignment & Qt::AlignHCenter)
-        flags |= TextDrawFlag::AlignHCenter;
+        flags |= Qt::AlignHCenter;
     else if (m_alignment & Qt::AlignRight)
-        flags |= TextDrawFlag::AlignRight;
+        flags |= Qt::AlignRight;
     if (m_alignment & (Qt::AlignVCenter | Qt::AlignBottom)) {
-        TextRect measured = rect;
-        drawLabelText(surface, measured, flags | TextDrawFlag::MeasureOnly);
-        const int room = height() - measured.bottom;
-        rect.offset(0, (m_alignment & Qt::AlignBottom) ? room : room / 2);
+        QRect measured = rect;
+        drawLabelText(surface, measured, flags | Qt::TextDontPrint);
+        const int room = height() - (measured.y() + measured.height());
+        rect.translate(0, (m_alignment & Qt::AlignBottom) ? room : room / 2);
     }
     drawLabelText(surface, rect, flags);
 }
@@ -116,21 +116,17 @@ void TextLabel::fitToText()
 {
     if (!m_autoSize)
         return;
-    TextRect rect{0, 0, width(), height()};
-    TextDrawFlags flags = TextDrawFlag::ExpandTabs | TextDrawFlag::MeasureOnly;
-    if (m_wordWrap)
-        flags |= TextDrawFlag::WordBreak;
-    if (m_surface) {
-        drawLabelText(*m_surface, rect, flags);
-    } else {
-        PainterSurface measuring(nullptr, this);
-        drawLabelText(measuring, rect, flags);
-    }
+    QRect rect = this->rect();
+    const int flags = Qt::TextExpandTabs | Qt::TextDontPrint | (m_wordWrap ? Qt::TextWordWrap : 0);
+    PainterSurface measuring(this);
+    drawLabelText(m_surface ? *m_surface : measuring, rect, flags);
     const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
     const bool keepsRightEdge =
         !(m_alignment & Qt::AlignHCenter) && bool(m_alignment & Qt::AlignRight) != rightToLeft;
-    const int left = keepsRightEdge ? x() + width() - rect.right : x();
-    setGeometry(left, y(), rect.right, rect.bottom);
+    // The shadow's growth has moved the measured rectangle: its far edges give the size.
+    const int width = rect.x() + rect.width();
+    const int left = keepsRightEdge ? x() + this->width() - width : x();
+    setGeometry(left, y(), width, rect.y() + rect.height());
 }
 
 void TextLabel::paintEvent(QPaintEvent *)
@@ -140,7 +136,7 @@ void TextLabel::paintEvent(QPaintEvent *)
         return;
     }
     QPainter painter(this);
-    PainterSurface surface(&painter, this);
+    PainterSurface surface(this, &painter);
     paint(surface);
 }
 

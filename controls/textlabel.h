@@ -59,11 +59,11 @@ signals:
     void left();
 
 protected:
-    // Draws the caption into rect, or with MeasureOnly measures it into rect.
-    virtual void drawLabelText(TextSurface &surface, TextRect &rect, TextDrawFlags flags) = 0;
+    // Draws the caption into rect, or with Qt::TextDontPrint measures it into rect.
+    virtual void drawLabelText(TextSurface &surface, QRect &rect, int flags) = 0;
 
     // Mirrors the alignment and asks for right-to-left reading in a right-to-left label.
-    TextDrawFlags withReadingDirection(TextDrawFlags flags) const;
+    int withReadingDirection(int flags) const;
 
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

@@ -4,7 +4,7 @@
 #include "controls/textdraw.h"
 #include "ui/savingschart.h"
 #include "ui/stepbuttons.h"
-#include "ui/taskradiobutton.h"
+#include "ui/taskchoice.h"
 
 #include <QAccessibleWidget>
 

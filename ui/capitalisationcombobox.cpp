@@ -2,8 +2,15 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 CapitalisationComboBox::CapitalisationComboBox(QWidget *parent) : QComboBox(parent)
 {
+    addItems({QStringLiteral("без капитализации"), QStringLiteral("ежемесячная"),
+              QStringLiteral("ежеквартальная"), QStringLiteral("полугодовая"),
+              QStringLiteral("ежегодная")});
+    setMaxVisibleItems(8);
+
     auto *edit = new QLineEdit(this);
     // The combo box matches the text against the items when its field is left or Enter
     // is pressed, and reports that as a pick. Bracketing its handler tells such a match
@@ -19,6 +26,21 @@ CapitalisationComboBox::CapitalisationComboBox(QWidget *parent) : QComboBox(pare
     connect(edit, &QLineEdit::textEdited, this, &CapitalisationComboBox::onTextEdited);
     connect(this, &QComboBox::editTextChanged, this, &CapitalisationComboBox::onTextChanged);
     connect(this, &QComboBox::activated, this, &CapitalisationComboBox::onActivated);
+    setItemIndex(-1);
+}
+
+void CapitalisationComboBox::setItemIndex(int index)
+{
+    if (index < 0 || index >= count())
+        index = -1;
+    {
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(std::max(index, 0));
+        setEditText(itemText(std::max(index, 0)));
+    }
+    m_itemIndex = index;
+    m_typing = false;
+    m_pickPending = false;
 }
 
 void CapitalisationComboBox::onTextEdited()

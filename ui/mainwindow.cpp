@@ -1,23 +1,22 @@
 #include "ui/mainwindow.h"
 
 #include "controls/makerlink.h"
-#include "numtext/termtexts.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/fontfaces.h"
+#include "ui/numberfield.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
 #include "ui/reporttext.h"
 #include "ui/schedulewindow.h"
 #include "ui/stepbuttons.h"
-#include "ui/taskradiobutton.h"
+#include "ui/taskchoice.h"
 #include "ui/taxnote.h"
 #include "ui/title.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -27,13 +26,72 @@
 #include <QToolButton>
 
 #include <algorithm>
-#include <limits>
 
 namespace
 {
 
 constexpr QSize kClientSize(752, 482);
-const QColor kSkyBlue(166, 202, 240);
+
+// One of the seven stepped inputs as the window lays it out: which of the terms' texts its
+// field holds, the object name of its group, the field's place in the window's tab order,
+// then the label before the field, the field and the stepper at its right, with their
+// boxes. A label sized to its text keeps its box's right edge. A group's inputs are made in
+// the table's order.
+struct InputLayout {
+    StepField field;
+    std::string TermTexts::*text;
+    const char *group;
+    std::size_t tabPosition;
+    const char *caption;
+    const char *labelName;
+    QRect labelBox;
+    Qt::Alignment labelAlignment;
+    bool labelFitsText;
+    const char *editName;
+    QRect editBox;
+    const char *stepperName;
+    QRect stepperBox;
+};
+
+// Where the window's tab stops that are not fields stand in its tab order; the fields take
+// the places kInputs gives them.
+constexpr std::size_t kCapitalisationTab = 3;
+constexpr std::size_t kTimeTaskTab = 6;
+constexpr std::size_t kSizeTaskTab = 8;
+constexpr std::size_t kReportTab = 10;
+constexpr std::size_t kCalculateTab = 11;
+constexpr std::size_t kTabStops = 12;
+
+const InputLayout kInputs[] = {
+    {StepField::InitialDeposit, &TermTexts::initialDeposit, ObjectName::termsGroup, 0,
+     "Сумма вклада (руб.):", ObjectName::depositLabel, QRect(113, 20, 105, 13), Qt::AlignLeft, true,
+     ObjectName::depositEdit, QRect(222, 16, 121, 21), ObjectName::depositStepper,
+     QRect(343, 16, 18, 21)},
+    {StepField::MonthlyTopUp, &TermTexts::monthlyTopUp, ObjectName::termsGroup, 1,
+     "Размер ежемесячных пополнений (руб.):", ObjectName::topUpLabel, QRect(11, 46, 207, 13),
+     Qt::AlignRight, true, ObjectName::topUpEdit, QRect(222, 42, 121, 21), ObjectName::topUpStepper,
+     QRect(343, 42, 18, 21)},
+    {StepField::InterestRate, &TermTexts::interestRate, ObjectName::termsGroup, 2,
+     "Ставка по вкладу (% годовых):", ObjectName::rateLabel, QRect(51, 73, 167, 13), Qt::AlignRight,
+     false, ObjectName::rateEdit, QRect(222, 68, 45, 21), ObjectName::rateStepper,
+     QRect(267, 68, 18, 21)},
+    {StepField::TaxRate, &TermTexts::taxRate, ObjectName::taxGroup, 4,
+     "Ставка налогооблажения (%):", ObjectName::taxRateLabel, QRect(66, 22, 150, 13), Qt::AlignLeft,
+     true, ObjectName::taxRateEdit, QRect(220, 18, 45, 21), ObjectName::taxRateStepper,
+     QRect(265, 18, 18, 21)},
+    {StepField::RefinancingRate, &TermTexts::refinancingRate, ObjectName::taxGroup, 5,
+     "Ставка рефинансирования (% годовых):", ObjectName::refinancingRateLabel,
+     QRect(13, 47, 202, 13), Qt::AlignLeft, true, ObjectName::refinancingRateEdit,
+     QRect(220, 44, 45, 21), ObjectName::refinancingRateStepper, QRect(265, 44, 18, 21)},
+    {StepField::TargetSavings, &TermTexts::targetSavings, ObjectName::taskGroup, 7,
+     "Размер сбережений (т.руб.):", ObjectName::targetLabel, QRect(34, 42, 144, 13), Qt::AlignLeft,
+     true, ObjectName::targetEdit, QRect(179, 39, 202, 21), ObjectName::targetStepper,
+     QRect(382, 38, 18, 21)},
+    {StepField::TermMonths, &TermTexts::termMonths, ObjectName::taskGroup, 9,
+     "Время формирования сбережений (мес.):", ObjectName::termLabel, QRect(32, 92, 212, 13),
+     Qt::AlignLeft, true, ObjectName::termEdit, QRect(248, 88, 133, 21), ObjectName::termStepper,
+     QRect(382, 88, 18, 21)},
+};
 
 QFont windowFont()
 {
@@ -65,32 +123,13 @@ bool textFits(const QWidget *widget, const QString &text, int width)
     return widget->fontMetrics().horizontalAdvance(text) <= width;
 }
 
-QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption, QRect rect,
-                        std::vector<QGroupBox *> &groups)
+QGroupBox *makeGroupBox(QWidget *parent, const char *name, const char *caption)
 {
     auto *group = new QGroupBox(QString::fromUtf8(caption), parent);
     group->setObjectName(QLatin1String(name));
-    group->setGeometry(rect);
-    groups.push_back(group);
     // Unnamed, a group inside another would be announced by the outer group's caption.
     group->setAccessibleName(group->title());
     return group;
-}
-
-TaskRadioButton *makeTaskButton(QWidget *parent, const char *name, const char *text, QRect rect)
-{
-    auto *button = new TaskRadioButton(QString::fromUtf8(text), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(rect);
-    button->setAutoFillBackground(true);
-    button->setBackgroundRole(QPalette::Window);
-    // The strip is sky blue whatever the desktop's colours, so its text is fixed too.
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Window, kSkyBlue);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    button->setPalette(palette);
-    return button;
 }
 
 } // namespace
@@ -125,7 +164,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     connectSignals();
     arrangeTabOrder();
 
-    QLineEdit *first = input(StepField::InitialDeposit).edit;
+    NumberField *first = input(StepField::InitialDeposit).edit;
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();
 }
@@ -155,66 +194,24 @@ void MainWindow::createControls()
     resultPanel->setObjectName(QLatin1String(ObjectName::resultPanel));
     resultPanel->setGeometry(415, 136, 337, 346);
 
-    QGroupBox *termsGroup = makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные",
-                                         {0, 0, 415, 225}, m_groups);
-    QGroupBox *taskGroup =
-        makeGroupBox(inputPanel, ObjectName::taskGroup, "Задача:", {0, 225, 415, 120}, m_groups);
+    QGroupBox *termsGroup = makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные");
+    termsGroup->setGeometry(0, 0, 415, 225);
+    m_taskChoice = new TaskChoice(inputPanel);
+    m_taskChoice->setGeometry(0, 225, 415, 120);
 
-    const TermTexts initial;
-    // A field with its initial text and the stepper at its right, both named by the label.
-    const auto addInput = [this](StepField field, const QLabel *label, const char *editName,
-                                 const std::string &text, QRect editBox, const char *stepperName,
-                                 QRect stepperBox) {
-        auto *edit = new QLineEdit(QString::fromStdString(text), label->parentWidget());
-        edit->setObjectName(QLatin1String(editName));
-        // No length limit: a pasted text is read whole, never cut to a different number.
-        edit->setMaxLength(std::numeric_limits<int>::max());
-        edit->setGeometry(editBox);
-        edit->setAccessibleName(label->text());
-        auto *stepper = new StepButtons(label->parentWidget());
-        stepper->setObjectName(QLatin1String(stepperName));
-        stepper->setGeometry(stepperBox);
-        stepper->setAccessibleName(label->text());
-        m_inputs[std::size_t(field)] = {edit, stepper};
-    };
-
-    QLabel *label =
-        addLabel(termsGroup, ObjectName::depositLabel, "Сумма вклада (руб.):", {113, 20, 105, 13});
-    addInput(StepField::InitialDeposit, label, ObjectName::depositEdit, initial.initialDeposit,
-             {222, 16, 121, 21}, ObjectName::depositStepper, {343, 16, 18, 21});
-    label = addLabel(termsGroup, ObjectName::topUpLabel,
-                     "Размер ежемесячных пополнений (руб.):", {11, 46, 207, 13}, Qt::AlignRight);
-    addInput(StepField::MonthlyTopUp, label, ObjectName::topUpEdit, initial.monthlyTopUp,
-             {222, 42, 121, 21}, ObjectName::topUpStepper, {343, 42, 18, 21});
-    label = addLabel(termsGroup, ObjectName::rateLabel,
-                     "Ставка по вкладу (% годовых):", {51, 73, 167, 13}, Qt::AlignRight, false);
-    addInput(StepField::InterestRate, label, ObjectName::rateEdit, initial.interestRate,
-             {222, 68, 45, 21}, ObjectName::rateStepper, {267, 68, 18, 21});
-    label = addLabel(termsGroup, ObjectName::capitalisationLabel,
-                     "Капитализация процентов:", {80, 98, 137, 13});
+    addInputs(termsGroup);
+    QLabel *label = addLabel(termsGroup, ObjectName::capitalisationLabel,
+                             "Капитализация процентов:", {80, 98, 137, 13});
     m_capitalisationCombo = new CapitalisationComboBox(termsGroup);
     m_capitalisationCombo->setObjectName(QLatin1String(ObjectName::capitalisationCombo));
     m_capitalisationCombo->setGeometry(222, 94, 138, 21);
-    m_capitalisationCombo->addItems({QStringLiteral("без капитализации"),
-                                     QStringLiteral("ежемесячная"),
-                                     QStringLiteral("ежеквартальная"),
-                                     QStringLiteral("полугодовая"), QStringLiteral("ежегодная")});
-    m_capitalisationCombo->setEditText(QStringLiteral("без капитализации"));
-    m_capitalisationCombo->setMaxVisibleItems(8);
     m_capitalisationCombo->setAccessibleName(label->text());
     label->setBuddy(m_capitalisationCombo);
 
-    QGroupBox *taxGroup = makeGroupBox(termsGroup, ObjectName::taxGroup,
-                                       "Параметры налогообложения:", {2, 120, 411, 103}, m_groups);
-    label = addLabel(taxGroup, ObjectName::taxRateLabel,
-                     "Ставка налогооблажения (%):", {66, 22, 150, 13});
-    addInput(StepField::TaxRate, label, ObjectName::taxRateEdit, initial.taxRate, {220, 18, 45, 21},
-             ObjectName::taxRateStepper, {265, 18, 18, 21});
-    label = addLabel(taxGroup, ObjectName::refinancingRateLabel,
-                     "Ставка рефинансирования (% годовых):", {13, 47, 202, 13});
-    addInput(StepField::RefinancingRate, label, ObjectName::refinancingRateEdit,
-             initial.refinancingRate, {220, 44, 45, 21}, ObjectName::refinancingRateStepper,
-             {265, 44, 18, 21});
+    QGroupBox *taxGroup =
+        makeGroupBox(termsGroup, ObjectName::taxGroup, "Параметры налогообложения:");
+    taxGroup->setGeometry(2, 120, 411, 103);
+    addInputs(taxGroup);
     m_taxNoteButton = new QToolButton(taxGroup);
     m_taxNoteButton->setObjectName(QLatin1String(ObjectName::taxNoteButton));
     m_taxNoteButton->setGeometry(328, 18, 28, 28);
@@ -226,26 +223,16 @@ void MainWindow::createControls()
     m_taxNoteButton->setAccessibleDescription(QStringLiteral(
         "Показывает в поле результата справку о ставках налога на доходы по вкладам"));
 
-    m_timeTaskButton = makeTaskButton(taskGroup, ObjectName::timeTaskButton,
-                                      "Определить время формирования заданного объема сбережений",
-                                      {12, 18, 388, 17});
-    m_timeTaskButton->setChecked(initial.timeTaskChosen);
-    label = addLabel(taskGroup, ObjectName::targetLabel,
-                     "Размер сбережений (т.руб.):", {34, 42, 144, 13});
-    addInput(StepField::TargetSavings, label, ObjectName::targetEdit, initial.targetSavings,
-             {179, 39, 202, 21}, ObjectName::targetStepper, {382, 38, 18, 21});
-    m_sizeTaskButton = makeTaskButton(
-        taskGroup, ObjectName::sizeTaskButton,
-        "Определить объем сбережений через заданный промежуток времени", {12, 66, 388, 17});
-    m_timeTaskButton->setPartner(m_sizeTaskButton);
-    m_sizeTaskButton->setPartner(m_timeTaskButton);
-    label = addLabel(taskGroup, ObjectName::termLabel,
-                     "Время формирования сбережений (мес.):", {32, 92, 212, 13});
-    addInput(StepField::TermMonths, label, ObjectName::termEdit, initial.termMonths,
-             {248, 88, 133, 21}, ObjectName::termStepper, {382, 88, 18, 21});
+    m_taskChoice->button(Task::Time)->setGeometry(12, 18, 388, 17);
+    m_taskChoice->button(Task::Size)->setGeometry(12, 66, 388, 17);
+    addInputs(m_taskChoice);
+    // Assistive technologies read a group in the order of its children: each task's button
+    // before that task's field.
+    m_taskChoice->button(Task::Size)->stackUnder(input(StepField::TermMonths).label);
 
-    QGroupBox *resultGroup = makeGroupBox(resultPanel, ObjectName::resultGroup,
-                                          "Результат:", {0, 0, 337, 346}, m_groups);
+    QGroupBox *resultGroup = makeGroupBox(resultPanel, ObjectName::resultGroup, "Результат:");
+    resultGroup->setGeometry(0, 0, 337, 346);
+    m_groups = {termsGroup, m_taskChoice, taxGroup, resultGroup};
     m_report = new QPlainTextEdit(resultGroup);
     m_report->setObjectName(QLatin1String(ObjectName::report));
     m_report->setGeometry(2, 15, 333, 329);
@@ -269,6 +256,28 @@ void MainWindow::createControls()
     m_scheduleAction->setEnabled(false);
     addAction(m_scheduleAction);
     m_report->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
+void MainWindow::addInputs(QWidget *group)
+{
+    const TermTexts initial;
+    for (const InputLayout &layout : kInputs) {
+        if (group->objectName() != QLatin1String(layout.group))
+            continue;
+        QLabel *label = addLabel(group, layout.labelName, layout.caption, layout.labelBox,
+                                 layout.labelAlignment, layout.labelFitsText);
+        // The field and its stepper are both named by the label.
+        auto *edit =
+            new NumberField(QString::fromStdString(initial.*layout.text), m_separator, group);
+        edit->setObjectName(QLatin1String(layout.editName));
+        edit->setGeometry(layout.editBox);
+        edit->setAccessibleName(label->text());
+        auto *stepper = new StepButtons(group);
+        stepper->setObjectName(QLatin1String(layout.stepperName));
+        stepper->setGeometry(layout.stepperBox);
+        stepper->setAccessibleName(label->text());
+        m_inputs[std::size_t(layout.field)] = {label, edit, stepper};
+    }
 }
 
 QLabel *MainWindow::addLabel(QWidget *parent, const char *name, const char *text, QRect box,
@@ -303,7 +312,8 @@ void MainWindow::fitCaptions()
         fitFont(group, windowFont,
                 [&] { return textFits(group, group->title(), group->width() - 16); });
     }
-    for (TaskRadioButton *button : {m_timeTaskButton, m_sizeTaskButton})
+    for (QRadioButton *button :
+         {m_taskChoice->button(Task::Time), m_taskChoice->button(Task::Size)})
         fitFont(button, windowFont, [&] { return button->sizeHint().width() <= button->width(); });
     const int buttonMargin =
         style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, m_calculateButton);
@@ -317,26 +327,13 @@ void MainWindow::connectSignals()
 {
     connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(m_capitalisationCombo, &CapitalisationComboBox::changed, this, &MainWindow::calculate);
-    for (TaskRadioButton *button : {m_timeTaskButton, m_sizeTaskButton}) {
-        TaskRadioButton *other = button == m_timeTaskButton ? m_sizeTaskButton : m_timeTaskButton;
-        connect(button, &QRadioButton::toggled, this, [this, button, other](bool checked) {
-            // Once the choice has changed, only the checked one is a tab stop; the other is
-            // still clickable.
-            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
-            if (!checked)
-                return;
-            other->setChecked(false);
-            calculate();
-        });
-    }
-
+    connect(m_taskChoice, &TaskChoice::taskChanged, this, &MainWindow::calculate);
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         const auto field = static_cast<StepField>(i);
-        connect(m_inputs[i].stepper, &StepButtons::stepped, this,
-                [this, field](StepDirection direction) { step(field, direction); });
-        m_inputs[i].edit->installEventFilter(this);
+        const auto stepField = [this, field](StepDirection direction) { step(field, direction); };
+        connect(m_inputs[i].stepper, &StepButtons::stepped, this, stepField);
+        connect(m_inputs[i].edit, &NumberField::stepRequested, this, stepField);
     }
-
     connect(m_taxNoteButton, &QToolButton::clicked, this, &MainWindow::showTaxNote);
     connect(m_report, &QWidget::customContextMenuRequested, this, &MainWindow::showReportMenu);
     // The window opens once the key or the menu has been handled.
@@ -346,19 +343,15 @@ void MainWindow::connectSignals()
 
 void MainWindow::arrangeTabOrder()
 {
-    QWidget *const order[] = {input(StepField::InitialDeposit).edit,
-                              input(StepField::MonthlyTopUp).edit,
-                              input(StepField::InterestRate).edit,
-                              m_capitalisationCombo,
-                              input(StepField::TaxRate).edit,
-                              input(StepField::RefinancingRate).edit,
-                              m_timeTaskButton,
-                              input(StepField::TargetSavings).edit,
-                              m_sizeTaskButton,
-                              input(StepField::TermMonths).edit,
-                              m_report,
-                              m_calculateButton};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::array<QWidget *, kTabStops> order{};
+    for (const InputLayout &layout : kInputs)
+        order[layout.tabPosition] = input(layout.field).edit;
+    order[kCapitalisationTab] = m_capitalisationCombo;
+    order[kTimeTaskTab] = m_taskChoice->button(Task::Time);
+    order[kSizeTaskTab] = m_taskChoice->button(Task::Size);
+    order[kReportTab] = m_report;
+    order[kCalculateTab] = m_calculateButton;
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
@@ -367,49 +360,24 @@ const MainWindow::SteppedInput &MainWindow::input(StepField field) const
     return m_inputs[std::size_t(field)];
 }
 
-std::string MainWindow::text(StepField field) const
+TermTexts MainWindow::termTexts() const
 {
-    return input(field).edit->text().toStdString();
+    TermTexts texts;
+    for (const InputLayout &layout : kInputs)
+        texts.*layout.text = input(layout.field).edit->text().toStdString();
+    texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
+    texts.timeTaskChosen = m_taskChoice->task() == Task::Time;
+    texts.separator = m_separator;
+    return texts;
 }
 
-int MainWindow::fieldOf(const QObject *object) const
+void MainWindow::setTermTexts(const TermTexts &texts)
 {
-    for (std::size_t i = 0; i < m_inputs.size(); ++i)
-        if (m_inputs[i].edit == object)
-            return int(i);
-    return -1;
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    const int field = fieldOf(watched);
-    if (field < 0)
-        return QWidget::eventFilter(watched, event);
-    QLineEdit *edit = m_inputs[std::size_t(field)].edit;
-
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        // The keypad's decimal key stands for the separator the numbers are read with.
-        if ((key->modifiers() & Qt::KeypadModifier) &&
-            (key->key() == Qt::Key_Period || key->key() == Qt::Key_Comma) &&
-            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            edit->insert(QString(QLatin1Char(m_separator)));
-            return true;
-        }
-        if (key->key() == Qt::Key_PageUp)
-            step(static_cast<StepField>(field), StepDirection::Up);
-        else if (key->key() == Qt::Key_PageDown)
-            step(static_cast<StepField>(field), StepDirection::Down);
-        // The key goes on to the field, which has no use for the paging keys.
-        return false;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason &&
-            reason != Qt::ActiveWindowFocusReason)
-            edit->selectAll();
-    }
-    return QWidget::eventFilter(watched, event);
+    for (const InputLayout &layout : kInputs)
+        input(layout.field).edit->setText(QString::fromStdString(texts.*layout.text));
+    m_capitalisationCombo->setItemIndex(texts.capitalisationIndex);
+    const QSignalBlocker quiet(m_taskChoice);
+    m_taskChoice->setTask(texts.timeTaskChosen ? Task::Time : Task::Size);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -441,8 +409,9 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::calculate()
 {
-    const bool timeTask = m_timeTaskButton->isChecked();
-    const StepField taskField = timeTask ? StepField::TargetSavings : StepField::TermMonths;
+    const TermTexts texts = termTexts();
+    const StepField taskField =
+        texts.timeTaskChosen ? StepField::TargetSavings : StepField::TermMonths;
     QWidget *const focused = focusWidget();
     for (const StepField field : {StepField::TargetSavings, StepField::TermMonths}) {
         input(field).edit->setEnabled(field == taskField);
@@ -452,18 +421,6 @@ void MainWindow::calculate()
     // be the report, where Enter no longer recalculates: it goes to the task's field instead.
     if (focused && !focused->isEnabled())
         input(taskField).edit->setFocus(Qt::OtherFocusReason);
-
-    TermTexts texts;
-    texts.initialDeposit = text(StepField::InitialDeposit);
-    texts.monthlyTopUp = text(StepField::MonthlyTopUp);
-    texts.interestRate = text(StepField::InterestRate);
-    texts.targetSavings = text(StepField::TargetSavings);
-    texts.termMonths = text(StepField::TermMonths);
-    texts.taxRate = text(StepField::TaxRate);
-    texts.refinancingRate = text(StepField::RefinancingRate);
-    texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
-    texts.timeTaskChosen = timeTask;
-    texts.separator = m_separator;
 
     const CalculationOutcome outcome = runCalculation(texts, m_terms);
     switch (outcome.kind) {
@@ -483,7 +440,7 @@ void MainWindow::calculate()
 
 void MainWindow::step(StepField field, StepDirection direction)
 {
-    QLineEdit *edit = input(field).edit;
+    NumberField *edit = input(field).edit;
     edit->setText(QString::fromStdString(
         steppedText(field, edit->text().toStdString(), direction, m_separator)));
     calculate();

@@ -3,6 +3,7 @@
 #include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numtext/steps.h"
+#include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 
 #include <QWidget>
@@ -16,13 +17,13 @@
 class CapitalisationComboBox;
 class QAction;
 class QGroupBox;
+class NumberField;
 class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
 class StepButtons;
-class TaskRadioButton;
+class TaskChoice;
 
 // The user's decimal separator from the system locale, when it is a single ASCII
 // character; otherwise a point.
@@ -45,16 +46,24 @@ public:
 
     void setMessagePresenter(MessagePresenter presenter);
 
+    // What a calculation reads: the seven field texts, the selected capitalisation item,
+    // the task choice and the window's decimal separator.
+    TermTexts termTexts() const;
+    // Puts the texts into the fields, the list and the task choice, as if the user had
+    // typed and chosen them, without a calculation: the report stays as it is. No item
+    // selected (-1) shows the list's text as at start. The separator stays the window's.
+    void setTermTexts(const TermTexts &texts);
+
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // One of the seven inputs that its stepper and the paging keys change.
     struct SteppedInput {
-        QLineEdit *edit = nullptr;
+        QLabel *label = nullptr;
+        NumberField *edit = nullptr;
         StepButtons *stepper = nullptr;
     };
 
@@ -67,6 +76,8 @@ private:
     };
 
     void createControls();
+    // The stepped inputs that the layout puts into this group, in its order.
+    void addInputs(QWidget *group);
     void connectSignals();
     void arrangeTabOrder();
     QLabel *addLabel(QWidget *parent, const char *name, const char *text, QRect box,
@@ -83,9 +94,6 @@ private:
     void openSchedule();
 
     const SteppedInput &input(StepField field) const;
-    std::string text(StepField field) const;
-    // The field whose edit this is, or -1.
-    int fieldOf(const QObject *object) const;
 
     const char m_separator;
     MessagePresenter m_presenter;
@@ -96,8 +104,7 @@ private:
     std::vector<PlacedLabel> m_labels;
     std::vector<QGroupBox *> m_groups;
     CapitalisationComboBox *m_capitalisationCombo = nullptr;
-    TaskRadioButton *m_timeTaskButton = nullptr;
-    TaskRadioButton *m_sizeTaskButton = nullptr;
+    TaskChoice *m_taskChoice = nullptr;
     QToolButton *m_taxNoteButton = nullptr;
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;

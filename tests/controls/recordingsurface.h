@@ -2,42 +2,46 @@
 
 #include "textdraw.h"
 
+#include <ostream>
 #include <vector>
 
 struct DrawCall {
     QString text;
-    TextRect rect; // as handed to the draw
+    QRect rect; // as handed to the draw
     QColor color;
-    TextDrawFlags flags;
+    int flags;
     QFont font;
 };
+
+// The rectangle a label measures for text, as the label's own drawing measures it.
+inline QRect measured(const QFont &font, const QString &text, QRect rect, int flags,
+                      QPaintDevice *device = nullptr)
+{
+    PainterSurface(device).drawText(text, rect, flags | Qt::TextDontPrint, font, QColor());
+    return rect;
+}
 
 // Lists every draw a label makes; measures for real so auto-sizing still works.
 class RecordingSurface : public TextSurface
 {
 public:
-    void setFont(const QFont &font, const QColor &color) override
+    void drawText(const QString &text, QRect &rect, int flags, const QFont &font,
+                  const QColor &color) override
     {
-        m_font = font;
-        m_color = color;
+        draws.push_back({text, rect, color, flags, font});
+        if (flags & Qt::TextDontPrint)
+            rect = measured(font, text, rect, flags);
     }
-    void setFontColor(const QColor &color) override { m_color = color; }
-    void drawText(const QString &text, TextRect &rect, TextDrawFlags flags) override
+    void fillRect(const QRect &rect, const QColor &color) override
     {
-        draws.push_back({text, rect, m_color, flags, m_font});
-        if (flags & TextDrawFlag::MeasureOnly)
-            rect = measureText(m_font, text, rect, flags);
-    }
-    void fillRect(const TextRect &rect, const QColor &color) override
-    {
-        fills.push_back({QString(), rect, color, {}, QFont()});
+        fills.push_back({QString(), rect, color, 0, QFont()});
     }
 
     std::vector<DrawCall> paintDraws() const
     {
         std::vector<DrawCall> painted;
         for (const DrawCall &draw : draws)
-            if (!(draw.flags & TextDrawFlag::MeasureOnly))
+            if (!(draw.flags & Qt::TextDontPrint))
                 painted.push_back(draw);
         return painted;
     }
@@ -50,19 +54,10 @@ public:
 
     std::vector<DrawCall> draws;
     std::vector<DrawCall> fills;
-
-private:
-    QFont m_font;
-    QColor m_color;
 };
 
-inline TextRect moved(TextRect rect, int dx, int dy)
+inline void PrintTo(const QRect &rect, std::ostream *os)
 {
-    rect.offset(dx, dy);
-    return rect;
-}
-
-inline void PrintTo(const TextRect &rect, std::ostream *os)
-{
-    *os << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
+    *os << "(" << rect.x() << ", " << rect.y() << " " << rect.width() << "x" << rect.height()
+        << ")";
 }

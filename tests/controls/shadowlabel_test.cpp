@@ -32,13 +32,12 @@ protected:
     }
 
     // The caption's own extent, without any shadow.
-    TextRect textExtent(const QString &text = "Abc", TextDrawFlags flags = {}) const
+    QRect textExtent(const QString &text = "Abc", int flags = Qt::TextShowMnemonic) const
     {
-        return measureText(label.font(), text, {},
-                           flags | TextDrawFlag::ExpandTabs | TextDrawFlag::MeasureOnly, nullptr);
+        return measured(label.font(), text, {}, flags | Qt::TextExpandTabs);
     }
 
-    TextRect clientRect() const { return {0, 0, label.width(), label.height()}; }
+    QRect clientRect() const { return label.rect(); }
 
     std::vector<DrawCall> paint()
     {
@@ -61,17 +60,17 @@ struct Offset {
 TEST_F(ShadowLabelTest, NewLabelHasOnePixelShadowUpAndLeftInSelectedTextColour)
 {
     EXPECT_EQ(label.shadow(), Shadow{});
-    const TextRect extent = textExtent();
-    EXPECT_EQ(label.width(), extent.right + 1);
-    EXPECT_EQ(label.height(), extent.bottom + 1);
+    const QRect extent = textExtent();
+    EXPECT_EQ(label.width(), extent.width() + 1);
+    EXPECT_EQ(label.height(), extent.height() + 1);
 
     const auto draws = paint();
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[0].rect, clientRect());
     EXPECT_EQ(draws[0].color, role(QPalette::HighlightedText));
-    EXPECT_EQ(draws[1].rect, moved(clientRect(), 1, 1));
+    EXPECT_EQ(draws[1].rect, clientRect().translated(1, 1));
     EXPECT_EQ(draws[1].color, role(QPalette::WindowText));
-    EXPECT_EQ(draws[1].flags, TextDrawFlags(TextDrawFlag::ExpandTabs));
+    EXPECT_EQ(draws[1].flags, Qt::TextExpandTabs | Qt::TextShowMnemonic);
     EXPECT_EQ(draws[1].text, "Abc");
 }
 
@@ -94,18 +93,18 @@ TEST_F(ShadowLabelTest, SingleShadowPlacesTextAndShadowAndGrowsTheLabel)
         {ShadowStyle::RightTop, ShadowSize::Long, {0, 3}, {3, -3}, {3, 3}},
         {ShadowStyle::Top, ShadowSize::Medium, {0, 2}, {0, -2}, {0, 2}},
     };
-    const TextRect extent = textExtent();
+    const QRect extent = textExtent();
     for (const Case &c : cases) {
         const Shadow shadow{c.style, QColor(10, 20, 30), c.size};
         label.setShadow(shadow);
         const std::string name = nameOf(shadow);
-        EXPECT_EQ(label.width(), extent.right + c.growth.dx) << name;
-        EXPECT_EQ(label.height(), extent.bottom + c.growth.dy) << name;
+        EXPECT_EQ(label.width(), extent.width() + c.growth.dx) << name;
+        EXPECT_EQ(label.height(), extent.height() + c.growth.dy) << name;
 
         const auto draws = paint();
         ASSERT_EQ(draws.size(), 2u) << name;
-        const TextRect text = moved(clientRect(), c.text.dx, c.text.dy);
-        EXPECT_EQ(draws[0].rect, moved(text, c.shadow.dx, c.shadow.dy)) << name;
+        const QRect text = clientRect().translated(c.text.dx, c.text.dy);
+        EXPECT_EQ(draws[0].rect, text.translated(c.shadow.dx, c.shadow.dy)) << name;
         EXPECT_EQ(draws[0].color, QColor(10, 20, 30)) << name;
         EXPECT_EQ(draws[1].rect, text) << name;
         EXPECT_EQ(draws[1].color, role(QPalette::WindowText)) << name;
@@ -115,7 +114,7 @@ TEST_F(ShadowLabelTest, SingleShadowPlacesTextAndShadowAndGrowsTheLabel)
 TEST_F(ShadowLabelTest, NoShadowDrawsTheTextOnceAtTheCorner)
 {
     label.setShadow({.style = ShadowStyle::None, .size = ShadowSize::Long});
-    EXPECT_EQ(label.width(), textExtent().right);
+    EXPECT_EQ(label.width(), textExtent().width());
     const auto draws = paint();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].rect, clientRect());
@@ -138,19 +137,19 @@ TEST_F(ShadowLabelTest, FrameDrawsItsRingsInOrderAndGrowsByThreeTimesItsSize)
     const Case cases[] = {{ShadowSize::Small, 1, small},
                           {ShadowSize::Medium, 2, medium},
                           {ShadowSize::Long, 3, longest}};
-    const TextRect extent = textExtent();
+    const QRect extent = textExtent();
     for (const Case &c : cases) {
         const Shadow shadow{.style = ShadowStyle::Frame, .size = c.size};
         label.setShadow(shadow);
         const std::string name = nameOf(shadow);
-        EXPECT_EQ(label.width(), extent.right + 3 * c.px) << name;
-        EXPECT_EQ(label.height(), extent.bottom + 3 * c.px) << name;
+        EXPECT_EQ(label.width(), extent.width() + 3 * c.px) << name;
+        EXPECT_EQ(label.height(), extent.height() + 3 * c.px) << name;
 
         const auto draws = paint();
         ASSERT_EQ(draws.size(), c.copies.size() + 1) << name;
-        const TextRect text = moved(clientRect(), c.px, c.px);
+        const QRect text = clientRect().translated(c.px, c.px);
         for (std::size_t i = 0; i < c.copies.size(); ++i) {
-            EXPECT_EQ(draws[i].rect, moved(text, c.copies[i].dx, c.copies[i].dy))
+            EXPECT_EQ(draws[i].rect, text.translated(c.copies[i].dx, c.copies[i].dy))
                 << name << " copy " << i;
             EXPECT_EQ(draws[i].color, role(QPalette::HighlightedText));
         }
@@ -164,12 +163,12 @@ TEST_F(ShadowLabelTest, DisabledLabelDrawsEmbossedTextWithoutShadow)
     label.setShadow({.style = ShadowStyle::RightBottom, .size = ShadowSize::Long});
     label.setEnabled(false);
     label.fitToText();
-    EXPECT_EQ(label.width(), textExtent().right);
-    EXPECT_EQ(label.height(), textExtent().bottom);
+    EXPECT_EQ(label.width(), textExtent().width());
+    EXPECT_EQ(label.height(), textExtent().height());
 
     const auto draws = paint();
     ASSERT_EQ(draws.size(), 2u);
-    EXPECT_EQ(draws[0].rect, moved(clientRect(), 1, 1));
+    EXPECT_EQ(draws[0].rect, clientRect().translated(1, 1));
     EXPECT_EQ(draws[0].color, role(QPalette::Light));
     EXPECT_EQ(draws[1].rect, clientRect());
     EXPECT_EQ(draws[1].color, role(QPalette::Dark));
@@ -179,13 +178,13 @@ TEST_F(ShadowLabelTest, RightAlignedFixedWidthLabelIsDrawnPixelsPlusOneToTheLeft
 {
     struct Case {
         Shadow shadow;
-        TextRect text;
+        QRect text;
     };
     const Case cases[] = {
-        {{.style = ShadowStyle::None, .size = ShadowSize::Small}, {-2, 0, 98, 20}},
-        {{.style = ShadowStyle::None, .size = ShadowSize::Long}, {-4, 0, 96, 20}},
-        {{.style = ShadowStyle::LeftTop, .size = ShadowSize::Small}, {-1, 1, 99, 21}},
-        {{.style = ShadowStyle::RightBottom, .size = ShadowSize::Medium}, {-3, 0, 97, 20}},
+        {{.style = ShadowStyle::None, .size = ShadowSize::Small}, {-2, 0, 100, 20}},
+        {{.style = ShadowStyle::None, .size = ShadowSize::Long}, {-4, 0, 100, 20}},
+        {{.style = ShadowStyle::LeftTop, .size = ShadowSize::Small}, {-1, 1, 100, 20}},
+        {{.style = ShadowStyle::RightBottom, .size = ShadowSize::Medium}, {-3, 0, 100, 20}},
     };
     label.setAutoSize(false);
     label.setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -194,7 +193,7 @@ TEST_F(ShadowLabelTest, RightAlignedFixedWidthLabelIsDrawnPixelsPlusOneToTheLeft
         label.setShadow(c.shadow);
         const auto draws = paint();
         EXPECT_EQ(draws.back().rect, c.text) << nameOf(c.shadow);
-        EXPECT_EQ(draws.back().flags, TextDrawFlag::ExpandTabs | TextDrawFlag::AlignRight);
+        EXPECT_EQ(draws.back().flags, Qt::TextExpandTabs | Qt::TextShowMnemonic | Qt::AlignRight);
     }
 }
 
@@ -203,20 +202,20 @@ TEST_F(ShadowLabelTest, AlignmentChoosesTheDrawFlagsAndTheVerticalPlace)
     label.setShadow({.style = ShadowStyle::None});
     label.setAutoSize(false);
     label.resize(100, 40);
-    const int room = 40 - textExtent().bottom;
+    const int room = 40 - textExtent().height();
     ASSERT_GT(room, 1);
     struct Case {
         const char *name;
         Qt::Alignment alignment;
         Qt::LayoutDirection direction;
-        TextDrawFlags flags;
+        int flags;
         Offset text;
     };
-    const TextDrawFlag right = TextDrawFlag::AlignRight;
-    const TextDrawFlag center = TextDrawFlag::AlignHCenter;
-    const TextDrawFlag rtl = TextDrawFlag::RightToLeft;
+    const int right = Qt::AlignRight;
+    const int center = Qt::AlignHCenter;
+    const int rtl = Qt::TextForceRightToLeft;
     const Case cases[] = {
-        {"left top", Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight, {}, {0, 0}},
+        {"left top", Qt::AlignLeft | Qt::AlignTop, Qt::LeftToRight, 0, {0, 0}},
         {"centre middle", Qt::AlignCenter, Qt::LeftToRight, center, {0, room / 2}},
         {"right bottom", Qt::AlignRight | Qt::AlignBottom, Qt::LeftToRight, right, {-2, room}},
         {"mirrored left", Qt::AlignLeft | Qt::AlignTop, Qt::RightToLeft, right | rtl, {0, 0}},
@@ -228,8 +227,8 @@ TEST_F(ShadowLabelTest, AlignmentChoosesTheDrawFlagsAndTheVerticalPlace)
         label.setLayoutDirection(c.direction);
         const auto draws = paint();
         ASSERT_EQ(draws.size(), 1u) << c.name;
-        EXPECT_EQ(draws[0].flags, c.flags | TextDrawFlag::ExpandTabs) << c.name;
-        EXPECT_EQ(draws[0].rect, moved(clientRect(), c.text.dx, c.text.dy)) << c.name;
+        EXPECT_EQ(draws[0].flags, c.flags | Qt::TextExpandTabs | Qt::TextShowMnemonic) << c.name;
+        EXPECT_EQ(draws[0].rect, clientRect().translated(c.text.dx, c.text.dy)) << c.name;
     }
 }
 
@@ -239,13 +238,13 @@ TEST_F(ShadowLabelTest, EmptyCaptionOrLoneMnemonicMarkMeasuresAsOneSpace)
         QString caption;
         bool showMnemonic;
         QString measured;
-        TextDrawFlags flags;
+        int flags;
     };
     const Case cases[] = {
-        {"", true, " ", {}},
-        {"", false, " ", TextDrawFlag::NoPrefix},
-        {"&", true, "& ", {}},
-        {"&", false, "&", TextDrawFlag::NoPrefix},
+        {"", true, " ", Qt::TextShowMnemonic},
+        {"", false, " ", 0},
+        {"&", true, "& ", Qt::TextShowMnemonic},
+        {"&", false, "&", 0},
     };
     for (const Case &c : cases) {
         label.setShowMnemonic(c.showMnemonic);
@@ -254,10 +253,12 @@ TEST_F(ShadowLabelTest, EmptyCaptionOrLoneMnemonicMarkMeasuresAsOneSpace)
         label.fitToText();
         ASSERT_FALSE(surface.draws.empty());
         EXPECT_EQ(surface.draws.back().text, c.measured) << c.caption.toStdString();
-        const TextRect extent = textExtent(c.measured, c.flags);
-        EXPECT_GT(extent.right, 0);
-        EXPECT_EQ(label.width(), extent.right + 1) << c.caption.toStdString();
-        EXPECT_EQ(label.height(), extent.bottom + 1) << c.caption.toStdString();
+        EXPECT_EQ(surface.draws.back().flags, c.flags | Qt::TextExpandTabs | Qt::TextDontPrint)
+            << c.caption.toStdString();
+        const QRect extent = textExtent(c.measured, c.flags);
+        EXPECT_GT(extent.width(), 0);
+        EXPECT_EQ(label.width(), extent.width() + 1) << c.caption.toStdString();
+        EXPECT_EQ(label.height(), extent.height() + 1) << c.caption.toStdString();
     }
     EXPECT_EQ(textExtent("& "), textExtent(" "));
 }
@@ -291,7 +292,7 @@ TEST_F(ShadowLabelTest, SettingsCarryShadowCaptionAndFontToAnotherLabel)
     EXPECT_EQ(label.caption(), "Source");
     EXPECT_EQ(label.font(), font);
     EXPECT_EQ(label.fontColor(), LabelColor(QColor(0, 128, 0)));
-    const TextRect extent = textExtent("Source");
-    EXPECT_EQ(label.width(), extent.right);
-    EXPECT_EQ(label.height(), extent.bottom + 3);
+    const QRect extent = textExtent("Source");
+    EXPECT_EQ(label.width(), extent.width());
+    EXPECT_EQ(label.height(), extent.height() + 3);
 }

@@ -1,3 +1,4 @@
+#include "recordingsurface.h"
 #include "textdraw.h"
 
 #include <QFontMetrics>
@@ -16,107 +17,110 @@ QFont testFont()
     return font;
 }
 
+QRect measure(const QString &text, QRect rect, int flags = 0)
+{
+    return measured(testFont(), text, rect, flags);
+}
+
 int widthOf(const QString &text)
 {
-    return measureText(testFont(), text, {}, TextDrawFlag::MeasureOnly | TextDrawFlag::NoPrefix)
-        .right;
+    return measure(text, {}).width();
+}
+
+QImage render(const QString &text, int flags, bool underlined = false)
+{
+    QImage image(120, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(&image, &painter);
+    QFont font = testFont();
+    font.setUnderline(underlined);
+    QRect rect(0, 0, 120, 30);
+    surface.drawText(text, rect, flags, font, Qt::black);
+    return image;
 }
 
 } // namespace
 
-TEST(TextDrawing, AmpersandMarksTheNextCharacterUnlessPrefixesAreOff)
+TEST(TextDrawing, ShownTextDropsTheMnemonicMarks)
 {
-    struct Case {
-        QString text;
-        TextDrawFlags flags;
-        QString shown;
-        std::vector<int> accelerators;
+    const std::pair<QString, QString> cases[] = {
+        {"&File", "File"}, {"Save &As", "Save As"}, {"a&&b", "a&b"},
+        {"end&", "end"},   {"plain", "plain"},
     };
-    const Case cases[] = {
-        {"&File", {}, "File", {0}},
-        {"Save &As", {}, "Save As", {5}},
-        {"a&&b", {}, "a&b", {}},
-        {"end&", {}, "end", {}},
-        {"&File", TextDrawFlag::NoPrefix, "&File", {}},
-        {"a&&b", TextDrawFlag::NoPrefix, "a&&b", {}},
-    };
-    for (const Case &c : cases) {
-        const TextLayout layout = layoutText(testFont(), c.text, {0, 0, 500, 100}, c.flags);
-        ASSERT_EQ(layout.lines.size(), 1u) << c.text.toStdString();
-        EXPECT_EQ(layout.lines[0].text, c.shown) << c.text.toStdString();
-        EXPECT_EQ(layout.lines[0].accelerators, c.accelerators) << c.text.toStdString();
-    }
+    for (const auto &[text, shown] : cases)
+        EXPECT_EQ(shownText(text), shown) << text.toStdString();
 }
 
-TEST(TextDrawing, MeasuringGivesTheExtentOfTheFormattedLines)
+TEST(TextDrawing, MeasuringKeepsTheCornerAndGivesTheExtentOfTheFormattedLines)
 {
-    const QFontMetrics metrics(testFont());
-    const int line = metrics.height();
-    const int tab = 8 * metrics.averageCharWidth();
+    const int line = QFontMetrics(testFont()).height();
     struct Case {
         const char *name;
         QString text;
-        TextRect rect;
-        TextDrawFlags flags;
-        TextRect expected;
+        QRect rect;
+        int flags;
+        QRect expected;
     };
     const Case cases[] = {
-        {"empty text has no extent", "", {5, 7, 5, 7}, {}, {5, 7, 5, 7}},
-        {"from the rectangle's corner",
-         "Abc",
-         {5, 7, 0, 0},
+        {"from the rectangle's corner", "Abc", {5, 7, 0, 0}, 0, {5, 7, widthOf("Abc"), line}},
+        {"line breaks", "Abc\nA\r\nB", {}, 0, {0, 0, widthOf("Abc"), 3 * line}},
+        {"a carriage return alone breaks the line",
+         "A\rAbc",
          {},
-         {5, 7, 5 + widthOf("Abc"), 7 + line}},
-        {"line breaks", "Abc\nA\r\nB", {0, 0, 0, 0}, {}, {0, 0, widthOf("Abc"), 3 * line}},
-        {"tab to the next stop",
-         "\tb",
-         {0, 0, 0, 0},
-         TextDrawFlag::ExpandTabs,
-         {0, 0, tab + widthOf("b"), line}},
+         0,
+         {0, 0, widthOf("Abc"), 2 * line}},
         {"word break at the right edge",
          "aaa bbb ccc",
          {0, 0, widthOf("aaa bbb") + 2, 0},
-         TextDrawFlag::WordBreak,
+         Qt::TextWordWrap,
          {0, 0, widthOf("aaa bbb"), 2 * line}},
         {"a long word keeps its line",
          "aaaaaaaa b",
          {0, 0, widthOf("aaa"), 0},
-         TextDrawFlag::WordBreak,
+         Qt::TextWordWrap,
          {0, 0, widthOf("aaaaaaaa"), 2 * line}},
-        {"accelerator mark takes no room", "&&&A", {0, 0, 0, 0}, {}, {0, 0, widthOf("&A"), line}},
+        {"accelerator mark takes no room",
+         "&&&A",
+         {},
+         Qt::TextShowMnemonic,
+         {0, 0, widthOf("&A"), line}},
+        {"right-aligned text from the left edge",
+         "Abc",
+         {5, 7, 100, 40},
+         Qt::AlignRight,
+         {5, 7, widthOf("Abc"), line}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(measureText(testFont(), c.text, c.rect, c.flags | TextDrawFlag::MeasureOnly),
-                  c.expected)
-            << c.name;
+        EXPECT_EQ(measure(c.text, c.rect, c.flags), c.expected) << c.name;
 }
 
-TEST(TextDrawing, LinesAreAlignedWithinTheRectangle)
+// Measuring and drawing place a tab alike: an auto-sized label fits the text it shows.
+TEST(TextDrawing, ExpandedTabsReachTheNextTabStop)
 {
-    const int width = widthOf("Abc");
-    const TextRect box{10, 0, 110, 50};
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, {}).lines[0].x, 10);
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, TextDrawFlag::AlignRight).lines[0].x, 110 - width);
-    EXPECT_EQ(layoutText(testFont(), "Abc", box, TextDrawFlag::AlignHCenter).lines[0].x,
-              10 + (100 - width) / 2);
+    const int flags = Qt::TextExpandTabs;
+    EXPECT_EQ(measure("a\tb", {}, flags), measure("\tb", {}, flags));
+    const int stop = measure("\tb", {}, flags).width() - widthOf("b");
+    EXPECT_GT(stop, widthOf("aa "));
+    const QRect afterStop(stop - 1, 0, 120 - stop + 1, 30);
+    EXPECT_EQ(render("a\tb", flags).copy(afterStop), render("\tb", flags).copy(afterStop));
+    EXPECT_NE(render("a\tb", flags).copy(afterStop), render("a b", flags).copy(afterStop));
 }
 
 TEST(TextDrawing, AcceleratorIsDrawnUnderlinedAndLiteralAmpersandIsDrawn)
 {
-    auto render = [](const QString &text, TextDrawFlags flags, bool underlined) {
-        QImage image(60, 30, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        PainterSurface surface(&painter, &image);
-        QFont font = testFont();
-        font.setUnderline(underlined);
-        surface.setFont(font, Qt::black);
-        TextRect rect{0, 0, 60, 30};
-        surface.drawText(text, rect, flags);
-        return image;
-    };
-    EXPECT_EQ(render("&W", {}, false), render("W", {}, true));
-    EXPECT_NE(render("&W", {}, false), render("W", {}, false));
-    EXPECT_EQ(render("&W", TextDrawFlag::NoPrefix, false), render("&&W", {}, false));
-    EXPECT_NE(render("&W", TextDrawFlag::NoPrefix, false), render("W", {}, false));
+    EXPECT_EQ(render("&W", Qt::TextShowMnemonic), render("W", 0, true));
+    EXPECT_NE(render("&W", Qt::TextShowMnemonic), render("W", 0));
+    EXPECT_EQ(render("&W", 0), render("&&W", Qt::TextShowMnemonic));
+    EXPECT_NE(render("&W", 0), render("W", 0));
+}
+
+// The label hands over the alignment as it is to be seen; right-to-left reading must not
+// mirror it a second time.
+TEST(TextDrawing, RightToLeftReadingKeepsTheVisualAlignment)
+{
+    for (const int alignment : {0, int(Qt::AlignHCenter), int(Qt::AlignRight)})
+        EXPECT_EQ(render("Abc", alignment | Qt::TextForceRightToLeft), render("Abc", alignment))
+            << alignment;
+    EXPECT_NE(render("Abc", Qt::AlignRight), render("Abc", 0));
 }

@@ -277,10 +277,9 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
 
     EXPECT_EQ(label->pos(), QPoint(66, 47));
     EXPECT_EQ(label->caption(), QUrl(makerUrl()).host());
-    const TextRect extent =
-        measureText(label->font(), label->caption(), {},
-                    TextDrawFlag::ExpandTabs | TextDrawFlag::MeasureOnly, label);
-    EXPECT_EQ(label->size(), QSize(extent.right, extent.bottom));
+    const QRect extent = measured(label->font(), label->caption(), {},
+                                  Qt::TextExpandTabs | Qt::TextShowMnemonic, label);
+    EXPECT_EQ(label->size(), extent.size());
     EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 21);
     EXPECT_TRUE(label->font().underline());
     EXPECT_EQ(label->fontColor(), LabelColor(QColor(Qt::white)));

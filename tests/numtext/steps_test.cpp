@@ -49,6 +49,12 @@ TEST(SteppedText, OneStepOnEveryField)
         {F::InterestRate, "abc", StepDirection::Up, "0,1"},
         {F::TaxRate, "abc", StepDirection::Up, "1"},
         {F::RefinancingRate, "1e400", StepDirection::Up, "0,1"},
+        // A step down that lands exactly on the threshold keeps it: only below it gives 0.
+        {F::InitialDeposit, "1001", StepDirection::Down, "1"},
+        {F::MonthlyTopUp, "101", StepDirection::Down, "1"},
+        {F::TargetSavings, "2", StepDirection::Down, "1"},
+        {F::TermMonths, "2", StepDirection::Down, "1"},
+        {F::TaxRate, "2", StepDirection::Down, "1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(steppedText(c.field, c.text, c.button, ','), c.expected)

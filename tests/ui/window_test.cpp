@@ -1,9 +1,10 @@
 #include "window_fixture.h"
 
 #include "controls/urllabel.h"
+#include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/stepbuttons.h"
-#include "ui/taskradiobutton.h"
+#include "ui/taskchoice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -52,6 +53,21 @@ QStringList withLine(QStringList lines, int index, const QString &line)
 {
     lines[index] = line;
     return lines;
+}
+
+auto members(const TermTexts &t)
+{
+    return std::tuple(t.initialDeposit, t.monthlyTopUp, t.interestRate, t.targetSavings,
+                      t.termMonths, t.taxRate, t.refinancingRate, t.capitalisationIndex,
+                      t.timeTaskChosen, t.separator);
+}
+
+QStringList linesOf(const std::vector<std::string> &lines)
+{
+    QStringList result;
+    for (const std::string &line : lines)
+        result << QString::fromStdString(line);
+    return result;
 }
 
 } // namespace
@@ -494,4 +510,73 @@ TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
     EXPECT_EQ(shellRequests[0].first, ShellVerb::Open);
     EXPECT_EQ(shellRequests[0].second, QStringLiteral("https://nakopus.example/"));
     EXPECT_TRUE(reportLines().isEmpty()); // nothing of the calculator runs
+}
+
+TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
+{
+    EXPECT_EQ(members(window->termTexts()), members(TermTexts{})) << "the texts at start";
+
+    retype(ObjectName::depositEdit, QStringLiteral("7e4"));
+    retype(ObjectName::termEdit, QStringLiteral("x"));
+    retype(ObjectName::refinancingRateEdit, QStringLiteral("7,5"));
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
+    cap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    click(control(ObjectName::sizeTaskButton));
+
+    TermTexts expected;
+    expected.initialDeposit = "7e4";
+    expected.termMonths = "x";
+    expected.refinancingRate = "7,5";
+    expected.capitalisationIndex = 1;
+    expected.timeTaskChosen = false;
+    EXPECT_EQ(members(window->termTexts()), members(expected));
+}
+
+TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
+{
+    TermTexts texts;
+    texts.initialDeposit = "70000";
+    texts.monthlyTopUp = "500";
+    texts.interestRate = "8,5";
+    texts.targetSavings = "250";
+    texts.termMonths = "24";
+    texts.taxRate = "13";
+    texts.refinancingRate = "7,5";
+    texts.capitalisationIndex = 2;
+    texts.timeTaskChosen = false;
+    window->setTermTexts(texts);
+    settle();
+
+    EXPECT_EQ(members(window->termTexts()), members(texts));
+    EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("8,5"));
+    auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
+    EXPECT_EQ(cap->currentText(), QStringLiteral("ежеквартальная"));
+    EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
+    EXPECT_TRUE(reportLines().isEmpty()) << "no calculation ran";
+    EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled());
+    EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
+    EXPECT_TRUE(boxes.empty());
+
+    // The next calculation reads them, and the list goes on from the item put in.
+    press(Qt::Key_Return);
+    DepositTerms terms;
+    EXPECT_EQ(reportLines(), linesOf(runCalculation(texts, terms).lines));
+    cap->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    EXPECT_EQ(cap->itemIndex(), 3);
+    const QStringList report = reportLines();
+
+    // No item selected: the list as at start. The window's separator stays.
+    TermTexts initial;
+    initial.separator = '.';
+    window->setTermTexts(initial);
+    settle();
+    initial.separator = ',';
+    EXPECT_EQ(members(window->termTexts()), members(initial));
+    EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализации"));
+    EXPECT_TRUE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
+    EXPECT_EQ(reportLines(), report);
+    EXPECT_TRUE(boxes.empty());
 }
