@@ -1,5 +1,5 @@
 // One stepper click in the window with its initial terms: the step, the whole calculation
-// and the repaint of the memo that shows the new report. Runs headless.
+// and the repaint of the field that shows the new report. Runs headless.
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
 #include "ui/stepbuttons.h"
@@ -17,14 +17,14 @@ namespace
 void BM_StepperClick(benchmark::State &state)
 {
     MainWindow window(',');
-    window.setMessagePresenter([](QWidget *, const MessageBox &) {});
+    window.setMessagePresenter([](QWidget *, const MessageBoxDescription &) {});
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
         state.SkipWithError("the window did not show");
         return;
     }
     auto *upDown = window.findChild<StepButtons *>(QString(ObjectName::rateStepper));
-    auto *memo = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
+    auto *report = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
     const QPoint up = upDown->mapTo(&window, QPoint(9, 4));
     const QPoint down = upDown->mapTo(&window, QPoint(9, 16));
 
@@ -33,16 +33,16 @@ void BM_StepperClick(benchmark::State &state)
     for (auto _ : state) {
         QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier,
                           upward ? up : down);
-        memo->viewport()->repaint();
+        report->viewport()->repaint();
         upward = !upward;
     }
-    if (memo->toPlainText().count(QLatin1Char('\n')) != 12)
-        state.SkipWithError("the memo does not hold the 13-line report");
+    if (report->toPlainText().count(QLatin1Char('\n')) != 12)
+        state.SkipWithError("the report field does not hold the 13 lines of a report");
 }
 BENCHMARK(BM_StepperClick)->Unit(benchmark::kMicrosecond);
 
 // The repaint alone, for comparison: what of a click is not the calculation.
-void BM_MemoRepaint(benchmark::State &state)
+void BM_ReportRepaint(benchmark::State &state)
 {
     MainWindow window(',');
     window.show();
@@ -50,12 +50,12 @@ void BM_MemoRepaint(benchmark::State &state)
         state.SkipWithError("the window did not show");
         return;
     }
-    auto *memo = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
+    auto *report = window.findChild<QPlainTextEdit *>(QString(ObjectName::report));
     QTest::keyClick(&window, Qt::Key_Return);
     for (auto _ : state)
-        memo->viewport()->repaint();
+        report->viewport()->repaint();
 }
-BENCHMARK(BM_MemoRepaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportRepaint)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -3,6 +3,16 @@
 #include "calc/interest.h"
 #include "numeric/numeric.h"
 
+InterestTax taxOnInterest(const DepositTerms &terms, double interest)
+{
+    InterestTax result;
+    if (terms.interestRate > terms.refinancingRate)
+        result.taxableIncome = roundToDouble(divide(
+            (Extended(terms.interestRate) - terms.refinancingRate) * interest, terms.interestRate));
+    result.tax = roundToDouble(Extended(result.taxableIncome) * terms.taxRate);
+    return result;
+}
+
 Projection accruePeriod(const DepositTerms &terms, std::int32_t months, Projection start)
 {
     const double gross = accruedAmount(months, start.balance, terms.interestRate);
@@ -10,12 +20,6 @@ Projection accruePeriod(const DepositTerms &terms, std::int32_t months, Projecti
     // The total collects interest before tax, whatever happens to the tax below.
     const double interest = roundToDouble(Extended(start.interest) + increment);
 
-    // Only the interest above what the refinancing rate would earn is taxed.
-    double taxable = 0;
-    if (terms.interestRate > terms.refinancingRate)
-        taxable =
-            roundToDouble(divide((Extended(terms.interestRate) - terms.refinancingRate) * increment,
-                                 terms.interestRate));
-    const double tax = roundToDouble(Extended(taxable) * terms.taxRate);
+    const double tax = taxOnInterest(terms, increment).tax;
     return {roundToDouble(Extended(gross) - tax), interest};
 }

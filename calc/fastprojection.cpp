@@ -1,6 +1,6 @@
 #include "calc/fastprojection.h"
 
-#include "calc/schedules.h"
+#include "calc/projection.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,7 +1,7 @@
 #include "calc/tasks.h"
 
 #include "calc/fastprojection.h"
-#include "calc/schedules.h"
+#include "calc/projection.h"
 #include "numeric/x87mode.h"
 
 namespace
@@ -13,11 +13,9 @@ TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection
     TaskFigures figures;
     figures.finalSavings = projection.balance;
     figures.accruedInterest = projection.interest;
-    if (terms.interestRate > terms.refinancingRate)
-        figures.taxableIncome = roundToDouble(
-            divide((Extended(terms.interestRate) - terms.refinancingRate) * figures.accruedInterest,
-                   terms.interestRate));
-    figures.tax = roundToDouble(Extended(figures.taxableIncome) * terms.taxRate);
+    const InterestTax tax = taxOnInterest(terms, figures.accruedInterest);
+    figures.taxableIncome = tax.taxableIncome;
+    figures.tax = tax.tax;
     figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
     figures.months = months;
     return figures;

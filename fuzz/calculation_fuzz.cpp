@@ -194,7 +194,7 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
 {
     const Verdict verdict = textsVerdict(texts);
     switch (outcome.kind) {
-    case CalculationOutcome::Kind::ErrorBox:
+    case CalculationOutcome::Kind::InvalidInput:
         require(outcome.lines.empty(), "the error box writes no line");
         require(verdict != Verdict::Accept, "the error box only for a text that does not convert");
         return;
@@ -246,7 +246,7 @@ void calculate(const TermTexts &texts, DepositTerms &terms)
 {
     const CalculationOutcome outcome = runCalculation(texts, terms);
     checkOutcome(outcome, texts, terms);
-    if (outcome.kind != CalculationOutcome::Kind::ErrorBox)
+    if (outcome.kind != CalculationOutcome::Kind::InvalidInput)
         checkAgainstReference(outcome, terms);
 }
 

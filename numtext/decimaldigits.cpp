@@ -2,6 +2,7 @@
 
 #include "numtext/clocale.h"
 
+#include <cmath>
 #include <cstdlib>
 
 DecimalDigits roundToDecimalDigits(long double value, int significantDigits)
@@ -21,4 +22,18 @@ DecimalDigits roundToDecimalDigits(long double value, int significantDigits)
     }
     result.exponent = static_cast<int>(std::strtol(p + 1, nullptr, 10));
     return result;
+}
+
+std::string withoutTrailingZeros(std::string digits)
+{
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    return digits;
+}
+
+std::optional<std::string> nonFiniteText(long double value)
+{
+    if (std::isfinite(value))
+        return std::nullopt;
+    return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
 }

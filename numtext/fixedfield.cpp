@@ -2,9 +2,9 @@
 
 #include "numtext/decimaldigits.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 
 namespace
 {
@@ -53,9 +53,7 @@ std::string longIntegerText(const DecimalDigits &decimal, char separator)
 
 std::string exponentText(const DecimalDigits &decimal, char separator)
 {
-    std::string digits = decimal.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
+    const std::string digits = withoutTrailingZeros(decimal.digits);
     std::string text = decimal.negative ? "-" : "";
     text += digits[0];
     if (digits.size() > 1) {
@@ -71,10 +69,8 @@ std::string exponentText(const DecimalDigits &decimal, char separator)
 
 std::string fixedNumberText(Extended value, char separator)
 {
-    // The arithmetic faults before a value stops being finite; should one arrive anyway,
-    // it is shown rather than turned into a figure.
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    if (const std::optional<std::string> text = nonFiniteText(value))
+        return *text;
 
     const DecimalDigits decimal = roundToDecimalDigits(value, 18);
     if (decimal.exponent >= 18)

@@ -2,19 +2,17 @@
 
 #include "numtext/decimaldigits.h"
 
-#include <cmath>
+#include <optional>
 
 std::string formatGeneralNumber(double value, char separator)
 {
-    if (!std::isfinite(value))
-        return std::isnan(value) ? "nan" : (value < 0 ? "-inf" : "inf");
+    if (const std::optional<std::string> text = nonFiniteText(value))
+        return *text;
     if (value == 0)
         return "0";
 
     const DecimalDigits decimal = roundToDecimalDigits(value, 15);
-    std::string digits = decimal.digits;
-    while (digits.back() == '0')
-        digits.pop_back();
+    const std::string digits = withoutTrailingZeros(decimal.digits);
     // The value is 0.d1d2... x 10^pointPosition.
     const int pointPosition = decimal.exponent + 1;
     const auto digitCount = static_cast<int>(digits.size());

@@ -6,9 +6,34 @@
 namespace
 {
 
-TaskOutcome solveTask(const DepositTerms &terms)
+// What both calculations start from: the terms read from the texts, and the chosen task
+// solved on them, or the fault that stopped it.
+struct SolvedTask {
+    std::optional<TaskOutcome> outcome;
+    std::optional<FaultKind> fault;
+};
+
+// Nothing when a text does not convert.
+std::optional<SolvedTask> readAndSolve(const TermTexts &texts, DepositTerms &terms)
 {
-    return terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms);
+    // Reading the texts and writing the figures depend on the mode as much as the tasks do.
+    ensureX87Mode();
+    if (!readTerms(texts, terms))
+        return std::nullopt;
+    try {
+        return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms),
+                          std::nullopt};
+    } catch (const ArithmeticFault &fault) {
+        return SolvedTask{std::nullopt, fault.kind()};
+    }
+}
+
+// Either calculation's outcome when a text does not convert.
+template <typename Calculation> Calculation invalidInput()
+{
+    Calculation calculation;
+    calculation.kind = Calculation::Kind::InvalidInput;
+    return calculation;
 }
 
 // The last month of the schedule when the task faults: the rows end at the month that
@@ -30,56 +55,47 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 {
-    // Reading the texts and writing the figures depend on the mode as much as the tasks do.
-    ensureX87Mode();
+    const std::optional<SolvedTask> solved = readAndSolve(texts, terms);
+    if (!solved)
+        return invalidInput<CalculationOutcome>();
     CalculationOutcome outcome;
-    if (!readTerms(texts, terms)) {
-        outcome.kind = CalculationOutcome::Kind::ErrorBox;
+    writeReportHeader(outcome.lines, terms, texts.separator);
+    if (solved->fault) {
+        // The header stays; nothing of the task reaches the report.
+        outcome.kind = CalculationOutcome::Kind::Fault;
+        outcome.fault = *solved->fault;
         return outcome;
     }
-    writeReportHeader(outcome.lines, terms, texts.separator);
-    try {
-        const TaskOutcome task = solveTask(terms);
-        outcome.task = task;
-        if (const auto *figures = std::get_if<TaskFigures>(&task))
-            writeTaskFigures(outcome.lines, *figures, texts.separator);
-        else
-            writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));
-    } catch (const ArithmeticFault &fault) {
-        // The header is already written and stays; nothing of the task reaches the report.
-        outcome.kind = CalculationOutcome::Kind::Fault;
-        outcome.fault = fault.kind();
-    }
+    const TaskOutcome &task = *solved->outcome;
+    outcome.task = task;
+    if (const auto *figures = std::get_if<TaskFigures>(&task))
+        writeTaskFigures(outcome.lines, *figures, texts.separator);
+    else
+        writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));
     return outcome;
 }
 
 ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms)
 {
-    ensureX87Mode();
+    const std::optional<SolvedTask> solved = readAndSolve(texts, terms);
+    if (!solved)
+        return invalidInput<ScheduleCalculation>();
     ScheduleCalculation calculation;
-    if (!readTerms(texts, terms)) {
-        calculation.kind = ScheduleCalculation::Kind::ErrorBox;
+    std::int32_t lastMonth = 0;
+    if (solved->fault) {
+        lastMonth = lastMonthBeforeFault(terms);
+    } else if (const std::optional<std::int32_t> months = scheduleMonths(*solved->outcome)) {
+        lastMonth = *months;
+    } else {
+        ReportLines notice;
+        writeTaskNotice(notice, std::get<TaskNotice>(*solved->outcome));
+        calculation.kind = ScheduleCalculation::Kind::Notice;
+        calculation.noticeLine = notice.front();
         return calculation;
     }
-    std::optional<FaultKind> taskFault;
-    std::optional<std::int32_t> lastMonth;
-    try {
-        const TaskOutcome task = solveTask(terms);
-        lastMonth = scheduleMonths(task);
-        if (!lastMonth) {
-            ReportLines notice;
-            writeTaskNotice(notice, std::get<TaskNotice>(task));
-            calculation.kind = ScheduleCalculation::Kind::Notice;
-            calculation.noticeLine = notice.front();
-            return calculation;
-        }
-    } catch (const ArithmeticFault &fault) {
-        taskFault = fault.kind();
-        lastMonth = lastMonthBeforeFault(terms);
-    }
-    calculation.schedule.emplace(terms, *lastMonth);
+    calculation.schedule.emplace(terms, lastMonth);
     calculation.fault = calculation.schedule->fault();
     if (!calculation.fault)
-        calculation.fault = taskFault;
+        calculation.fault = solved->fault;
     return calculation;
 }

@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-// The whole calculation without widgets: texts in, memo lines (or the error box) out.
+// The whole calculation without widgets: texts in, report lines (or the input error) out.
 struct CalculationOutcome {
     enum class Kind {
-        Report,   // lines is the complete report (figures or a notice)
-        ErrorBox, // a text did not convert: lines is empty, the memo keeps its text
-        Fault,    // lines holds the header only; fault names what stopped the task
+        Report,       // lines is the complete report (figures or a notice)
+        InvalidInput, // a text did not convert: lines is empty, the shown report stays
+        Fault,        // lines holds the header only; fault names what stopped the task
     };
     Kind kind = Kind::Report;
     ReportLines lines;
@@ -31,9 +31,9 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms);
 // task, then the rows for months 1 … scheduleMonths of the task's outcome.
 struct ScheduleCalculation {
     enum class Kind {
-        Schedule, // schedule holds the rows; fault, when set, ended them
-        ErrorBox, // a text did not convert
-        Notice,   // an outcome without a schedule: noticeLine is the report's line for it
+        Schedule,     // schedule holds the rows; fault, when set, ended them
+        InvalidInput, // a text did not convert
+        Notice,       // an outcome without a schedule: noticeLine is the report's line for it
     };
     Kind kind = Kind::Schedule;
     std::optional<Schedule> schedule;

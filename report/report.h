@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// The report is a list of UTF-8 lines, appended in order to the result memo.
+// The report is a list of UTF-8 lines, appended in order to the window's report.
 using ReportLines = std::vector<std::string>;
 
 inline constexpr const char *kErrorBoxCaption = "Ошибка";

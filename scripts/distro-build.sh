@@ -99,15 +99,14 @@ in_root "$build_root" bash -c "
     bash scripts/install-deps.sh >/dev/null
     bash scripts/install-deps.sh lintian >/dev/null
     echo '== the test build, warnings as errors'
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAKOPUS_WERROR=ON >/dev/null
+    cmake --preset test >/dev/null
     nice -n 10 cmake --build build -j2 >build.log 2>&1 || { tail -n 60 build.log; exit 1; }
     nice -n 10 ctest --test-dir build --output-on-failure -j2 >ctest.log 2>&1 ||
         { tail -n 80 ctest.log; exit 1; }
     grep -E 'tests passed|tests failed' ctest.log
     bash scripts/package-test.sh build
     echo '== the package build'
-    cmake -S . -B build-package -DNAKOPUS_BUILD_TESTS=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
-        >/dev/null
+    cmake --preset package >/dev/null
     nice -n 10 cmake --build build-package -j2 >build-package.log 2>&1 ||
         { tail -n 60 build-package.log; exit 1; }
     (cd build-package && cpack -G DEB >/dev/null)

@@ -19,8 +19,8 @@ timeout=10
 
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNAKOPUS_FUZZ=ON \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+# clang with libFuzzer, the core instrumented (CMakePresets.json, fuzz/CMakeLists.txt).
+cmake --preset fuzz >/dev/null
 cmake --build build-fuzz -j"$jobs"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"

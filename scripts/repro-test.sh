@@ -21,8 +21,7 @@ build() {
     local src=$work/$1/src out=$3
     mkdir -p "$src"
     git archive --format=tar HEAD | tar -C "$src" -xf -
-    TZ=$2 cmake -S "$src" -B "$out" -DNAKOPUS_BUILD_TESTS=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
-        >/dev/null
+    TZ=$2 cmake -S "$src" --preset package -B "$out" >/dev/null
     TZ=$2 cmake --build "$out" -j"$(nproc)" >"$work/$1/build.log" 2>&1 ||
         { tail -n 40 "$work/$1/build.log"; exit 1; }
     (cd "$out" && TZ=$2 cpack -G DEB >/dev/null)

@@ -26,13 +26,9 @@ done
 bash scripts/install-deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
     gcc-mingw-w64-x86-64-posix mingw-w64-tools googletest
 
-# GoogleTest is built from Debian's sources: the installed one is built for Linux.
-cmake -S . -B build-windows -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DNAKOPUS_BUILD_GUI=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
-    -DNAKOPUS_GTEST_SOURCE=/usr/src/googletest \
-    -DNAKOPUS_WERROR="$werror"
+# GoogleTest is built from Debian's sources: the installed one is built for Linux
+# (CMakePresets.json).
+cmake --preset windows -DNAKOPUS_WERROR="$werror"
 cmake --build build-windows -j"$(nproc)"
 
 # The window and the packages need Qt for Windows, which scripts/windows-qt.sh builds once
@@ -42,11 +38,7 @@ if [ "$build_qt" = yes ]; then
 fi
 if qt_prefix="$(bash scripts/windows-qt.sh --print-prefix)"; then
     # Qt's own toolchain file chains to ours, wherever Qt itself was configured from.
-    "$qt_prefix/bin/qt-cmake" -S . -B build-windows-qt -G Ninja \
-        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release \
-        -DNAKOPUS_BUILD_TESTS=OFF -DNAKOPUS_BUILD_BENCHMARKS=OFF \
-        -DNAKOPUS_WERROR="$werror" >/dev/null
+    "$qt_prefix/bin/qt-cmake" -S . --preset windows-qt -DNAKOPUS_WERROR="$werror" >/dev/null
     cmake --build build-windows-qt -j"$(nproc)"
     bash scripts/windows-package.sh build-windows-qt "$qt_prefix"
 else

@@ -269,8 +269,11 @@ class CaseMaker:
         schedule = rng.random() < 0.15
         options = []
         cap = rng.random()
-        if cap < 0.9:
+        if cap < 0.6:
             options.append(['--cap', str(rng.randint(-1, 4))])
+        elif cap < 0.9:
+            options.append(['--capitalisation', rng.choice(
+                ['none', 'monthly', 'quarterly', 'half-yearly', 'yearly'])])
         elif cap < 0.95:
             options.append(['--cap', rng.choice(['5', 'x', '', '01', '-0'])])
         task = rng.random()
@@ -278,11 +281,13 @@ class CaseMaker:
             options.append(['--task', 'time' if time_task else 'size'])
         elif task < 0.93:
             options.append(['--task', rng.choice(['', 'Time', 'sizes'])])
-        fields = [('--begin', 10**7, 2), ('--renewal', 10**5, 2), ('--profit', 30, 3),
-                  ('--target', 10**4, 3), ('--tax', 100, 2), ('--refin', 30, 2)]
-        for option, whole_max, decimals in fields:
+        # Each field under its name or its earlier one.
+        fields = [(('--deposit', '--begin'), 10**7, 2), (('--top-up', '--renewal'), 10**5, 2),
+                  (('--rate', '--profit'), 30, 3), (('--target',), 10**4, 3),
+                  (('--tax',), 100, 2), (('--refinancing-rate', '--refin'), 30, 2)]
+        for names, whole_max, decimals in fields:
             if rng.random() < 0.6:
-                options.append([option, self.real(sep, whole_max, decimals)])
+                options.append([rng.choice(names), self.real(sep, whole_max, decimals)])
         if rng.random() < 0.6:
             # A schedule has a row for each month: keep most of them short.
             options.append(['--term', self.whole(120 if schedule else 1300)])

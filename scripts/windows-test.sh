@@ -35,7 +35,7 @@ if [ -z "$linux_tool" ]; then
     linux_tool=build/tools/nakopus-report
     if [ ! -x "$linux_tool" ]; then
         bash scripts/install-deps.sh
-        [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        [ -f build/CMakeCache.txt ] || cmake --preset default
         cmake --build build -j"$(nproc)" --target nakopus-report
     fi
 fi

@@ -9,9 +9,11 @@
 #include "report/scheduletexts.h"
 #include "tools/console.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,16 +22,17 @@
 namespace
 {
 
-constexpr int kExitErrorBox = 2;
+constexpr int kExitInvalidInput = 2;
 constexpr int kExitFault = 3;
 constexpr int kExitNoSchedule = 4;
 constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
 
 const char *const kUsage =
-    "usage: nakopus-report [--sep C] [--begin T] [--renewal T] [--profit T] [--cap N]\n"
-    "                      [--task time|size] [--target T] [--term T] [--tax T] [--refin T]\n"
-    "                      [--schedule | --yield]\n"
+    "usage: nakopus-report [--sep C] [--deposit T] [--top-up T] [--rate T]\n"
+    "                      [--capitalisation none|monthly|quarterly|half-yearly|yearly]\n"
+    "                      [--task time|size] [--target T] [--term T] [--tax T]\n"
+    "                      [--refinancing-rate T] [--schedule | --yield]\n"
     "       nakopus-report [--sep C] --compare FILE\n"
     "       nakopus-report --help | --version\n";
 
@@ -39,27 +42,54 @@ const char *const kHelp =
     "keeps the window's initial text. With --schedule, prints the savings month by month\n"
     "as CSV (UTF-8, fields separated by ';') instead.\n"
     "\n"
-    "  --sep C        decimal separator (default: the locale's)\n"
-    "  --begin T      initial deposit, roubles\n"
-    "  --renewal T    monthly top-up, roubles\n"
-    "  --profit T     deposit rate, % a year\n"
-    "  --cap N        capitalisation: 0 none (also -1: no item chosen), 1 monthly,\n"
-    "                 2 quarterly, 3 half-yearly, 4 yearly\n"
-    "  --task time|size  when the savings pass the target, or what they are after the term\n"
-    "  --target T     target, thousands of roubles (time task)\n"
-    "  --term T       term, months (size task)\n"
-    "  --tax T        tax rate, %\n"
-    "  --refin T      refinancing rate, %\n"
-    "  --schedule     print the schedule instead of the report\n"
-    "  --yield        add the effective annual yield, before and after tax, to a report\n"
-    "                 with figures\n"
-    "  --compare FILE print the comparison table of a saved comparison (.nakopus) as CSV\n"
-    "  --help         print this help\n"
-    "  --version      print the version\n"
+    "  --sep C               decimal separator (default: the locale's)\n"
+    "  --deposit T           initial deposit, roubles\n"
+    "  --top-up T            monthly top-up, roubles\n"
+    "  --rate T              deposit rate, % a year\n"
+    "  --capitalisation none|monthly|quarterly|half-yearly|yearly\n"
+    "                        how often interest is capitalised (default: none)\n"
+    "  --task time|size      when the savings pass the target, or what they are after\n"
+    "                        the term\n"
+    "  --target T            target, thousands of roubles (time task)\n"
+    "  --term T              term, months (size task)\n"
+    "  --tax T               tax rate, %\n"
+    "  --refinancing-rate T  refinancing rate, %\n"
+    "  --schedule            print the schedule instead of the report\n"
+    "  --yield               add the effective annual yield, before and after tax, to a\n"
+    "                        report with figures\n"
+    "  --compare FILE        print the comparison table of a saved comparison (.nakopus)\n"
+    "                        as CSV\n"
+    "  --help                print this help\n"
+    "  --version             print the version\n"
+    "\n"
+    "The earlier names are still accepted: --begin, --renewal, --profit, --refin, and\n"
+    "--cap N with the list's item, 0 none to 4 yearly (-1, no item, is none).\n"
     "\n"
     "Exit status: 0 done; 2 a text does not convert; 3 a floating-point fault ended the\n"
     "task or the schedule; 4 (--schedule) the outcome has no schedule; 5 (--compare) the\n"
     "file cannot be read or is not a comparison this version opens; 64 bad usage.\n";
+
+// The options that set a field's text, each under its name and, where it had one, the
+// earlier name that scripts may still use.
+struct TextOption {
+    std::string_view name;
+    std::string_view earlierName;
+    std::string TermTexts::*field;
+};
+
+constexpr TextOption kTextOptions[] = {
+    {"--deposit", "--begin", &TermTexts::initialDeposit},
+    {"--top-up", "--renewal", &TermTexts::monthlyTopUp},
+    {"--rate", "--profit", &TermTexts::interestRate},
+    {"--target", {}, &TermTexts::targetSavings},
+    {"--term", {}, &TermTexts::termMonths},
+    {"--tax", {}, &TermTexts::taxRate},
+    {"--refinancing-rate", "--refin", &TermTexts::refinancingRate},
+};
+
+// The capitalisation list's items in order, as --capitalisation names them.
+constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarterly", "half-yearly",
+                                                     "yearly"};
 
 int usage()
 {
@@ -67,10 +97,10 @@ int usage()
     return kExitUsage;
 }
 
-int errorBox()
+int invalidInput()
 {
     std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
-    return kExitErrorBox;
+    return kExitInvalidInput;
 }
 
 int fault(FaultKind kind)
@@ -84,8 +114,8 @@ int printReport(const TermTexts &texts, bool withYield)
 {
     DepositTerms terms;
     CalculationOutcome outcome = runCalculation(texts, terms);
-    if (outcome.kind == CalculationOutcome::Kind::ErrorBox)
-        return errorBox();
+    if (outcome.kind == CalculationOutcome::Kind::InvalidInput)
+        return invalidInput();
     // After the report's own lines, so that they stay byte for byte what they were.
     if (withYield && outcome.kind == CalculationOutcome::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
@@ -103,8 +133,8 @@ int printSchedule(const TermTexts &texts)
     DepositTerms terms;
     ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
     switch (calculation.kind) {
-    case ScheduleCalculation::Kind::ErrorBox:
-        return errorBox();
+    case ScheduleCalculation::Kind::InvalidInput:
+        return invalidInput();
     case ScheduleCalculation::Kind::Notice:
         std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
         return kExitNoSchedule;
@@ -194,26 +224,24 @@ int runTool(const std::vector<std::string> &arguments)
             return usage();
         const std::string &value = arguments[i++];
         termsGiven = termsGiven || (option != "--sep" && option != "--compare");
-        if (option == "--sep") {
+        const auto textOption = std::find_if(
+            std::begin(kTextOptions), std::end(kTextOptions), [option](const TextOption &o) {
+                return option == o.name || (!o.earlierName.empty() && option == o.earlierName);
+            });
+        if (textOption != std::end(kTextOptions)) {
+            texts.*textOption->field = value;
+        } else if (option == "--sep") {
             if (value.size() != 1)
                 return usage();
             texts.separator = value[0];
-        } else if (option == "--begin") {
-            texts.initialDeposit = value;
-        } else if (option == "--renewal") {
-            texts.monthlyTopUp = value;
         } else if (option == "--compare") {
             comparisonFile = value;
-        } else if (option == "--profit") {
-            texts.interestRate = value;
-        } else if (option == "--target") {
-            texts.targetSavings = value;
-        } else if (option == "--term") {
-            texts.termMonths = value;
-        } else if (option == "--tax") {
-            texts.taxRate = value;
-        } else if (option == "--refin") {
-            texts.refinancingRate = value;
+        } else if (option == "--capitalisation") {
+            const auto name =
+                std::find(std::begin(kCapitalisationNames), std::end(kCapitalisationNames), value);
+            if (name == std::end(kCapitalisationNames))
+                return usage();
+            texts.capitalisationIndex = int(name - std::begin(kCapitalisationNames));
         } else if (option == "--cap") {
             if (value.size() == 2 && value == "-1")
                 texts.capitalisationIndex = -1;

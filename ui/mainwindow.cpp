@@ -424,7 +424,7 @@ void MainWindow::calculate()
 
     const CalculationOutcome outcome = runCalculation(texts, m_terms);
     switch (outcome.kind) {
-    case CalculationOutcome::Kind::ErrorBox:
+    case CalculationOutcome::Kind::InvalidInput:
         showMessage(inputErrorBox());
         return;
     case CalculationOutcome::Kind::Report:
@@ -446,7 +446,7 @@ void MainWindow::step(StepField field, StepDirection direction)
     calculate();
 }
 
-void MainWindow::showMessage(const MessageBox &box)
+void MainWindow::showMessage(const MessageBoxDescription &box)
 {
     // A calculation runs inside a key filter, a mouse handler or a list's signals; a modal
     // box opened there would run its own event loop in the middle of them. It opens as soon

@@ -88,7 +88,7 @@ private:
     void step(StepField field, StepDirection direction);
     void showTaxNote();
     void showLines(const std::vector<std::string> &lines);
-    void showMessage(const MessageBox &box);
+    void showMessage(const MessageBoxDescription &box);
     void showReportMenu(const QPoint &position);
     void rememberSchedule(const TaskOutcome &task);
     void openSchedule();

@@ -3,20 +3,20 @@
 #include "report/report.h"
 #include "ui/title.h"
 
-void showModalMessageBox(QWidget *parent, const MessageBox &box)
+void showModalMessageBox(QWidget *parent, const MessageBoxDescription &box)
 {
     QMessageBox message(box.icon, box.caption, box.text, QMessageBox::Ok, parent);
     message.setWindowModality(Qt::ApplicationModal);
     message.exec();
 }
 
-MessageBox inputErrorBox()
+MessageBoxDescription inputErrorBox()
 {
     return {QString::fromUtf8(kErrorBoxCaption), QString::fromUtf8(kErrorBoxMessage),
             QMessageBox::NoIcon};
 }
 
-MessageBox faultReportBox(FaultKind fault)
+MessageBoxDescription faultReportBox(FaultKind fault)
 {
     QString text;
     switch (fault) {

@@ -7,8 +7,8 @@
 
 #include <functional>
 
-// One modal message: caption, text, icon; it always has a single OK button.
-struct MessageBox {
+// The description of one modal message: caption, text, icon; it always has a single OK button.
+struct MessageBoxDescription {
     QString caption;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -16,13 +16,13 @@ struct MessageBox {
 
 // Shows a message box and returns once the user has closed it. The window takes one as
 // a setting, so tests can record the boxes instead of waiting for a user.
-using MessagePresenter = std::function<void(QWidget *parent, const MessageBox &box)>;
+using MessagePresenter = std::function<void(QWidget *parent, const MessageBoxDescription &box)>;
 
 // The real, modal box.
-void showModalMessageBox(QWidget *parent, const MessageBox &box);
+void showModalMessageBox(QWidget *parent, const MessageBoxDescription &box);
 
 // The box for input that does not convert.
-MessageBox inputErrorBox();
+MessageBoxDescription inputErrorBox();
 
 // The general error report for a floating-point fault that stopped a calculation.
-MessageBox faultReportBox(FaultKind fault);
+MessageBoxDescription faultReportBox(FaultKind fault);

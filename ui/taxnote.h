@@ -2,7 +2,7 @@
 
 #include <array>
 
-// The reference note on how interest on rouble deposits is taxed, one memo line each.
+// The reference note on how interest on rouble deposits is taxed, one report line each.
 inline constexpr std::array<const char *, 7> kTaxNoteLines = {
     "  Ставки по налогу на доходы физических лиц",
     "",

@@ -1,7 +1,7 @@
 #include "calc/accrual.h"
 #include "calc/interest.h"
 #include "numeric/numeric.h"
-#include "terms_fixture.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 

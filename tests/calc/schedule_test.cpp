@@ -1,6 +1,7 @@
+#include "calc/projection.h"
 #include "calc/schedule.h"
-#include "calc/schedules.h"
-#include "terms_fixture.h"
+#include "figurebits.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 
@@ -16,43 +17,6 @@
 
 namespace
 {
-
-constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly,
-                                     Capitalisation::Quarterly, Capitalisation::HalfYearly,
-                                     Capitalisation::Yearly};
-
-std::uint64_t bits(double value)
-{
-    return std::bit_cast<std::uint64_t>(value);
-}
-
-// The 80 bits of an extended value; the padding after them carries nothing.
-std::string bits(Extended value)
-{
-    char bytes[10];
-    std::memcpy(bytes, &value, sizeof bytes);
-    return std::string(bytes, sizeof bytes);
-}
-
-// Empty when the figures agree in every bit, else what differs.
-std::string differences(const TaskFigures &row, const TaskFigures &expected)
-{
-    std::ostringstream out;
-    out.precision(17);
-    if (row.months != expected.months)
-        out << " months " << row.months << " vs " << expected.months;
-    if (bits(row.accruedInterest) != bits(expected.accruedInterest))
-        out << " interest " << row.accruedInterest << " vs " << expected.accruedInterest;
-    if (bits(row.taxableIncome) != bits(expected.taxableIncome))
-        out << " taxable " << row.taxableIncome << " vs " << expected.taxableIncome;
-    if (bits(row.tax) != bits(expected.tax))
-        out << " tax " << row.tax << " vs " << expected.tax;
-    if (bits(row.netProfit) != bits(expected.netProfit))
-        out << " net profit " << double(row.netProfit) << " vs " << double(expected.netProfit);
-    if (bits(row.finalSavings) != bits(expected.finalSavings))
-        out << " savings " << row.finalSavings << " vs " << expected.finalSavings;
-    return out.str();
-}
 
 struct Fault {
     std::int32_t month;
@@ -79,7 +43,7 @@ void expectRowsOfTheSizeTask(Schedule &schedule, const std::string &name)
     const DepositTerms &terms = schedule.terms();
     for (std::int32_t m = 1; m <= schedule.months(); ++m) {
         const ScheduleRow &row = schedule.row(m);
-        EXPECT_EQ(differences(row.figures, reference::savingsFigures(terms, m)), "")
+        EXPECT_EQ(figureDifferences(row.figures, reference::savingsFigures(terms, m)), "")
             << name << ", month " << m;
         EXPECT_EQ(bits(schedule.savings(m)), bits(row.figures.finalSavings))
             << name << ", month " << m;
@@ -104,7 +68,7 @@ TEST(Schedule, RowsAreTheSizeTaskBitForBitInEveryMode)
         {"negative rate and top-up", 10000, -300, -0.05, 0.11, 0.35},
     };
     for (const Base &base : bases) {
-        for (Capitalisation mode : kModes) {
+        for (Capitalisation mode : kAllModes) {
             DepositTerms terms = depositTerms(mode, base.begin, base.renewal);
             terms.interestRate = base.profit;
             terms.refinancingRate = base.refin;
@@ -129,15 +93,15 @@ TEST(Schedule, TheCheapSavingsMatchTheSizeTaskToTheBound)
     for (std::int32_t m = 25; m < kMaxTermMonths - 1; m += 97)
         months.push_back(m);
     months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
-    for (Capitalisation mode : kModes) {
+    for (Capitalisation mode : kAllModes) {
         const DepositTerms terms = depositTerms(mode, 50000, 100);
         Schedule schedule(terms, kMaxTermMonths);
         ASSERT_EQ(schedule.months(), kMaxTermMonths);
         for (std::int32_t m : months)
             EXPECT_EQ(bits(schedule.savings(m)), bits(savingsFigures(terms, m).finalSavings))
                 << "mode " << int(mode) << ", month " << m;
-        EXPECT_EQ(differences(schedule.row(kMaxTermMonths).figures,
-                              savingsFigures(terms, kMaxTermMonths)),
+        EXPECT_EQ(figureDifferences(schedule.row(kMaxTermMonths).figures,
+                                    savingsFigures(terms, kMaxTermMonths)),
                   "");
     }
 }

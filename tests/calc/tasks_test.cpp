@@ -1,5 +1,5 @@
 #include "calc/tasks.h"
-#include "terms_fixture.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 
@@ -7,20 +7,6 @@
 
 namespace
 {
-
-// The window's initial terms: 50000 roubles, no top-up, 10 %, tax 35 %, refinancing 11 %,
-// target 100 thousand.
-DepositTerms initialTerms(Capitalisation mode = Capitalisation::None)
-{
-    DepositTerms terms;
-    terms.initialDeposit = 50000;
-    terms.interestRate = 0.1;
-    terms.taxRate = 0.35;
-    terms.refinancingRate = 0.11;
-    terms.targetSavings = 100000;
-    terms.capitalisation = mode;
-    return terms;
-}
 
 struct Figures {
     std::int32_t months;

@@ -1,6 +1,6 @@
 #include "calc/tasks.h"
 #include "calc/yield.h"
-#include "terms_fixture.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,6 @@
 
 namespace
 {
-
-constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly,
-                                     Capitalisation::Quarterly, Capitalisation::HalfYearly,
-                                     Capitalisation::Yearly};
 
 // The payments grown at an annual yield by powers of their own, not by the search's
 // recurrence: the deposit for m months, the top-up of the end of month b for m - b.
@@ -43,7 +39,7 @@ void expectReproduces(std::optional<Extended> yield, Extended finalSum, const De
 
 TEST(EffectiveYield, WithoutTopUpsIsTheGrowthOfTheDepositAnnualised)
 {
-    for (Capitalisation mode : kModes) {
+    for (Capitalisation mode : kAllModes) {
         for (std::int32_t months : {1, 5, 12, 37, 240, 1200}) {
             const DepositTerms terms = depositTerms(mode, 50000);
             const std::string name =

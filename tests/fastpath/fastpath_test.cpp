@@ -1,8 +1,10 @@
 // The fast tasks against the straightforward ones: the same bits in every figure, the same
 // month, the same notice, the same fault.
 #include "calc/fastprojection.h"
-#include "calc/schedules.h"
+#include "calc/projection.h"
 #include "calc/tasks.h"
+#include "figurebits.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +23,10 @@
 namespace
 {
 
-static_assert(LDBL_MANT_DIG == 64);
-
-// The 80 bits of an extended value; the padding after them carries nothing.
-std::array<unsigned char, 10> extendedBits(Extended value)
-{
-    std::array<unsigned char, 10> bits;
-    std::memcpy(bits.data(), &value, bits.size());
-    return bits;
-}
-
 std::string hex(double value)
 {
     std::ostringstream out;
-    out << std::hex << std::bit_cast<std::uint64_t>(value) << " (" << value << ")";
+    out << std::hex << bits(value) << " (" << value << ")";
     return out.str();
 }
 
@@ -51,27 +43,14 @@ struct Outcome {
         if (kind != other.kind)
             return false;
         switch (kind) {
-        case kFigures: {
-            const TaskFigures &a = figures, &b = other.figures;
-            return a.months == b.months &&
-                   std::bit_cast<std::uint64_t>(a.accruedInterest) ==
-                       std::bit_cast<std::uint64_t>(b.accruedInterest) &&
-                   std::bit_cast<std::uint64_t>(a.taxableIncome) ==
-                       std::bit_cast<std::uint64_t>(b.taxableIncome) &&
-                   std::bit_cast<std::uint64_t>(a.tax) == std::bit_cast<std::uint64_t>(b.tax) &&
-                   extendedBits(a.netProfit) == extendedBits(b.netProfit) &&
-                   std::bit_cast<std::uint64_t>(a.finalSavings) ==
-                       std::bit_cast<std::uint64_t>(b.finalSavings);
-        }
+        case kFigures:
+            return figureDifferences(figures, other.figures).empty();
         case kNotice:
             return notice == other.notice;
         case kFault:
             return fault == other.fault;
         case kProjection:
-            return std::bit_cast<std::uint64_t>(balance) ==
-                       std::bit_cast<std::uint64_t>(other.balance) &&
-                   std::bit_cast<std::uint64_t>(interest) ==
-                       std::bit_cast<std::uint64_t>(other.interest);
+            return bits(balance) == bits(other.balance) && bits(interest) == bits(other.interest);
         }
         return false;
     }
@@ -172,10 +151,6 @@ DepositTerms makeTerms(Capitalisation mode, double begin, double renewal, double
     return terms;
 }
 
-constexpr Capitalisation kModes[] = {Capitalisation::None, Capitalisation::Monthly,
-                                     Capitalisation::Quarterly, Capitalisation::HalfYearly,
-                                     Capitalisation::Yearly};
-
 struct Base {
     const char *name;
     double begin, renewal, profit, refin, tax;
@@ -207,7 +182,7 @@ const std::int32_t kMonths[] = {0,  1,  2,  3,  4,  5,  6,  7,  11, 12,
 TEST(FastProjection, MatchesProjectSavingsBitForBit)
 {
     for (const Base &base : kBases) {
-        for (Capitalisation mode : kModes) {
+        for (Capitalisation mode : kAllModes) {
             const DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
             std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
@@ -231,7 +206,7 @@ TEST(FastProjection, MatchesProjectSavingsBitForBit)
 TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
 {
     for (const Base &base : kBases) {
-        for (Capitalisation mode : kModes) {
+        for (Capitalisation mode : kAllModes) {
             const DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
             ProjectionCache cache(terms);
@@ -240,8 +215,7 @@ TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
                 if (expected.kind == Outcome::kFault)
                     continue; // balance() leaves the order of faults to the straight projection
                 const double balance = cache.balance(m).balance;
-                EXPECT_EQ(std::bit_cast<std::uint64_t>(balance),
-                          std::bit_cast<std::uint64_t>(expected.balance))
+                EXPECT_EQ(bits(balance), bits(expected.balance))
                     << base.name << ", " << m << " months, " << describe(terms);
             }
         }
@@ -251,7 +225,7 @@ TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
 TEST(FastTasks, SizeTaskFiguresMatchTheReferenceTask)
 {
     for (const Base &base : kBases) {
-        for (Capitalisation mode : kModes) {
+        for (Capitalisation mode : kAllModes) {
             DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
             std::vector<std::int32_t> months(std::begin(kMonths), std::end(kMonths));
@@ -319,7 +293,7 @@ TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
          makeTerms(Capitalisation::None, 1000, 0, 0.12, 0, 1, 2000),
          notice(TaskNotice::TargetNotReached)},
     };
-    for (Capitalisation mode : kModes) {
+    for (Capitalisation mode : kAllModes) {
         cases.push_back({"zero rate, negative refin: invalid at 0 months",
                          makeTerms(mode, 10000, 1000, 0, -0.01, 0.35, 1e6),
                          fault(FaultKind::InvalidOperation)});
@@ -392,7 +366,7 @@ TEST(FastTasks, RandomTermsMatchTheReferenceTasks)
     };
 
     for (int i = 0; i < 2500; ++i) {
-        const Capitalisation mode = kModes[random() % 5];
+        const Capitalisation mode = kAllModes[random() % 5];
         const double begin = chance(0.1) ? 0 : chance(0.05) ? -roubles(0, 1e5) : roubles(0, 1e6);
         const double renewal = chance(0.3) ? 0 : chance(0.05) ? -roubles(0, 1e3) : roubles(0, 5e4);
         const double refin = percent(0, 25);

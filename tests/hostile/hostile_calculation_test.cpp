@@ -1,6 +1,7 @@
 // Hostile texts in the fields, through the whole calculation: each gives the error box,
 // a report, a notice or a fault named in advance, and nothing else.
 #include "hangwatchdog.h"
+#include "noticetexts.h"
 #include "report/calculation.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ using Field = std::string TermTexts::*;
 
 const std::string kMegabyte(1 << 20, '0');
 
-enum class Expect { ErrorBox, Report, Fault };
+enum class Expect { InvalidInput, Report, Fault };
 
 struct Case {
     std::string name;
@@ -43,9 +44,6 @@ TermTexts sizeTask(std::vector<std::pair<Field, std::string>> changes, int capIn
 }
 
 const std::string kMonths121 = "Продолжительность сбережений:        121 мес.";
-const std::string kNoGrowth = "Отсутствует источник увеличения сбережений.";
-const std::string kNotReached = "Заданный объем сбережений не достигается за 1200 мес.";
-const std::string kTermTooLong = "Срок сбережений не должен превышать 1200 мес.";
 
 std::string months(const std::string &field)
 {
@@ -66,8 +64,8 @@ void expectOutcome(const Case &c)
     }();
 
     switch (c.expect) {
-    case Expect::ErrorBox:
-        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::ErrorBox) << c.name;
+    case Expect::InvalidInput:
+        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::InvalidInput) << c.name;
         EXPECT_TRUE(outcome.lines.empty()) << c.name;
         break;
     case Expect::Report:
@@ -88,15 +86,16 @@ void expectOutcome(const Case &c)
 
 } // namespace
 
-TEST(HostileTexts, EmptyAndBlankFieldsGiveTheErrorBox)
+TEST(HostileTexts, EmptyAndBlankFieldsDoNotConvert)
 {
     const Field realFields[] = {&TermTexts::initialDeposit, &TermTexts::monthlyTopUp,
                                 &TermTexts::interestRate,   &TermTexts::targetSavings,
                                 &TermTexts::taxRate,        &TermTexts::refinancingRate};
     for (const char *text : {"", " ", "   "}) {
         for (const Field field : realFields)
-            expectOutcome({"blank real field", timeTask({{field, text}}), Expect::ErrorBox});
-        expectOutcome({"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::ErrorBox});
+            expectOutcome({"blank real field", timeTask({{field, text}}), Expect::InvalidInput});
+        expectOutcome(
+            {"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::InvalidInput});
         // The field of the other task is not read.
         expectOutcome({"blank term, time task",
                        timeTask({{&TermTexts::termMonths, text}}),
@@ -114,7 +113,7 @@ TEST(HostileTexts, AMegabyteInAFieldIsReadInOnePass)
     const std::string ones(1 << 20, '1');
     const std::string blanks(1 << 20, ' ');
     const Case cases[] = {
-        {"1 MB of blanks", timeTask({{&TermTexts::initialDeposit, blanks}}), Expect::ErrorBox},
+        {"1 MB of blanks", timeTask({{&TermTexts::initialDeposit, blanks}}), Expect::InvalidInput},
         {"1 MB of zeros before 50000",
          timeTask({{&TermTexts::initialDeposit, kMegabyte + "50000"}}),
          Expect::Report,
@@ -123,11 +122,12 @@ TEST(HostileTexts, AMegabyteInAFieldIsReadInOnePass)
          timeTask({{&TermTexts::initialDeposit, "50000" + blanks}}),
          Expect::Report,
          {{8, kMonths121}}},
-        {"a million-digit rate", timeTask({{&TermTexts::interestRate, ones}}), Expect::ErrorBox},
+        {"a million-digit rate", timeTask({{&TermTexts::interestRate, ones}}),
+         Expect::InvalidInput},
         {"a rate of 10^-1048577",
          timeTask({{&TermTexts::interestRate, "0," + kMegabyte + "1"}}),
          Expect::Report,
-         {{3, "Ставка по вкладу:                   0,00 %"}, {8, kNoGrowth}}},
+         {{3, "Ставка по вкладу:                   0,00 %"}, {8, kNoGrowthLine}}},
         {"a million-digit fraction",
          timeTask({{&TermTexts::interestRate, "10," + ones}}),
          Expect::Report,
@@ -136,7 +136,7 @@ TEST(HostileTexts, AMegabyteInAFieldIsReadInOnePass)
          sizeTask({{&TermTexts::termMonths, kMegabyte + "12"}}),
          Expect::Report,
          {{8, months("        12")}}},
-        {"a million-digit term", sizeTask({{&TermTexts::termMonths, ones}}), Expect::ErrorBox},
+        {"a million-digit term", sizeTask({{&TermTexts::termMonths, ones}}), Expect::InvalidInput},
         {"1 MB of zeros after a hex prefix",
          sizeTask({{&TermTexts::termMonths, "$" + kMegabyte}}),
          Expect::Report,
@@ -153,11 +153,11 @@ TEST(HostileTexts, NamesAndPrefixesOfOtherNumberSyntaxesAreNotNumbers)
           "$",     "$10",   "-",     "+",    "1e4932",   "1E5000", "1e500", "1 000",
           "1_000", "1e3e3", "1,2,3", "--1",  "+-1",      "e5",     "\xff",  "5\t"})
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::ErrorBox});
+                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::InvalidInput});
     for (const char *text : {"0x", "$", "x", "-", "+", "12,5", "1e3", "12 ", "0x1G", "$100000000",
                              "2147483648", "-2147483649", "nan"})
         expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
-                       Expect::ErrorBox});
+                       Expect::InvalidInput});
     // The edges of what does read.
     expectOutcome({"term 0x10",
                    sizeTask({{&TermTexts::termMonths, "0x10"}}),
@@ -179,11 +179,11 @@ TEST(HostileTexts, NamesAndPrefixesOfOtherNumberSyntaxesAreNotNumbers)
                    Expect::Report,
                    {{8, kMonths121}}});
     expectOutcome({"a target beyond the double range once in roubles",
-                   timeTask({{&TermTexts::targetSavings, "1e306"}}), Expect::ErrorBox});
+                   timeTask({{&TermTexts::targetSavings, "1e306"}}), Expect::InvalidInput});
     expectOutcome({"a rate of 1E-4999 reads as 0",
                    timeTask({{&TermTexts::interestRate, "1E-4999"}}),
                    Expect::Report,
-                   {{8, kNoGrowth}}});
+                   {{8, kNoGrowthLine}}});
 }
 
 TEST(HostileTexts, OnlyTheRegionalSeparatorCounts)
@@ -196,16 +196,16 @@ TEST(HostileTexts, OnlyTheRegionalSeparatorCounts)
     expectOutcome({"lone comma as the rate",
                    timeTask({{&TermTexts::interestRate, ","}}),
                    Expect::Report,
-                   {{8, kNoGrowth}}});
+                   {{8, kNoGrowthLine}}});
     for (const char *text : {".", "10.5", ".5", "10,5.", "10,,5"})
         expectOutcome({std::string("rate ") + text, timeTask({{&TermTexts::interestRate, text}}),
-                       Expect::ErrorBox});
+                       Expect::InvalidInput});
 
     TermTexts point = timeTask({{&TermTexts::interestRate, "."}});
     point.separator = '.';
-    expectOutcome({"lone point under a point locale", point, Expect::Report, {{8, kNoGrowth}}});
+    expectOutcome({"lone point under a point locale", point, Expect::Report, {{8, kNoGrowthLine}}});
     point.interestRate = "10,5";
-    expectOutcome({"a comma under a point locale", point, Expect::ErrorBox});
+    expectOutcome({"a comma under a point locale", point, Expect::InvalidInput});
 }
 
 TEST(HostileTexts, DigitsOfOtherScriptsAreNotDigits)
@@ -225,9 +225,9 @@ TEST(HostileTexts, DigitsOfOtherScriptsAreNotDigits)
     };
     for (const char *text : texts) {
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::ErrorBox});
+                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::InvalidInput});
         expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
-                       Expect::ErrorBox});
+                       Expect::InvalidInput});
     }
 }
 
@@ -254,11 +254,11 @@ TEST(HostileTexts, TheEndsOfTheTermRange)
     expectOutcome({"2147483647 months",
                    sizeTask({{&TermTexts::termMonths, "2147483647"}}),
                    Expect::Report,
-                   {{8, kTermTooLong}}});
+                   {{8, kTermTooLongLine}}});
     expectOutcome({"1201 months",
                    sizeTask({{&TermTexts::termMonths, "1201"}}, 1),
                    Expect::Report,
-                   {{8, kTermTooLong}}});
+                   {{8, kTermTooLongLine}}});
     expectOutcome({"1200 months",
                    sizeTask({{&TermTexts::termMonths, "1200"}}, 1),
                    Expect::Report,
@@ -337,7 +337,7 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
     expectOutcome({"a zero rate, a negative refinancing rate and no growth",
                    timeTask({{&TermTexts::interestRate, "0"}, {&TermTexts::refinancingRate, "-1"}}),
                    Expect::Report,
-                   {{8, kNoGrowth}}});
+                   {{8, kNoGrowthLine}}});
 }
 
 TEST(HostileTexts, AnUnreachableTargetEndsTheSearch)
@@ -345,7 +345,7 @@ TEST(HostileTexts, AnUnreachableTargetEndsTheSearch)
     expectOutcome({"a target of 10^300 thousand",
                    timeTask({{&TermTexts::targetSavings, "1e300"}}, 0),
                    Expect::Report,
-                   {{8, kNotReached}}});
+                   {{8, kTargetNotReachedLine}}});
     expectOutcome({"a target below minus the deposit",
                    timeTask({{&TermTexts::targetSavings, "-1e300"}}, 1),
                    Expect::Report,

@@ -2,6 +2,7 @@
 // error box, a report, a notice or a reported fault named in advance, and none hangs the
 // window.
 #include "hangwatchdog.h"
+#include "noticetexts.h"
 #include "window_fixture.h"
 
 #include "ui/stepbuttons.h"
@@ -27,9 +28,9 @@ struct Case {
     QString line8 = {}; // the first line after the header, when the outcome has one
 };
 
-const QString kNoGrowth = QStringLiteral("Отсутствует источник увеличения сбережений.");
-const QString kNotReached = QStringLiteral("Заданный объем сбережений не достигается за 1200 мес.");
-const QString kTermTooLong = QStringLiteral("Срок сбережений не должен превышать 1200 мес.");
+const QString kNoGrowth = QString::fromUtf8(kNoGrowthLine);
+const QString kNotReached = QString::fromUtf8(kTargetNotReachedLine);
+const QString kTermTooLong = QString::fromUtf8(kTermTooLongLine);
 
 QString months(const char *field)
 {
@@ -74,7 +75,7 @@ protected:
         press(Qt::Key_Down); // monthly
         retype(ObjectName::targetEdit, QStringLiteral("1e300"));
         compute("the 1200-month search");
-        EXPECT_EQ(memoLines().value(7), kNotReached);
+        EXPECT_EQ(reportLines().value(7), kNotReached);
         retype(ObjectName::targetEdit, QStringLiteral("100"));
     }
 
@@ -86,7 +87,7 @@ protected:
             paste(c.field, c.text);
         else
             retype(c.field, c.text);
-        const QStringList memoBefore = memoLines();
+        const QStringList reportBefore = reportLines();
         boxes.clear();
         compute(c.name);
 
@@ -94,16 +95,16 @@ protected:
         case Expect::ErrorBox:
             ASSERT_EQ(boxes.size(), 1u) << c.name;
             EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные")) << c.name;
-            EXPECT_EQ(memoLines(), memoBefore) << c.name;
+            EXPECT_EQ(reportLines(), reportBefore) << c.name;
             break;
         case Expect::Report:
             EXPECT_TRUE(boxes.empty()) << c.name;
-            EXPECT_EQ(memoLines().value(7), c.line8) << c.name;
+            EXPECT_EQ(reportLines().value(7), c.line8) << c.name;
             break;
         case Expect::Fault:
             ASSERT_EQ(boxes.size(), 1u) << c.name;
             EXPECT_EQ(boxes[0].icon, QMessageBox::Critical) << c.name;
-            EXPECT_EQ(memoLines().size(), 7) << c.name;
+            EXPECT_EQ(reportLines().size(), 7) << c.name;
             break;
         }
         retype(c.field, before);
@@ -169,11 +170,11 @@ TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)
     retype(ObjectName::rateEdit, QStringLiteral("12"));
     retype(ObjectName::taxRateEdit, QStringLiteral("-35"));
     compute();
-    EXPECT_EQ(memoLines().value(10),
+    EXPECT_EQ(reportLines().value(10),
               QStringLiteral("Сумма налога:                     -42,00 руб."));
     retype(ObjectName::taxRateEdit, QStringLiteral("2000"));
     compute();
-    EXPECT_EQ(memoLines().value(11),
+    EXPECT_EQ(reportLines().value(11),
               QStringLiteral("Чистая прибыль:                  -960,00 руб."));
 
     // A zero rate against a negative refinancing rate divides 0 by 0 in the first period.
@@ -183,7 +184,7 @@ TEST_F(HostileWindowTest, TaxAndRefinancingRatesOutsideTheUsualRange)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               QStringLiteral("Недопустимая операция при вычислении с плавающей точкой."));
-    EXPECT_EQ(memoLines().size(), 7);
+    EXPECT_EQ(reportLines().size(), 7);
 }
 
 TEST_F(HostileWindowTest, SteppersAtTheEndsOfTheFieldsRanges)
@@ -202,14 +203,14 @@ TEST_F(HostileWindowTest, SteppersAtTheEndsOfTheFieldsRanges)
     retype(ObjectName::termEdit, QStringLiteral("2147483647"));
     clickUp(ObjectName::termStepper);
     EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("2147483647"));
-    EXPECT_EQ(memoLines().value(7), kTermTooLong);
+    EXPECT_EQ(reportLines().value(7), kTermTooLong);
     retype(ObjectName::termEdit, QStringLiteral("-2147483648"));
     clickDown(ObjectName::termStepper);
     EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("0"));
     field(ObjectName::termEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageDown);
     EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("0"));
-    EXPECT_EQ(memoLines().value(7), months("         0"));
+    EXPECT_EQ(reportLines().value(7), months("         0"));
 }
 
 TEST_F(HostileWindowTest, AStepperAtTheEndOfItsPositionStepsNoFurther)

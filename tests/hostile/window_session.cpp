@@ -52,7 +52,7 @@ void retype(QWidget *window, const char *name, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-int memoLineCount(QWidget *window)
+int reportLineCount(QWidget *window)
 {
     return control<QPlainTextEdit>(window, ObjectName::report)->document()->blockCount();
 }
@@ -60,18 +60,18 @@ int memoLineCount(QWidget *window)
 void runSession(QWidget *window, const int &boxes)
 {
     QTest::mouseClick(control<QPushButton>(window, ObjectName::calculateButton), Qt::LeftButton);
-    check(memoLineCount(window) == 13, "the Compute button writes the report");
+    check(reportLineCount(window) == 13, "the Compute button writes the report");
 
     auto *profit = control<QLineEdit>(window, ObjectName::rateEdit);
     profit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(profit, Qt::Key_Return);
-    check(memoLineCount(window) == 13, "Enter in a field writes the report");
+    check(reportLineCount(window) == 13, "Enter in a field writes the report");
 
     auto *cap = control<QComboBox>(window, ObjectName::capitalisationCombo);
     cap->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cap, Qt::Key_Down);
     QTest::keyClicks(cap, QStringLiteral("x"));
-    check(memoLineCount(window) == 13, "the capitalisation list recalculates");
+    check(reportLineCount(window) == 13, "the capitalisation list recalculates");
 
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::timeTaskButton), Qt::LeftButton);
@@ -109,7 +109,7 @@ void runSession(QWidget *window, const int &boxes)
     QTest::mouseClick(control<QRadioButton>(window, ObjectName::sizeTaskButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     check(boxes == 2, "the fault is reported");
-    check(memoLineCount(window) == 7, "a fault leaves the header");
+    check(reportLineCount(window) == 7, "a fault leaves the header");
 
     window->close();
 }

@@ -1,5 +1,5 @@
+#include "calc/projection.h"
 #include "calc/schedule.h"
-#include "calc/schedules.h"
 #include "numeric/x87mode.h"
 #include "numtext/fixedfield.h"
 #include "numtext/generalnumber.h"

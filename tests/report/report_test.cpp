@@ -1,3 +1,4 @@
+#include "noticetexts.h"
 #include "report/calculation.h"
 
 #include <gtest/gtest.h>
@@ -87,10 +88,9 @@ TEST(Report, NoticesFollowTheSeparatorDirectly)
     tooLong.timeTaskChosen = false;
     tooLong.termMonths = "1201";
     const Case cases[] = {
-        {"no growth", noGrowth, "Отсутствует источник увеличения сбережений."},
-        {"target never reached", neverReached,
-         "Заданный объем сбережений не достигается за 1200 мес."},
-        {"term too long", tooLong, "Срок сбережений не должен превышать 1200 мес."},
+        {"no growth", noGrowth, kNoGrowthLine},
+        {"target never reached", neverReached, kTargetNotReachedLine},
+        {"term too long", tooLong, kTermTooLongLine},
     };
     for (const Case &c : cases) {
         const CalculationOutcome outcome = calculate(c.texts);
@@ -119,7 +119,7 @@ TEST(Report, ATextThatDoesNotConvertWritesNothing)
     TermTexts texts;
     texts.interestRate = "abc";
     const CalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::ErrorBox);
+    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::InvalidInput);
     EXPECT_TRUE(outcome.lines.empty());
 }
 

@@ -118,7 +118,7 @@ TEST(ScheduleCalculation, OutcomesWithoutASchedule)
 
     TermTexts badText;
     badText.interestRate = "abc";
-    EXPECT_EQ(scheduleOf(badText).kind, ScheduleCalculation::Kind::ErrorBox);
+    EXPECT_EQ(scheduleOf(badText).kind, ScheduleCalculation::Kind::InvalidInput);
 }
 
 // The rows stop before the month whose figures fault, with the fault the report names.

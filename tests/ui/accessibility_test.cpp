@@ -125,7 +125,7 @@ TEST_F(AccessibilityTest, TheTaxNoteButtonsPressShowsTheNote)
     ASSERT_NE(note, nullptr);
     ASSERT_TRUE(actionNames(note).contains(QAccessibleActionInterface::pressAction()));
     doAction(note, QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(memoLines().value(0), QString::fromUtf8(kTaxNoteLines[0]));
+    EXPECT_EQ(reportLines().value(0), QString::fromUtf8(kTaxNoteLines[0]));
 }
 
 TEST_F(AccessibilityTest, TaskButtonsAreRadioButtonsWhoseCheckedStateFollowsTheChoice)
@@ -150,13 +150,13 @@ TEST_F(AccessibilityTest, TaskButtonsAreRadioButtonsWhoseCheckedStateFollowsTheC
     ASSERT_EQ(actionNames(time).value(0), QAccessibleActionInterface::pressAction());
     doAction(time, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(checked(), std::pair(true, false));
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
 
     // Pressing the checked one changes nothing and runs nothing.
     control<QPlainTextEdit>(ObjectName::report)->clear();
     doAction(time, QAccessibleActionInterface::pressAction());
     EXPECT_EQ(checked(), std::pair(true, false));
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -177,7 +177,7 @@ TEST_F(AccessibilityTest, StepperActionsStepTheirFieldExactlyAsTheArrowsDo)
             control<QPlainTextEdit>(ObjectName::report)->clear();
             doAction(stepper, action);
             const QString actedText = field(s.field)->text();
-            const QStringList actedReport = memoLines();
+            const QStringList actedReport = reportLines();
 
             field(s.field)->setText(start);
             control<QPlainTextEdit>(ObjectName::report)->clear();
@@ -190,7 +190,7 @@ TEST_F(AccessibilityTest, StepperActionsStepTheirFieldExactlyAsTheArrowsDo)
             EXPECT_EQ(actedText, field(s.field)->text())
                 << s.stepper << ' ' << action.toStdString();
             EXPECT_FALSE(actedReport.isEmpty()) << s.stepper << " recalculates";
-            EXPECT_EQ(actedReport, memoLines()) << s.stepper << ' ' << action.toStdString();
+            EXPECT_EQ(actedReport, reportLines()) << s.stepper << ' ' << action.toStdString();
         }
     }
     EXPECT_TRUE(boxes.empty());
@@ -220,5 +220,5 @@ TEST_F(AccessibilityTest, TheLinksPressActionMakesTheRequestAClickMakes)
     EXPECT_EQ(shellRequests[1], shellRequests[0]);
     EXPECT_EQ(shellRequests[1].first, ShellVerb::Open);
     EXPECT_EQ(shellRequests[1].second, QStringLiteral("https://nakopus.example/"));
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
 }

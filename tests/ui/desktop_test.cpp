@@ -76,7 +76,7 @@ TEST_F(DesktopTest, TabOntoTheUncheckedTaskChecksItAndCalculates)
     EXPECT_EQ(focusName(), QString(ObjectName::sizeTaskButton));
     EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
     EXPECT_FALSE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
-    EXPECT_EQ(memoLines().value(7), kSizeTaskLine);
+    EXPECT_EQ(reportLines().value(7), kSizeTaskLine);
 }
 
 TEST_F(DesktopTest, ShiftTabOntoTheUncheckedTaskChecksItAndCalculates)
@@ -84,7 +84,7 @@ TEST_F(DesktopTest, ShiftTabOntoTheUncheckedTaskChecksItAndCalculates)
     for (int i = 0; i < 4; ++i)
         press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(focusName(), QString(ObjectName::sizeTaskButton));
-    EXPECT_EQ(memoLines().value(7), kSizeTaskLine);
+    EXPECT_EQ(reportLines().value(7), kSizeTaskLine);
 }
 
 TEST_F(DesktopTest, TabOntoTheCheckedTaskRunsNothing)
@@ -92,7 +92,7 @@ TEST_F(DesktopTest, TabOntoTheCheckedTaskRunsNothing)
     for (int i = 0; i < 6; ++i)
         press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QString(ObjectName::timeTaskButton));
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
 }
 
 TEST_F(DesktopTest, ArrowKeysMoveBetweenTheTasksAndCheckThem)
@@ -108,7 +108,7 @@ TEST_F(DesktopTest, ArrowKeysMoveBetweenTheTasksAndCheckThem)
         press(key);
         EXPECT_EQ(focusName(), QString(task)) << task;
         EXPECT_TRUE(control<QRadioButton>(task)->isChecked()) << task;
-        EXPECT_EQ(memoLines().value(7),
+        EXPECT_EQ(reportLines().value(7),
                   task == ObjectName::sizeTaskButton ? kSizeTaskLine : kTimeTaskLine)
             << task;
     }
@@ -122,11 +122,11 @@ TEST_F(DesktopTest, EnterInTheOtherTasksFieldLeavesTheFocusWhereEnterStillCalcul
         press(Qt::Key_Backtab, Qt::ShiftModifier);
     ASSERT_EQ(focusName(), QString(ObjectName::termEdit));
     press(Qt::Key_Return);
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
     EXPECT_EQ(focusName(), QString(ObjectName::targetEdit));
 
     press(Qt::Key_Return);
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
     press(Qt::Key_PageUp);
     EXPECT_EQ(field(ObjectName::targetEdit)->text(), QStringLiteral("101"));
 }

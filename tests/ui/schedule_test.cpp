@@ -82,7 +82,7 @@ protected:
     // The number field of a report line, as the report writes it.
     QString reportFigure(int line) const
     {
-        return memoLines().value(line).mid(30).section(QLatin1Char(' '), 0, -2).trimmed();
+        return reportLines().value(line).mid(30).section(QLatin1Char(' '), 0, -2).trimmed();
     }
 
     // The schedule of the size task for the given deposit, top-up, rate and term, under

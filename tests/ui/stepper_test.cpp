@@ -85,7 +85,7 @@ TEST_F(WindowTest, EachArrowStepsItsFieldAndRecalculates)
 
         EXPECT_EQ(field(c.field)->text(), QString::fromUtf8(c.expected))
             << c.field << " from " << c.text << (c.button == StepDirection::Up ? " up" : " down");
-        EXPECT_FALSE(memoLines().isEmpty()) << c.field << " from " << c.text;
+        EXPECT_FALSE(reportLines().isEmpty()) << c.field << " from " << c.text;
     }
     EXPECT_TRUE(boxes.empty());
 }
@@ -94,8 +94,8 @@ TEST_F(WindowTest, AStepReportsTheNewFigures)
 {
     clickUp(ObjectName::rateStepper);
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
-    EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
-    EXPECT_EQ(memoLines().size(), 13);
+    EXPECT_EQ(reportLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
+    EXPECT_EQ(reportLines().size(), 13);
 }
 
 TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
@@ -103,7 +103,7 @@ TEST_F(WindowTest, PagingKeysStepTheFocusedFieldWhateverTheModifiers)
     field(ObjectName::rateEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_PageUp);
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
-    EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
+    EXPECT_EQ(reportLines().value(2), QStringLiteral("Ставка по вкладу:                  10,10 %"));
 
     const std::pair<Qt::KeyboardModifiers, const char *> steps[] = {
         {Qt::ControlModifier, "10"},
@@ -140,14 +140,14 @@ TEST_F(WindowTest, PagingKeysOutsideTheFieldsStepNothing)
          {ObjectName::depositEdit, ObjectName::rateEdit, ObjectName::taxRateEdit})
         EXPECT_EQ(field(name)->isModified(), false) << name;
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10"));
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
 }
 
 TEST_F(WindowTest, TheTermCanBeSteppedBeforeTheFirstRunWhichThenDisablesIt)
 {
     clickUp(ObjectName::termStepper);
     EXPECT_EQ(field(ObjectName::termEdit)->text(), QStringLiteral("13"));
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
     EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_FALSE(control(ObjectName::termStepper)->isEnabled());
 
@@ -163,7 +163,7 @@ TEST_F(WindowTest, AStepWritesItsFieldEvenWhenAnotherFieldFails)
     clickUp(ObjectName::rateStepper);
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,1"));
     EXPECT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
 }
 
 // The stepper control on its own, in a window of its own.

@@ -39,7 +39,8 @@ void WindowTest::SetUp()
     });
 
     window = std::make_unique<MainWindow>(',');
-    window->setMessagePresenter([this](QWidget *, const MessageBox &box) { boxes.push_back(box); });
+    window->setMessagePresenter(
+        [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
     window->show();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -139,7 +140,7 @@ void WindowTest::retype(const char *name, const QString &text)
     ASSERT_EQ(edit->text(), text) << name;
 }
 
-QStringList WindowTest::memoLines() const
+QStringList WindowTest::reportLines() const
 {
     const QString text = control<QPlainTextEdit>(ObjectName::report)->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));

@@ -60,14 +60,14 @@ protected:
     // Gives a field the focus from the keyboard and replaces its text by typing.
     void retype(const char *name, const QString &text);
 
-    QStringList memoLines() const;
+    QStringList reportLines() const;
     QString focusName() const;
 
     // Handles the next real modal window (the watchdog then does not complain).
     void expectModal(std::function<void(QWidget *)> inspect);
 
     std::unique_ptr<MainWindow> window;
-    std::vector<MessageBox> boxes;
+    std::vector<MessageBoxDescription> boxes;
     // What the window asked the desktop to open: recorded, never carried out.
     std::vector<std::pair<ShellVerb, QString>> shellRequests;
 

@@ -72,9 +72,9 @@ QStringList linesOf(const std::vector<std::string> &lines)
 
 } // namespace
 
-TEST_F(WindowTest, StartsWithEmptyMemoAllInputsEnabledAndNoCapitalisationItemSelected)
+TEST_F(WindowTest, StartsWithEmptyReportAllInputsEnabledAndNoCapitalisationItemSelected)
 {
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
     for (const char *name : kSteppedFields)
         EXPECT_TRUE(field(name)->isEnabled()) << name;
     for (const char *name : kSteppers)
@@ -246,7 +246,7 @@ TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
         control<QPlainTextEdit>(ObjectName::report)->clear();
         field(name)->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        EXPECT_EQ(memoLines(), kDefaultReport) << name;
+        EXPECT_EQ(reportLines(), kDefaultReport) << name;
     }
     EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_FALSE(control(ObjectName::termStepper)->isEnabled());
@@ -255,19 +255,19 @@ TEST_F(WindowTest, EnterInAFieldRunsTheCalculation)
     control<QPlainTextEdit>(ObjectName::report)->clear();
     field(ObjectName::rateEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, EnterInTheMemoBreaksTheLineInsteadOfCalculating)
+TEST_F(WindowTest, EnterInTheReportBreaksTheLineInsteadOfCalculating)
 {
-    auto *memo = control<QPlainTextEdit>(ObjectName::report);
-    click(memo);
+    auto *report = control<QPlainTextEdit>(ObjectName::report);
+    click(report);
     ASSERT_EQ(focusName(), QString(ObjectName::report));
     type(QStringLiteral("ab"));
     press(Qt::Key_Return);
     type(QStringLiteral("cd"));
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(report->toPlainText(), QStringLiteral("ab\ncd"));
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled()) << "no calculation ran";
 }
 
@@ -283,8 +283,8 @@ TEST_F(WindowTest, PickingACapitalisationSelectsTheItemAndRecalculatesOnce)
     EXPECT_FALSE(cap->view()->isVisible());
     EXPECT_EQ(cap->itemIndex(), 2);
     EXPECT_EQ(cap->currentText(), QStringLiteral("ежеквартальная"));
-    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
-    EXPECT_EQ(memoLines().size(), 13);
+    EXPECT_EQ(reportLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+    EXPECT_EQ(reportLines().size(), 13);
     EXPECT_EQ(cap->count(), 5);
 
     // Each pick is one run: with a bad rate every run shows one error box.
@@ -310,13 +310,13 @@ TEST_F(WindowTest, TypingIntoTheCapitalisationLeavesNoItemSelectedEvenOnAnItemsT
     EXPECT_EQ(cap->itemIndex(), -1);
     EXPECT_EQ(cap->currentText(), QStringLiteral("ежемесячная"));
     // No item selected: the capitalisation picked last still holds.
-    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+    EXPECT_EQ(reportLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
 
     press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QString(ObjectName::taxRateEdit));
     EXPECT_EQ(cap->itemIndex(), -1);
     press(Qt::Key_Return);
-    EXPECT_EQ(memoLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
+    EXPECT_EQ(reportLines().value(3), QStringLiteral("Капитализация процентов: ежеквартальная"));
 }
 
 TEST_F(WindowTest, EveryChangeOfTheCapitalisationTextIsOneRun)
@@ -354,7 +354,7 @@ TEST_F(WindowTest, TheTaskChoiceSwitchesTheTaskFieldsAndRunsOnlyWhenItChanges)
                              QStringLiteral("Чистая прибыль:                  5000,00 руб."),
                              QStringLiteral("Сумма сбережений:               55000,00 руб."),
                          };
-    EXPECT_EQ(memoLines(), sizeReport);
+    EXPECT_EQ(reportLines(), sizeReport);
 
     field(ObjectName::rateEdit)->setText(QStringLiteral("abc"));
     click(control(ObjectName::sizeTaskButton));
@@ -364,14 +364,14 @@ TEST_F(WindowTest, TheTaskChoiceSwitchesTheTaskFieldsAndRunsOnlyWhenItChanges)
     click(control(ObjectName::timeTaskButton));
     EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
     EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
     EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheMemo)
+TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheReport)
 {
     press(Qt::Key_Return);
-    ASSERT_EQ(memoLines(), kDefaultReport);
+    ASSERT_EQ(reportLines(), kDefaultReport);
 
     retype(ObjectName::taxRateEdit, QStringLiteral("1.5"));
     click(control(ObjectName::calculateButton));
@@ -379,12 +379,12 @@ TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheMemo)
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Ошибка"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные"));
     EXPECT_EQ(boxes[0].icon, QMessageBox::NoIcon);
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
 
     click(control(ObjectName::taxNoteButton));
     click(control(ObjectName::sizeTaskButton));
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(memoLines(), kTaxNote);
+    EXPECT_EQ(reportLines(), kTaxNote);
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled())
         << "enabled states follow the task anyway";
     EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
@@ -395,7 +395,7 @@ TEST_F(WindowTest, ABadTextInTheOtherTasksFieldDoesNotMatter)
     retype(ObjectName::termEdit, QStringLiteral("abc"));
     press(Qt::Key_Return);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
 }
 
 TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
@@ -414,7 +414,7 @@ TEST_F(WindowTest, TheErrorBoxIsAModalBoxWithOkOnlyAndNoIcon)
     retype(ObjectName::depositEdit, QString());
     press(Qt::Key_Return);
     EXPECT_TRUE(seen);
-    EXPECT_TRUE(memoLines().isEmpty());
+    EXPECT_TRUE(reportLines().isEmpty());
 }
 
 TEST_F(WindowTest, AFloatingPointFaultLeavesTheHeaderAndReportsTheFault)
@@ -424,7 +424,7 @@ TEST_F(WindowTest, AFloatingPointFaultLeavesTheHeaderAndReportsTheFault)
     retype(ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     press(Qt::Key_Return);
 
-    EXPECT_EQ(memoLines(),
+    EXPECT_EQ(reportLines(),
               withLine(withLine(kDefaultHeader, 2,
                                 QStringLiteral("Ставка по вкладу:                   0,00 %")),
                        4, QStringLiteral("Ставка рефинансирования:           -1,00 %")));
@@ -453,7 +453,7 @@ TEST_F(WindowTest, TheFaultReportIsAModalCriticalBoxWithTheProgramTitle)
     retype(ObjectName::refinancingRateEdit, QStringLiteral("-1"));
     press(Qt::Key_Return);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(memoLines().size(), 7);
+    EXPECT_EQ(reportLines().size(), 7);
 }
 
 TEST_F(WindowTest, TheTaxNoteIsShownOnceHoweverOftenItIsClicked)
@@ -461,13 +461,13 @@ TEST_F(WindowTest, TheTaxNoteIsShownOnceHoweverOftenItIsClicked)
     retype(ObjectName::rateEdit, QStringLiteral("abc"));
     click(control(ObjectName::taxNoteButton));
     click(control(ObjectName::taxNoteButton));
-    EXPECT_EQ(memoLines(), kTaxNote);
+    EXPECT_EQ(reportLines(), kTaxNote);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(focusName(), QString(ObjectName::rateEdit)) << "the note button takes no focus";
 
     retype(ObjectName::rateEdit, QStringLiteral("10"));
     click(control(ObjectName::calculateButton));
-    EXPECT_EQ(memoLines(), kDefaultReport);
+    EXPECT_EQ(reportLines(), kDefaultReport);
 }
 
 TEST_F(WindowTest, KeypadDecimalKeyTypesTheRegionalSeparator)
@@ -478,19 +478,19 @@ TEST_F(WindowTest, KeypadDecimalKeyTypesTheRegionalSeparator)
     type(QStringLiteral("5"));
     EXPECT_EQ(field(ObjectName::rateEdit)->text(), QStringLiteral("10,5"));
     press(Qt::Key_Return);
-    EXPECT_EQ(memoLines().value(2), QStringLiteral("Ставка по вкладу:                  10,50 %"));
+    EXPECT_EQ(reportLines().value(2), QStringLiteral("Ставка по вкладу:                  10,50 %"));
 }
 
-TEST_F(WindowTest, TheMemoWrapsInAFixedPitchFontWithoutScrollBars)
+TEST_F(WindowTest, TheReportWrapsInAFixedPitchFontWithoutScrollBars)
 {
-    auto *memo = control<QPlainTextEdit>(ObjectName::report);
-    const QFontInfo info(memo->font());
+    auto *report = control<QPlainTextEdit>(ObjectName::report);
+    const QFontInfo info(report->font());
     EXPECT_TRUE(info.fixedPitch()) << info.family().toStdString();
     EXPECT_EQ(info.pixelSize(), 11);
-    EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    EXPECT_FALSE(memo->isReadOnly());
+    EXPECT_EQ(report->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(report->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(report->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(report->isReadOnly());
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
 }
 
@@ -509,7 +509,7 @@ TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
     ASSERT_EQ(shellRequests.size(), 1u);
     EXPECT_EQ(shellRequests[0].first, ShellVerb::Open);
     EXPECT_EQ(shellRequests[0].second, QStringLiteral("https://nakopus.example/"));
-    EXPECT_TRUE(memoLines().isEmpty()); // nothing of the calculator runs
+    EXPECT_TRUE(reportLines().isEmpty()); // nothing of the calculator runs
 }
 
 TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
@@ -554,7 +554,7 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     EXPECT_EQ(cap->currentText(), QStringLiteral("ежеквартальная"));
     EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
     EXPECT_FALSE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
-    EXPECT_TRUE(memoLines().isEmpty()) << "no calculation ran";
+    EXPECT_TRUE(reportLines().isEmpty()) << "no calculation ran";
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
     EXPECT_TRUE(boxes.empty());
@@ -562,11 +562,11 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     // The next calculation reads them, and the list goes on from the item put in.
     press(Qt::Key_Return);
     DepositTerms terms;
-    EXPECT_EQ(memoLines(), linesOf(runCalculation(texts, terms).lines));
+    EXPECT_EQ(reportLines(), linesOf(runCalculation(texts, terms).lines));
     cap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     EXPECT_EQ(cap->itemIndex(), 3);
-    const QStringList report = memoLines();
+    const QStringList report = reportLines();
 
     // No item selected: the list as at start. The window's separator stays.
     TermTexts initial;
@@ -577,6 +577,6 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     EXPECT_EQ(members(window->termTexts()), members(initial));
     EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализации"));
     EXPECT_TRUE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
-    EXPECT_EQ(memoLines(), report);
+    EXPECT_EQ(reportLines(), report);
     EXPECT_TRUE(boxes.empty());
 }

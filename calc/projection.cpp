@@ -1,4 +1,4 @@
-#include "calc/schedules.h"
+#include "calc/projection.h"
 
 #include "numeric/numeric.h"
 

@@ -1,5 +1,5 @@
-#include "calc/schedules.h"
-#include "terms_fixture.h"
+#include "calc/projection.h"
+#include "terms.h"
 
 #include <gtest/gtest.h>
 
@@ -57,9 +57,7 @@ TEST(ProjectSavings, TopUpsAcrossCapitalisationDates)
 
 TEST(ProjectSavings, ShortAndNegativeTerms)
 {
-    for (Capitalisation mode :
-         {Capitalisation::None, Capitalisation::Monthly, Capitalisation::Quarterly,
-          Capitalisation::HalfYearly, Capitalisation::Yearly}) {
+    for (Capitalisation mode : kAllModes) {
         const DepositTerms terms = depositTerms(mode, 10000, 1000);
         const Projection none = projectSavings(terms, 0);
         EXPECT_EQ(none.balance, 10000) << int(mode);
