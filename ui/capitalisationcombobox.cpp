@@ -1,6 +1,7 @@
 #include "ui/capitalisationcombobox.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 CapitalisationComboBox::CapitalisationComboBox(QWidget *parent) : QComboBox(parent)
 {
@@ -48,4 +49,15 @@ void CapitalisationComboBox::onActivated(int index)
     m_itemIndex = index;
     if (changedNow)
         emit changed();
+}
+
+void CapitalisationComboBox::setItemIndex(int index)
+{
+    const QSignalBlocker quiet(this);
+    m_itemIndex = index >= 0 && index < count() ? index : -1;
+    m_typing = false;
+    m_pickPending = false;
+    setCurrentIndex(m_itemIndex);
+    if (m_itemIndex < 0)
+        setEditText(itemText(0));
 }

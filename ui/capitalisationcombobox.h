@@ -15,6 +15,9 @@ public:
     explicit CapitalisationComboBox(QWidget *parent = nullptr);
 
     int itemIndex() const { return m_itemIndex; }
+    // Selects the item (its text in the field), or for -1 none, the field reading as at
+    // start; announces no change.
+    void setItemIndex(int index);
 
 signals:
     // Once per change of the text or of the selected item, after itemIndex() follows it.

@@ -4,6 +4,7 @@
 #include "numtext/termtexts.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/comparisonwindow.h"
 #include "ui/fontfaces.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -268,6 +270,12 @@ void MainWindow::createControls()
     m_scheduleAction->setShortcutContext(Qt::WindowShortcut);
     m_scheduleAction->setEnabled(false);
     addAction(m_scheduleAction);
+    m_comparisonAction = new QAction(QStringLiteral("Сравнение вкладов…"), this);
+    m_comparisonAction->setObjectName(QLatin1String(ObjectName::comparisonAction));
+    // Neither the window nor a field or the report takes Ctrl+Shift+C for itself.
+    m_comparisonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_comparisonAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_comparisonAction);
     m_report->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -341,6 +349,8 @@ void MainWindow::connectSignals()
     connect(m_report, &QWidget::customContextMenuRequested, this, &MainWindow::showReportMenu);
     // The window opens once the key or the menu has been handled.
     connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::openSchedule,
+            Qt::QueuedConnection);
+    connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::showComparison,
             Qt::QueuedConnection);
 }
 
@@ -453,19 +463,7 @@ void MainWindow::calculate()
     if (focused && !focused->isEnabled())
         input(taskField).edit->setFocus(Qt::OtherFocusReason);
 
-    TermTexts texts;
-    texts.initialDeposit = text(StepField::InitialDeposit);
-    texts.monthlyTopUp = text(StepField::MonthlyTopUp);
-    texts.interestRate = text(StepField::InterestRate);
-    texts.targetSavings = text(StepField::TargetSavings);
-    texts.termMonths = text(StepField::TermMonths);
-    texts.taxRate = text(StepField::TaxRate);
-    texts.refinancingRate = text(StepField::RefinancingRate);
-    texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
-    texts.timeTaskChosen = timeTask;
-    texts.separator = m_separator;
-
-    const CalculationOutcome outcome = runCalculation(texts, m_terms);
+    const CalculationOutcome outcome = runCalculation(termTexts(), m_terms);
     switch (outcome.kind) {
     case CalculationOutcome::Kind::ErrorBox:
         showMessage(inputErrorBox());
@@ -504,6 +502,7 @@ void MainWindow::showReportMenu(const QPoint &position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<QAction *> standard = menu->actions();
     menu->insertAction(standard.value(0), m_scheduleAction);
+    menu->insertAction(standard.value(0), m_comparisonAction);
     menu->insertSeparator(standard.value(0));
     menu->popup(m_report->viewport()->mapToGlobal(position));
 }
@@ -528,6 +527,66 @@ void MainWindow::openSchedule()
     auto *window = new ScheduleWindow(m_scheduleRequest->terms, m_scheduleRequest->months,
                                       m_scheduleRequest->targetMonth, m_separator, this);
     window->show();
+}
+
+TermTexts MainWindow::termTexts() const
+{
+    TermTexts texts;
+    texts.initialDeposit = text(StepField::InitialDeposit);
+    texts.monthlyTopUp = text(StepField::MonthlyTopUp);
+    texts.interestRate = text(StepField::InterestRate);
+    texts.targetSavings = text(StepField::TargetSavings);
+    texts.termMonths = text(StepField::TermMonths);
+    texts.taxRate = text(StepField::TaxRate);
+    texts.refinancingRate = text(StepField::RefinancingRate);
+    texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
+    texts.timeTaskChosen = m_timeTaskButton->isChecked();
+    texts.separator = m_separator;
+    return texts;
+}
+
+void MainWindow::setTermTexts(const TermTexts &texts)
+{
+    const std::pair<StepField, const std::string *> fields[] = {
+        {StepField::InitialDeposit, &texts.initialDeposit},
+        {StepField::MonthlyTopUp, &texts.monthlyTopUp},
+        {StepField::InterestRate, &texts.interestRate},
+        {StepField::TargetSavings, &texts.targetSavings},
+        {StepField::TermMonths, &texts.termMonths},
+        {StepField::TaxRate, &texts.taxRate},
+        {StepField::RefinancingRate, &texts.refinancingRate},
+    };
+    for (const auto &[field, text] : fields)
+        input(field).edit->setText(QString::fromStdString(*text));
+    m_capitalisationCombo->setItemIndex(texts.capitalisationIndex);
+
+    // A choice that calculates nothing: the buttons' signals would.
+    for (TaskRadioButton *button : {m_timeTaskButton, m_sizeTaskButton}) {
+        const QSignalBlocker quiet(button);
+        const bool checked = (button == m_timeTaskButton) == texts.timeTaskChosen;
+        if (button->isChecked() != checked) {
+            button->setChecked(checked);
+            button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+    // The chosen task's field takes the typing, as after a calculation.
+    for (const StepField field : {StepField::TargetSavings, StepField::TermMonths}) {
+        const bool used = (field == StepField::TargetSavings) == texts.timeTaskChosen;
+        input(field).edit->setEnabled(used);
+        input(field).stepper->setEnabled(used);
+    }
+}
+
+ComparisonWindow *MainWindow::showComparison()
+{
+    if (!m_comparison) {
+        m_comparison = new ComparisonWindow(this, m_separator);
+        m_comparison->setMessagePresenter(m_presenter);
+    }
+    m_comparison->show();
+    m_comparison->raise();
+    m_comparison->activateWindow();
+    return m_comparison;
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

@@ -3,8 +3,10 @@
 #include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numtext/steps.h"
+#include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include <vector>
 
 class CapitalisationComboBox;
+class ComparisonWindow;
 class QAction;
 class QGroupBox;
 class QLabel;
@@ -44,6 +47,17 @@ public:
     ~MainWindow() override;
 
     void setMessagePresenter(MessagePresenter presenter);
+
+    // The texts exactly as a calculation reads them: the seven fields, the selected item of
+    // the capitalisation list, the task choice and the decimal separator.
+    TermTexts termTexts() const;
+    // Puts the texts into the fields, the list and the task choice as if the user had typed
+    // and chosen them; the report stays as it is until the next calculation. The separator
+    // of the texts is not looked at: the caller types them with this window's.
+    void setTermTexts(const TermTexts &texts);
+
+    // The program's one comparison window, made on the first request, shown and raised.
+    ComparisonWindow *showComparison();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -102,6 +116,8 @@ private:
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;
+    QAction *m_comparisonAction = nullptr;
+    QPointer<ComparisonWindow> m_comparison;
 
     // What the schedule is made for: the terms of the last calculation that produced a
     // report with one, its last month, and the month the time task found.
