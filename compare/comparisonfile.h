@@ -1,0 +1,45 @@
+#pragma once
+
+#include "compare/comparison.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A comparison kept on disk (.nakopus): JSON in UTF-8, one object
+//   {"format": "nakopus-comparison", "version": 1, "horizonMonths": 36 or null,
+//    "offers": [{"name": …, "separator": ",", "deposit": "50000", "topUp": "0",
+//                "rate": "10", "target": "100", "term": "12", "tax": "35",
+//                "refinancingRate": "11", "capitalisation": -1 … 4, "task": "time"|"size"}]}
+// with every field text exactly as typed and the separator it was typed with.
+
+inline constexpr const char *kComparisonFileFormat = "nakopus-comparison";
+inline constexpr int kComparisonFileVersion = 1;
+
+// What the reader takes: a larger file, a deeper nesting, a longer string (in bytes, once
+// decoded) or more offers are refused. A comparison the window makes stays well inside.
+inline constexpr std::size_t kMaxComparisonFileBytes = 32u << 20;
+inline constexpr int kMaxComparisonFileDepth = 16;
+inline constexpr std::size_t kMaxComparisonStringBytes = 128u << 10;
+inline constexpr std::size_t kMaxComparisonOffers = 100;
+
+// The file's bytes; the horizon written taken into 1 … kMaxTermMonths.
+std::string writeComparisonFile(const Comparison &comparison);
+
+enum class ComparisonFileRefusal : std::uint8_t {
+    NotOurs, // not JSON, or not a comparison of this program
+    Damaged, // ours, but broken or incomplete
+    Newer,   // ours, of a version this program does not know
+};
+
+// Either the whole comparison, or none with the refusal and a message in Russian for the
+// user saying why; never a part of one.
+struct ComparisonFileResult {
+    std::optional<Comparison> comparison;
+    std::optional<ComparisonFileRefusal> refusal;
+    std::string error;
+};
+
+ComparisonFileResult readComparisonFile(std::string_view bytes);

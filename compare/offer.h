@@ -1,0 +1,23 @@
+#pragma once
+
+#include "numtext/termtexts.h"
+
+#include <string>
+
+// One set of terms in a comparison: a name of the user's and the field texts exactly as
+// typed, with the separator they were typed with.
+struct Offer {
+    std::string name;
+    TermTexts texts;
+};
+
+// The name an offer gets when added: its rate as typed and its capitalisation as the
+// window's list names it, e.g. "10 %, ежемесячная" (no item chosen reads as none).
+std::string defaultOfferName(const TermTexts &texts);
+
+// The same texts as if typed with another decimal separator, for an offer sent back into a
+// window whose user types that one: in each real-number text the old and the new separator
+// change places, so a text converts under the new separator exactly when it did under the
+// old, to the same value (for the separators users have: "," and "."). The term, a whole
+// number, stays as typed.
+TermTexts withSeparator(TermTexts texts, char separator);
