@@ -209,6 +209,11 @@ void ComparisonWindow::refresh()
         const QSignalBlocker quiet(m_horizonSpin);
         m_horizonSpin->setValue(m_model->horizon());
     }
+    m_table->clearSpans();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->table().rows[std::size_t(row)].outcome != OfferOutcome::Figures)
+            m_table->setSpan(row, ComparisonModel::Savings, 1,
+                             ComparisonModel::ColumnCount - ComparisonModel::Savings);
     updateChart();
     updateButtons();
 }
