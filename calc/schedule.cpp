@@ -7,17 +7,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace
-{
-
-// The deposit and the top-ups of months 1 … month - 1, rounded once.
 double paidInBy(const DepositTerms &terms, std::int32_t month)
 {
     return roundToDouble(Extended(terms.initialDeposit) +
                          Extended(terms.monthlyTopUp) * Extended(month - 1));
 }
-
-} // namespace
 
 std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome)
 {

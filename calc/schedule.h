@@ -16,6 +16,10 @@ struct ScheduleRow {
     double paidIn = 0;   // the deposit and the m - 1 top-ups paid by the end of month m
 };
 
+// The deposit and the top-ups of months 1 … month - 1, rounded to double once: the sum paid
+// in by the end of month (month ≥ 1). Raises an overflow beyond the double range.
+double paidInBy(const DepositTerms &terms, std::int32_t month);
+
 // The last month of the schedule that goes with a task's outcome: the size task's term, the
 // month the time task found, or kMaxTermMonths when the target is not reached within it.
 // The other notices (no growth, a term too long) have no schedule. A size task's term of 0

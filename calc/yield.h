@@ -35,5 +35,6 @@ std::optional<Extended> annualYield(double deposit, double topUp, std::int32_t m
 EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row);
 
 // Both yields of the size task's figures for these terms over months; none when the figures
-// or the sum paid in fault. Puts the x87 mode right first.
+// or the sum paid in fault, and for months outside 1 … kMaxTermMonths. Puts the x87 mode
+// right first.
 EffectiveYield effectiveYield(const DepositTerms &terms, std::int32_t months);

@@ -16,6 +16,8 @@
 struct Comparison {
     std::vector<Offer> offers;
     std::optional<std::int32_t> horizonMonths; // none: defaultHorizon(offers)
+
+    friend bool operator==(const Comparison &, const Comparison &) = default;
 };
 
 // The horizon a comparison starts with: the longest of the offers' own terms (size task) and
@@ -73,6 +75,9 @@ struct ComparisonTable {
     char separator = ',';
     std::vector<ComparisonRow> rows; // one per offer, in the comparison's order
 };
+
+// The terms in short, as a row shows them.
+std::string termsInShort(const TermTexts &texts, char separator);
 
 // Every offer's size task for the comparison's horizon, read with the offer's own separator
 // and written with the given one. Puts the x87 mode right first.

@@ -9,11 +9,20 @@
 struct Offer {
     std::string name;
     TermTexts texts;
+
+    friend bool operator==(const Offer &, const Offer &) = default;
 };
 
 // The name an offer gets when added: its rate as typed and its capitalisation as the
 // window's list names it, e.g. "10 %, ежемесячная" (no item chosen reads as none).
 std::string defaultOfferName(const TermTexts &texts);
+
+// The capitalisation list's item for an item index; an index outside the list (no item
+// chosen) reads as the first, as it does for terms read afresh.
+const char *capitalisationItemText(int index);
+
+// The text without the blanks around it.
+std::string trimmedText(const std::string &text);
 
 // The same texts as if typed with another decimal separator, for an offer sent back into a
 // window whose user types that one: in each real-number text the old and the new separator

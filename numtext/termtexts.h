@@ -18,6 +18,8 @@ struct TermTexts {
     int capitalisationIndex = -1;
     bool timeTaskChosen = true;
     char separator = ',';
+
+    friend bool operator==(const TermTexts &, const TermTexts &) = default;
 };
 
 // Converts the texts into the terms, field by field in a fixed order. Stops at the first

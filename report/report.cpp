@@ -78,3 +78,13 @@ void writeTaskNotice(ReportLines &lines, TaskNotice notice)
         break;
     }
 }
+
+void writeYieldLines(ReportLines &lines, const EffectiveYield &yield, char separator)
+{
+    const auto line = [&](const char *label, const std::optional<Extended> &value) {
+        return value ? label + formatFixedField(*value * 100, separator) + " % годовых"
+                     : std::string(label) + "не определена";
+    };
+    lines.push_back(line("Доходность до налога:         ", yield.beforeTax));
+    lines.push_back(line("Доходность после налога:      ", yield.afterTax));
+}

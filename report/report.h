@@ -2,6 +2,7 @@
 
 #include "calc/tasks.h"
 #include "calc/terms.h"
+#include "calc/yield.h"
 
 #include <string>
 #include <vector>
@@ -20,3 +21,7 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separ
 
 // The one line that stands in place of the figures for any notice outcome.
 void writeTaskNotice(ReportLines &lines, TaskNotice notice);
+
+// Two lines after the figures: the effective annual yield before and after tax, as
+// percentages in the report's field, or "не определена" where a yield has none.
+void writeYieldLines(ReportLines &lines, const EffectiveYield &yield, char separator);

@@ -1,37 +1,7 @@
 #include "report/scheduletexts.h"
 
 #include "numtext/fixedfield.h"
-
-#include <string_view>
-
-namespace
-{
-
-std::string csvField(std::string_view text)
-{
-    if (text.find_first_of(";\"\r\n") == std::string_view::npos)
-        return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + '"';
-}
-
-template <typename Fields> std::string csvLine(const Fields &fields)
-{
-    std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            line += ';';
-        line += csvField(fields[i]);
-    }
-    return line + '\n';
-}
-
-} // namespace
+#include "report/csvfields.h"
 
 std::array<std::string, kScheduleColumnCount> scheduleRowTexts(const ScheduleRow &row,
                                                                char separator)

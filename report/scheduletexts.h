@@ -39,9 +39,9 @@ inline constexpr std::array<const char *, kScheduleColumnCount> kScheduleColumnT
 std::array<std::string, kScheduleColumnCount> scheduleRowTexts(const ScheduleRow &row,
                                                                char separator);
 
-// The CSV form: UTF-8 without a byte order mark, fields separated by ";", every line ended
-// by "\n". A field that holds ";", a quote or a line end (possible only with such a decimal
-// separator) is quoted, its quotes doubled.
+// The CSV form (report/csvfields.h): UTF-8 without a byte order mark, fields separated by
+// ";", every line ended by "\n". A field that holds ";", a quote or a line end (possible only
+// with such a decimal separator) is quoted, its quotes doubled.
 std::string scheduleCsvHeader();
 std::string scheduleCsvLine(const ScheduleRow &row, char separator);
 

@@ -1,11 +1,18 @@
 // Prints the report that the window would show for the given field texts, or the schedule
-// of the savings month by month as CSV.
+// of the savings month by month as CSV, or the table of a saved comparison as CSV.
+#include "calc/yield.h"
+#include "compare/comparison.h"
+#include "compare/comparisoncsv.h"
+#include "compare/comparisonfile.h"
 #include "numeric/x87mode.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
 #include "tools/console.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +23,14 @@ namespace
 constexpr int kExitErrorBox = 2;
 constexpr int kExitFault = 3;
 constexpr int kExitNoSchedule = 4;
+constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
 
 const char *const kUsage =
     "usage: nakopus-report [--sep C] [--begin T] [--renewal T] [--profit T] [--cap N]\n"
     "                      [--task time|size] [--target T] [--term T] [--tax T] [--refin T]\n"
-    "                      [--schedule]\n"
+    "                      [--schedule | --yield]\n"
+    "       nakopus-report [--sep C] --compare FILE\n"
     "       nakopus-report --help | --version\n";
 
 const char *const kHelp =
@@ -42,11 +51,15 @@ const char *const kHelp =
     "  --tax T        tax rate, %\n"
     "  --refin T      refinancing rate, %\n"
     "  --schedule     print the schedule instead of the report\n"
+    "  --yield        add the effective annual yield, before and after tax, to a report\n"
+    "                 with figures\n"
+    "  --compare FILE print the comparison table of a saved comparison (.nakopus) as CSV\n"
     "  --help         print this help\n"
     "  --version      print the version\n"
     "\n"
     "Exit status: 0 done; 2 a text does not convert; 3 a floating-point fault ended the\n"
-    "task or the schedule; 4 (--schedule) the outcome has no schedule; 64 bad usage.\n";
+    "task or the schedule; 4 (--schedule) the outcome has no schedule; 5 (--compare) the\n"
+    "file cannot be read or is not a comparison this version opens; 64 bad usage.\n";
 
 int usage()
 {
@@ -67,12 +80,17 @@ int fault(FaultKind kind)
     return kExitFault;
 }
 
-int printReport(const TermTexts &texts)
+int printReport(const TermTexts &texts, bool withYield)
 {
     DepositTerms terms;
-    const CalculationOutcome outcome = runCalculation(texts, terms);
+    CalculationOutcome outcome = runCalculation(texts, terms);
     if (outcome.kind == CalculationOutcome::Kind::ErrorBox)
         return errorBox();
+    // After the report's own lines, so that they stay byte for byte what they were.
+    if (withYield && outcome.kind == CalculationOutcome::Kind::Report) {
+        if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
+            writeYieldLines(outcome.lines, effectiveYield(terms, figures->months), texts.separator);
+    }
     for (const std::string &line : outcome.lines)
         std::printf("%s\n", line.c_str());
     if (outcome.kind == CalculationOutcome::Kind::Fault)
@@ -103,6 +121,43 @@ int printSchedule(const TermTexts &texts)
     return 0;
 }
 
+// The file's bytes up to one past the limit, which the reader then refuses; none when it
+// cannot be read. The path is UTF-8 on every platform.
+std::optional<std::string> readFileBytes(const std::string &path, std::size_t limit)
+{
+    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
+                     std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes;
+    char buffer[1 << 16];
+    while (bytes.size() <= limit) {
+        in.read(buffer, sizeof buffer);
+        bytes.append(buffer, std::size_t(in.gcount()));
+        if (!in)
+            break;
+    }
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+int printComparison(const std::string &path, char separator)
+{
+    const std::optional<std::string> bytes = readFileBytes(path, kMaxComparisonFileBytes);
+    if (!bytes) {
+        std::fprintf(stderr, "Не удалось прочитать файл «%s».\n", path.c_str());
+        return kExitFileRefused;
+    }
+    const ComparisonFileResult file = readComparisonFile(*bytes);
+    if (!file.comparison) {
+        std::fprintf(stderr, "%s\n", file.error.c_str());
+        return kExitFileRefused;
+    }
+    std::fputs(comparisonCsv(compareOffers(*file.comparison, separator)).c_str(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int runTool(const std::vector<std::string> &arguments)
@@ -112,6 +167,9 @@ int runTool(const std::vector<std::string> &arguments)
     // As the window takes it.
     texts.separator = userDecimalSeparator();
     bool schedule = false;
+    bool withYield = false;
+    std::optional<std::string> comparisonFile;
+    bool termsGiven = false;
 
     const std::size_t count = arguments.size();
     for (std::size_t i = 0; i < count;) {
@@ -128,9 +186,14 @@ int runTool(const std::vector<std::string> &arguments)
             schedule = true;
             continue;
         }
+        if (option == "--yield") {
+            withYield = true;
+            continue;
+        }
         if (i >= count)
             return usage();
         const std::string &value = arguments[i++];
+        termsGiven = termsGiven || (option != "--sep" && option != "--compare");
         if (option == "--sep") {
             if (value.size() != 1)
                 return usage();
@@ -139,6 +202,8 @@ int runTool(const std::vector<std::string> &arguments)
             texts.initialDeposit = value;
         } else if (option == "--renewal") {
             texts.monthlyTopUp = value;
+        } else if (option == "--compare") {
+            comparisonFile = value;
         } else if (option == "--profit") {
             texts.interestRate = value;
         } else if (option == "--target") {
@@ -164,5 +229,12 @@ int runTool(const std::vector<std::string> &arguments)
             return usage();
         }
     }
-    return schedule ? printSchedule(texts) : printReport(texts);
+    // A comparison file brings its own terms; the schedule has no report to add to.
+    if (comparisonFile && (termsGiven || schedule || withYield))
+        return usage();
+    if (schedule && withYield)
+        return usage();
+    if (comparisonFile)
+        return printComparison(*comparisonFile, texts.separator);
+    return schedule ? printSchedule(texts) : printReport(texts, withYield);
 }

@@ -1,0 +1,57 @@
+#include "compare/offer.h"
+
+#include <array>
+
+namespace
+{
+
+// The window's capitalisation list, in the order of its items.
+constexpr std::array<const char *, 5> kCapitalisationItems = {
+    "без капитализации", "ежемесячная", "ежеквартальная", "полугодовая", "ежегодная",
+};
+
+void swapCharacters(std::string &text, char a, char b)
+{
+    for (char &c : text) {
+        if (c == a)
+            c = b;
+        else if (c == b)
+            c = a;
+    }
+}
+
+} // namespace
+
+const char *capitalisationItemText(int index)
+{
+    if (index < 0 || index >= int(kCapitalisationItems.size()))
+        index = 0;
+    return kCapitalisationItems[std::size_t(index)];
+}
+
+std::string trimmedText(const std::string &text)
+{
+    // The blank is the only character the number texts allow around a number.
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string defaultOfferName(const TermTexts &texts)
+{
+    const std::string rate = trimmedText(texts.interestRate);
+    const char *capitalisation = capitalisationItemText(texts.capitalisationIndex);
+    return rate.empty() ? capitalisation : rate + " %, " + capitalisation;
+}
+
+TermTexts withSeparator(TermTexts texts, char separator)
+{
+    if (separator == texts.separator)
+        return texts;
+    for (std::string *text : {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate,
+                              &texts.targetSavings, &texts.taxRate, &texts.refinancingRate})
+        swapCharacters(*text, texts.separator, separator);
+    texts.separator = separator;
+    return texts;
+}

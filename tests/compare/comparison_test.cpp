@@ -1,0 +1,231 @@
+#include "calc/schedule.h"
+#include "compare/comparison.h"
+#include "numtext/fixedfield.h"
+#include "report/calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+Offer offer(std::string name, TermTexts texts)
+{
+    return Offer{std::move(name), std::move(texts)};
+}
+
+TermTexts texts(const char *deposit, const char *topUp, const char *rate, int item,
+                char separator = ',')
+{
+    TermTexts t;
+    t.initialDeposit = deposit;
+    t.monthlyTopUp = topUp;
+    t.interestRate = rate;
+    t.capitalisationIndex = item;
+    t.separator = separator;
+    return t;
+}
+
+TermTexts sizeTask(TermTexts t, const char *term)
+{
+    t.timeTaskChosen = false;
+    t.termMonths = term;
+    return t;
+}
+
+// The number field of a report line, without its padding and unit.
+std::string numberOf(const std::string &line)
+{
+    std::string field = line.substr(0, line.rfind(' '));
+    return field.substr(field.rfind(' ') + 1);
+}
+
+} // namespace
+
+TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
+{
+    TermTexts taxed = texts("100000", "5000", "16", 1);
+    taxed.taxRate = "13";
+    taxed.refinancingRate = "7,5";
+    TermTexts withPoint = texts("25000.5", "1000", "17.25", 4, '.');
+    withPoint.targetSavings = "not read"; // the horizon's size task reads no target
+    TermTexts quarterly = sizeTask(texts("7000", "300", "21", 2), "5");
+    const std::vector<Offer> offers = {
+        offer("taxed", taxed),
+        offer("point", withPoint),
+        offer("quarterly", quarterly),
+        offer("half-yearly", texts("1e6", "0", "9", 3)),
+    };
+    for (std::int32_t horizon : {1, 13, 120, 1200}) {
+        for (char separator : {',', '.'}) {
+            const ComparisonTable table = compareOffers({offers, horizon}, separator);
+            ASSERT_EQ(table.horizonMonths, horizon);
+            ASSERT_EQ(table.rows.size(), offers.size());
+            for (std::size_t i = 0; i < offers.size(); ++i) {
+                const ComparisonRow &row = table.rows[i];
+                const std::string name =
+                    offers[i].name + ", " + std::to_string(horizon) + " months, " + separator;
+                ASSERT_EQ(row.outcome, OfferOutcome::Figures) << name;
+
+                // The report the window writes for the same texts, typed with this separator.
+                TermTexts report = sizeTask(withSeparator(offers[i].texts, separator), "");
+                report.termMonths = std::to_string(horizon);
+                DepositTerms terms;
+                const CalculationOutcome outcome = runCalculation(report, terms);
+                ASSERT_EQ(outcome.lines.size(), 13u) << name;
+                EXPECT_EQ(numberOf(outcome.lines[7]), std::to_string(horizon)) << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Interest)],
+                          numberOf(outcome.lines[8]))
+                    << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Tax)],
+                          numberOf(outcome.lines[10]))
+                    << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::NetProfit)],
+                          numberOf(outcome.lines[11]))
+                    << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Savings)],
+                          numberOf(outcome.lines[12]))
+                    << name;
+
+                // Bit for bit the schedule's row for that month, whose figures are the size
+                // task's by the schedule's own, cached road.
+                Schedule schedule(terms, horizon);
+                ASSERT_EQ(schedule.months(), horizon) << name;
+                const ScheduleRow &expected = schedule.row(horizon);
+                EXPECT_EQ(row.row.figures.finalSavings, expected.figures.finalSavings) << name;
+                EXPECT_EQ(row.row.figures.accruedInterest, expected.figures.accruedInterest)
+                    << name;
+                EXPECT_EQ(row.row.figures.taxableIncome, expected.figures.taxableIncome) << name;
+                EXPECT_EQ(row.row.figures.tax, expected.figures.tax) << name;
+                EXPECT_EQ(row.row.figures.netProfit, expected.figures.netProfit) << name;
+                EXPECT_EQ(row.row.paidIn, expected.paidIn) << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::PaidIn)],
+                          fixedNumberText(expected.paidIn, separator))
+                    << name;
+
+                const EffectiveYield yield = effectiveYield(terms, horizon);
+                ASSERT_TRUE(yield.afterTax) << name;
+                EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Yield)],
+                          fixedNumberText(*yield.afterTax * 100, separator))
+                    << name;
+            }
+        }
+    }
+}
+
+TEST(CompareOffers, MarksTheBestOfEachColumnWithTies)
+{
+    // 10 % monthly below the refinancing rate: untaxed. 15 % without capitalisation: more
+    // interest and savings, but taxed. All pay in the same.
+    TermTexts monthly = texts("100000", "0", "10", 1);
+    TermTexts simple = texts("100000", "0", "15", 0);
+    TermTexts nothing = texts("0", "0", "10", 1); // no payment: no yield
+    nothing.taxRate = "0";
+    const Comparison comparison{{offer("monthly", monthly), offer("twin", monthly),
+                                 offer("simple", simple), offer("broken", texts("x", "0", "10", 1)),
+                                 offer("nothing", nothing)},
+                                12};
+    const ComparisonTable table = compareOffers(comparison, ',');
+    ASSERT_EQ(table.rows.size(), 5u);
+    const auto marks = [&](ComparisonColumn column) {
+        std::string marked;
+        for (const ComparisonRow &row : table.rows)
+            marked += row.best[std::size_t(column)] ? 'x' : '.';
+        return marked;
+    };
+    EXPECT_EQ(marks(ComparisonColumn::Savings), "..x..");
+    EXPECT_EQ(marks(ComparisonColumn::Interest), "..x..");
+    EXPECT_EQ(marks(ComparisonColumn::NetProfit), "..x..");
+    EXPECT_EQ(marks(ComparisonColumn::Yield), "..x..");
+    // The least tax: the two untaxed twins, and the offer that earns nothing.
+    EXPECT_EQ(marks(ComparisonColumn::Tax), "xx..x");
+    // The least paid in: nothing at all.
+    EXPECT_EQ(marks(ComparisonColumn::PaidIn), "....x");
+
+    EXPECT_EQ(table.rows[3].outcome, OfferOutcome::InputError);
+    EXPECT_EQ(table.rows[3].note, "Неверно указаны исходные данные");
+    EXPECT_EQ(table.rows[4].texts[std::size_t(ComparisonColumn::Yield)], "—");
+    EXPECT_EQ(table.rows[2].texts[std::size_t(ComparisonColumn::Tax)], "1400,00");
+}
+
+TEST(CompareOffers, NothingIsBestAlone)
+{
+    const ComparisonTable table = compareOffers(
+        {{offer("one", TermTexts{}), offer("broken", texts("", "0", "10", 1))}, 12}, ',');
+    for (const ComparisonRow &row : table.rows)
+        for (bool best : row.best)
+            EXPECT_FALSE(best) << row.name;
+}
+
+TEST(CompareOffers, RowsWithoutFiguresSayWhy)
+{
+    TermTexts invalid = texts("50000", "0", "0", 1);
+    invalid.refinancingRate = "-1"; // zero divided by zero in the taxable share
+    TermTexts overflow = texts("1e307", "0", "1200", 1);
+    overflow.refinancingRate = "1200";
+    const ComparisonTable table =
+        compareOffers({{offer("invalid", invalid), offer("overflow", overflow),
+                        offer("typo", texts("1", "1", "1,2,3", 0))},
+                       36},
+                      ',');
+    ASSERT_EQ(table.rows.size(), 3u);
+    EXPECT_EQ(table.rows[0].outcome, OfferOutcome::Fault);
+    EXPECT_EQ(table.rows[0].fault, FaultKind::InvalidOperation);
+    EXPECT_EQ(table.rows[0].note, "Вычисление прерывается ошибкой (invalid operation).");
+    EXPECT_EQ(table.rows[1].outcome, OfferOutcome::Fault);
+    EXPECT_EQ(table.rows[1].fault, FaultKind::Overflow);
+    EXPECT_EQ(table.rows[2].outcome, OfferOutcome::InputError);
+    for (const ComparisonRow &row : table.rows) {
+        for (const std::string &text : row.texts)
+            EXPECT_EQ(text, "") << row.name;
+        EXPECT_FALSE(row.yield.afterTax || row.yield.beforeTax) << row.name;
+    }
+}
+
+TEST(CompareOffers, TermsInShortAsTypedInTheTablesSeparator)
+{
+    TermTexts typed = texts(" 25000.5 ", "1000", "17.25", 4, '.');
+    typed.taxRate = "13.0";
+    const ComparisonTable table = compareOffers({{offer("a", typed)}, 12}, ',');
+    EXPECT_EQ(table.rows[0].termsText,
+              "25000,5 руб. + 1000 руб./мес., 17,25 %, ежегодная, налог 13,0 %");
+}
+
+TEST(DefaultHorizon, TheLongestOwnMonthAmongTheOffers)
+{
+    TermTexts notReached = texts("1000", "0", "1", 1);
+    notReached.targetSavings = "1e9";
+    TermTexts noGrowth = texts("1000", "0", "0", 1);
+    TermTexts badTarget = texts("1000", "0", "10", 1);
+    badTarget.targetSavings = "lots";
+    struct Case {
+        const char *name;
+        std::vector<TermTexts> offers;
+        std::int32_t horizon;
+    };
+    const Case cases[] = {
+        {"no offers", {}, 12},
+        {"two terms", {sizeTask(TermTexts{}, "36"), sizeTask(TermTexts{}, "24")}, 36},
+        // The window's initial time task passes its target in month 121.
+        {"a found month", {TermTexts{}, sizeTask(TermTexts{}, "12")}, 121},
+        {"never reached", {notReached, sizeTask(TermTexts{}, "6")}, 6},
+        {"no growth", {noGrowth}, 12},
+        {"a text that does not convert", {badTarget, sizeTask(TermTexts{}, "9")}, 9},
+        {"a term beyond the longest", {sizeTask(TermTexts{}, "5000")}, kMaxTermMonths},
+        {"a negative term", {sizeTask(TermTexts{}, "-3")}, 1},
+    };
+    for (const Case &c : cases) {
+        std::vector<Offer> offers;
+        for (const TermTexts &t : c.offers)
+            offers.push_back(offer("offer", t));
+        EXPECT_EQ(defaultHorizon(offers), c.horizon) << c.name;
+        EXPECT_EQ(compareOffers({offers, std::nullopt}, ',').horizonMonths, c.horizon) << c.name;
+    }
+
+    const std::vector<Offer> one = {offer("offer", sizeTask(TermTexts{}, "36"))};
+    EXPECT_EQ(comparisonHorizon({one, 48}), 48);
+    EXPECT_EQ(comparisonHorizon({one, 0}), 1);
+    EXPECT_EQ(comparisonHorizon({one, 5000}), kMaxTermMonths);
+}

@@ -1,0 +1,181 @@
+#include "compare/comparisonfile.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+Comparison sampleComparison()
+{
+    Comparison comparison;
+    comparison.horizonMonths = 36;
+    TermTexts first;
+    first.capitalisationIndex = 1;
+    first.monthlyTopUp = " 1 000,5 ";
+    comparison.offers.push_back({"16 %, ежемесячная", first});
+    TermTexts second;
+    second.separator = '.';
+    second.interestRate = "17.25";
+    second.termMonths = "$C";
+    second.timeTaskChosen = false;
+    second.capitalisationIndex = 4;
+    comparison.offers.push_back(
+        {std::string("quote \" backslash \\ slash / tab \t line\nend \x01\x1f\x7f nul ") + '\0' +
+             " emoji \xF0\x9F\x98\x80",
+         second});
+    TermTexts third;
+    third.capitalisationIndex = -1;
+    third.targetSavings = "";
+    third.taxRate = "\"35\"";
+    comparison.offers.push_back({"", third});
+    return comparison;
+}
+
+// A file of this version, with the members given in place of the offers.
+std::string fileWith(const std::string &rest)
+{
+    return R"({"format": "nakopus-comparison", "version": 1, )" + rest + "}";
+}
+
+const std::string kOffer =
+    R"({"name": "a", "separator": ",", "deposit": "50000", "topUp": "0", "rate": "10",
+        "target": "100", "term": "12", "tax": "35", "refinancingRate": "11",
+        "capitalisation": 1, "task": "size"})";
+
+} // namespace
+
+TEST(ComparisonFile, RoundTripsEveryText)
+{
+    for (std::optional<std::int32_t> horizon :
+         {std::optional<std::int32_t>(36), std::optional<std::int32_t>()}) {
+        Comparison comparison = sampleComparison();
+        comparison.horizonMonths = horizon;
+        const std::string bytes = writeComparisonFile(comparison);
+        const ComparisonFileResult read = readComparisonFile(bytes);
+        ASSERT_TRUE(read.comparison.has_value()) << read.error << "\n" << bytes;
+        EXPECT_EQ(*read.comparison, comparison);
+        EXPECT_FALSE(read.refusal.has_value());
+        EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
+    }
+    const Comparison empty;
+    EXPECT_EQ(readComparisonFile(writeComparisonFile(empty)).comparison, empty);
+}
+
+TEST(ComparisonFile, ReadsAnyJsonSpellingOfTheSameFile)
+{
+    // Escapes of every kind, a byte order mark, members in another order, no blanks.
+    const std::string bytes =
+        "\xEF\xBB\xBF{\"offers\":[{\"task\":\"time\",\"capitalisation\":-1,\"name\":"
+        "\"\\u0412\\u043a\\u043b\\u0430\\u0434 \\ud83d\\ude00 \\/ "
+        "\\b\\f\\r\",\"separator\":\"\\u002e\","
+        "\"deposit\":\"1e3\",\"topUp\":\"0\",\"rate\":\"10.5\",\"target\":\"100\",\"term\":\"12\","
+        "\"tax\":\"35\",\"refinancingRate\":\"11\"}],\"horizonMonths\":1200,\"version\":1,"
+        "\"format\":\"nakopus-comparison\"}";
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    ASSERT_EQ(read.comparison->offers.size(), 1u);
+    const Offer &offer = read.comparison->offers[0];
+    EXPECT_EQ(offer.name, "Вклад \xF0\x9F\x98\x80 / \b\f\r");
+    EXPECT_EQ(offer.texts.separator, '.');
+    EXPECT_EQ(offer.texts.initialDeposit, "1e3");
+    EXPECT_EQ(offer.texts.interestRate, "10.5");
+    EXPECT_EQ(offer.texts.capitalisationIndex, -1);
+    EXPECT_TRUE(offer.texts.timeTaskChosen);
+    EXPECT_EQ(read.comparison->horizonMonths, 1200);
+}
+
+TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
+{
+    using R = ComparisonFileRefusal;
+    const std::string good = writeComparisonFile(sampleComparison());
+    std::string deep = fileWith(R"("horizonMonths": null, "offers": )");
+    deep.insert(deep.size() - 1, std::string(40, '[') + std::string(40, ']'));
+    std::string many = fileWith(R"("horizonMonths": null, "offers": [)");
+    for (std::size_t i = 0; i <= kMaxComparisonOffers; ++i)
+        many.insert(many.size() - 1, (i ? "," : "") + kOffer);
+    many.insert(many.size() - 1, "]");
+    struct Case {
+        const char *name;
+        std::string bytes;
+        R refusal;
+    };
+    const Case cases[] = {
+        {"empty", "", R::NotOurs},
+        {"plain text", "Сравнение вкладов", R::NotOurs},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0", 10), R::NotOurs},
+        {"an array", "[]", R::NotOurs},
+        {"an empty object", "{}", R::NotOurs},
+        {"another format", R"({"format": "other", "version": 1})", R::NotOurs},
+        {"our name alone", R"("nakopus-comparison")", R::NotOurs},
+        {"too large", std::string(kMaxComparisonFileBytes + 1, ' '), R::NotOurs},
+        {"cut short", good.substr(0, good.size() / 2), R::Damaged},
+        {"cut before the last brace", good.substr(0, good.size() - 2), R::Damaged},
+        {"trailing bytes", good + "x", R::Damaged},
+        {"no offers", fileWith(R"("horizonMonths": null)"), R::Damaged},
+        {"no version", R"({"format": "nakopus-comparison", "horizonMonths": null, "offers": []})",
+         R::Damaged},
+        {"version as text", R"({"format": "nakopus-comparison", "version": "1"})", R::Damaged},
+        {"version 0", R"({"format": "nakopus-comparison", "version": 0})", R::Damaged},
+        {"version 1.5", R"({"format": "nakopus-comparison", "version": 1.5})", R::Damaged},
+        {"an unknown member", fileWith(R"("horizonMonths": null, "offers": [], "x": 1)"),
+         R::Damaged},
+        {"a member twice", fileWith(R"("horizonMonths": null, "offers": [], "offers": [])"),
+         R::Damaged},
+        {"horizon 0", fileWith(R"("horizonMonths": 0, "offers": [])"), R::Damaged},
+        {"horizon past 1200", fileWith(R"("horizonMonths": 1201, "offers": [])"), R::Damaged},
+        {"horizon as text", fileWith(R"("horizonMonths": "36", "offers": [])"), R::Damaged},
+        {"a trailing comma", fileWith(R"("horizonMonths": null, "offers": [],)"), R::Damaged},
+        {"nesting too deep", deep, R::Damaged},
+        {"too many offers", many, R::Damaged},
+        {"an offer short of a member",
+         fileWith(R"("horizonMonths": null, "offers": [{"name": "a"}])"), R::Damaged},
+        {"capitalisation 5",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("1,"), 1, "5") + "]"),
+         R::Damaged},
+        {"another task",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("size"), 4, "both") + "]"),
+         R::Damaged},
+        {"a separator of two characters",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("\",\""), 3, "\",,\"") + "]"),
+         R::Damaged},
+        {"a text as a number",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("\"50000\""), 7, "50000") + "]"),
+         R::Damaged},
+        {"a byte that breaks UTF-8",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"\xC0\xAF\"") + "]"),
+         R::Damaged},
+        {"a surrogate alone",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"\\ud800\"") + "]"),
+         R::Damaged},
+        {"a raw line end in a text",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"a\nb\"") + "]"),
+         R::Damaged},
+        {"version 2", R"({"format": "nakopus-comparison", "version": 2, "offers": [], "more": {}})",
+         R::Newer},
+    };
+    std::string messages[3];
+    for (const Case &c : cases) {
+        const ComparisonFileResult read = readComparisonFile(c.bytes);
+        EXPECT_FALSE(read.comparison.has_value()) << c.name;
+        ASSERT_TRUE(read.refusal.has_value()) << c.name;
+        EXPECT_EQ(*read.refusal, c.refusal) << c.name;
+        std::string &message = messages[std::size_t(c.refusal)];
+        EXPECT_FALSE(read.error.empty()) << c.name;
+        if (message.empty())
+            message = read.error;
+        EXPECT_EQ(read.error, message) << c.name;
+    }
+    // Each reason has a message of its own.
+    EXPECT_NE(messages[0], messages[1]);
+    EXPECT_NE(messages[1], messages[2]);
+    EXPECT_NE(messages[0], messages[2]);
+}

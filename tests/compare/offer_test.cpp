@@ -1,0 +1,45 @@
+#include "compare/offer.h"
+#include "numtext/realtext.h"
+
+#include <gtest/gtest.h>
+
+TEST(Offer, DefaultNameSaysTheRateAndTheCapitalisation)
+{
+    struct Case {
+        std::string rate;
+        int item;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"10", 1, "10 %, ежемесячная"},    {" 12,5 ", -1, "12,5 %, без капитализации"},
+        {"16", 2, "16 %, ежеквартальная"}, {"7", 3, "7 %, полугодовая"},
+        {"17", 4, "17 %, ежегодная"},      {"", 0, "без капитализации"},
+    };
+    for (const Case &c : cases) {
+        TermTexts texts;
+        texts.interestRate = c.rate;
+        texts.capitalisationIndex = c.item;
+        EXPECT_EQ(defaultOfferName(texts), c.name) << c.rate << ", item " << c.item;
+    }
+}
+
+TEST(Offer, RetypedTextsConvertAsTheyDidUnderTheirOwnSeparator)
+{
+    const char *const texts[] = {"10,5", "10.5", "1,5e3", " 7 ", ",", "1.000,5", "abc", "", "-,25"};
+    for (const char *text : texts) {
+        TermTexts comma;
+        comma.separator = ',';
+        comma.initialDeposit = comma.monthlyTopUp = comma.interestRate = comma.targetSavings =
+            comma.taxRate = comma.refinancingRate = text;
+        comma.termMonths = "12,5";
+        const TermTexts point = withSeparator(comma, '.');
+        EXPECT_EQ(point.separator, '.');
+        for (const std::string *retyped :
+             {&point.initialDeposit, &point.monthlyTopUp, &point.interestRate, &point.targetSavings,
+              &point.taxRate, &point.refinancingRate})
+            EXPECT_EQ(parseRealText(*retyped, '.'), parseRealText(text, ',')) << '"' << text << '"';
+        // The term is a whole number: no separator of either kind belongs in it.
+        EXPECT_EQ(point.termMonths, "12,5");
+        EXPECT_EQ(withSeparator(point, ','), comma) << text;
+    }
+}
