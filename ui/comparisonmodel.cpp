@@ -135,8 +135,8 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
         return {};
     const int row = index.row(), column = index.column();
     const bool best = isBest(row, column);
-    const bool figure = column >= kFirstFigure &&
-                        m_table.rows[std::size_t(row)].outcome == OfferOutcome::Figures;
+    const bool figure =
+        column >= kFirstFigure && m_table.rows[std::size_t(row)].outcome == OfferOutcome::Figures;
     switch (role) {
     case Qt::DisplayRole:
         if (best)

@@ -96,9 +96,9 @@ void ComparisonWindow::createControls()
         connect(button, &QPushButton::clicked, this, handler, Qt::QueuedConnection);
         return button;
     };
-    QPushButton *addButton = makeButton(ObjectName::addOfferButton,
-                                        QStringLiteral("Добавить текущие условия"),
-                                        [this] { addCurrentTerms(); });
+    QPushButton *addButton =
+        makeButton(ObjectName::addOfferButton, QStringLiteral("Добавить текущие условия"),
+                   [this] { addCurrentTerms(); });
     addButton->setToolTip(QStringLiteral("Добавляет вклад с условиями, набранными в главном окне"));
     m_renameButton =
         makeButton(ObjectName::renameOfferButton, QStringLiteral("Переименовать"), [this] {
@@ -120,9 +120,9 @@ void ComparisonWindow::createControls()
                                          QStringLiteral("Открыть…"), [this] { askOpen(); });
     QPushButton *saveButton = makeButton(ObjectName::saveComparisonButton,
                                          QStringLiteral("Сохранить…"), [this] { askSave(); });
-    QPushButton *saveCsvButton = makeButton(ObjectName::saveComparisonCsvButton,
-                                            QStringLiteral("Сохранить CSV…"),
-                                            [this] { askSaveCsv(); });
+    QPushButton *saveCsvButton =
+        makeButton(ObjectName::saveComparisonCsvButton, QStringLiteral("Сохранить CSV…"),
+                   [this] { askSaveCsv(); });
 
     m_table = new QTableView;
     m_table->setObjectName(QLatin1String(ObjectName::comparisonTable));
@@ -389,8 +389,8 @@ void ComparisonWindow::showMessage(const MessageBox &box)
 
 void ComparisonWindow::askOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Открыть сравнение"), QString(), kFileFilter);
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сравнение"),
+                                                      QString(), kFileFilter);
     if (!path.isEmpty())
         openFile(path);
 }

@@ -34,12 +34,15 @@ struct Terms {
     QString target, term;
 };
 
-const Terms kMonthly10 = {QStringLiteral("100000"), QStringLiteral("0"), QStringLiteral("10"), 1,
-                          false, QStringLiteral("100"), QStringLiteral("12")};
-const Terms kTopUps9 = {QStringLiteral("100000"), QStringLiteral("5000"), QStringLiteral("9"), 0,
-                        false, QStringLiteral("100"), QStringLiteral("24")};
-const Terms kYearly11 = {QStringLiteral("100000"), QStringLiteral("0"), QStringLiteral("11,5"), 4,
-                         true, QStringLiteral("200"), QStringLiteral("12")};
+const Terms kMonthly10 = {
+    QStringLiteral("100000"), QStringLiteral("0"), QStringLiteral("10"), 1, false,
+    QStringLiteral("100"),    QStringLiteral("12")};
+const Terms kTopUps9 = {
+    QStringLiteral("100000"), QStringLiteral("5000"), QStringLiteral("9"), 0, false,
+    QStringLiteral("100"),    QStringLiteral("24")};
+const Terms kYearly11 = {
+    QStringLiteral("100000"), QStringLiteral("0"), QStringLiteral("11,5"), 4, true,
+    QStringLiteral("200"),    QStringLiteral("12")};
 
 class ComparisonTest : public WindowTest
 {
@@ -314,8 +317,10 @@ TEST_F(ComparisonTest, TheBestValueOfEachColumnIsMarkedByMoreThanColour)
         int column;
         bool greatest;
     };
-    for (const Column c : {Column{ComparisonModel::Savings, true}, {ComparisonModel::Interest, true},
-                           {ComparisonModel::Tax, false}, {ComparisonModel::NetProfit, true},
+    for (const Column c : {Column{ComparisonModel::Savings, true},
+                           {ComparisonModel::Interest, true},
+                           {ComparisonModel::Tax, false},
+                           {ComparisonModel::NetProfit, true},
                            {ComparisonModel::PaidIn, false}}) {
         std::vector<long double> values;
         for (int row = 0; row < 3; ++row)
@@ -339,8 +344,10 @@ TEST_F(ComparisonTest, TheBestValueOfEachColumnIsMarkedByMoreThanColour)
     // Names and terms are never marked.
     for (int row = 0; row < 3; ++row)
         for (const int column : {int(ComparisonModel::Name), int(ComparisonModel::Terms)})
-            EXPECT_FALSE(model->index(row, column).data().toString().startsWith(
-                QChar(ComparisonModel::kBestMark)));
+            EXPECT_FALSE(model->index(row, column)
+                             .data()
+                             .toString()
+                             .startsWith(QChar(ComparisonModel::kBestMark)));
 }
 
 TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
@@ -546,7 +553,8 @@ TEST_F(ComparisonTest, TheChartDrawsEveryOffersSavingsAndTellsThemMonthByMonth)
     const long double best = *std::max_element(savings.begin(), savings.end());
     for (int row = 0; row < 3; ++row) {
         const QString name = model->index(row, ComparisonModel::Name).data().toString();
-        const QString figure = model->index(row, ComparisonModel::Savings).data(Qt::EditRole).toString();
+        const QString figure =
+            model->index(row, ComparisonModel::Savings).data(Qt::EditRole).toString();
         const QString &line = lines[row + 1];
         EXPECT_TRUE(line.startsWith(name + QStringLiteral(": ") + figure + QStringLiteral(" руб.")))
             << line.toStdString();
@@ -580,8 +588,7 @@ TEST_F(ComparisonTest, TheTableIsReadAsATableWithItsTitles)
     QAccessibleInterface *cell = cells->cellAt(2, ComparisonModel::Name);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("11,5 %, ежегодная"));
-    const QList<QAccessibleInterface *> headers =
-        cell->tableCellInterface()->columnHeaderCells();
+    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0]->text(QAccessible::Name).simplified(), QStringLiteral("Вклад"));
 
