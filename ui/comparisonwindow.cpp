@@ -64,7 +64,7 @@ ComparisonWindow::ComparisonWindow(MainWindow *mainWindow, char separator)
     connect(m_model, &ComparisonModel::comparisonChanged, this, &ComparisonWindow::refresh);
     refresh();
 
-    QSize size(1100, 820);
+    QSize size(1240, 860);
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -132,9 +132,12 @@ void ComparisonWindow::createControls()
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setAlternatingRowColors(true);
-    m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
+    // The figures whole; the terms, the longest text, take the width left and wrap.
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(ComparisonModel::Terms, QHeaderView::Stretch);
+    m_table->setWordWrap(true);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->setMinimumHeight(140);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -188,6 +191,9 @@ void ComparisonWindow::createControls()
     setTabOrder(m_chart, openButton);
     setTabOrder(openButton, saveButton);
     setTabOrder(saveButton, saveCsvButton);
+
+    // The window opens ready to take the main window's terms.
+    addButton->setFocus(Qt::OtherFocusReason);
 
     auto *openAction = new QAction(this);
     openAction->setShortcut(QKeySequence::Open);
