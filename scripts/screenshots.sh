@@ -28,8 +28,10 @@ work=$(mktemp -d)
 localedef -i ru_RU -f UTF-8 "$work/ru_RU.UTF-8" 2>/dev/null || true
 export LOCPATH=$work LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+# A display no other server holds: Xvfb picks it and writes its number once it accepts
+# clients. (A display taken by chance could be another program's, which would get the keys.)
+# No reset when the last client goes: a restarted program must find the server as it was.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" &
 xvfb=$!
 app=""
 cleanup() {
@@ -38,12 +40,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-# The server takes a moment to accept clients.
 for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
+    [ -s "$work/display" ] && break
     sleep 0.2
 done
+[ -s "$work/display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 
 shoot() { xwd -silent -id "$1" | convert xwd:- "$2"; echo "wrote $2"; }
 
@@ -91,7 +93,7 @@ stop() {
 # A file dialog's path, typed into its name field.
 answer_dialog() {
     local dialog
-    dialog=$(xdotool search --sync --name "$1" | head -1)
+    dialog=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
     sleep 1
     xdotool windowfocus --sync "$dialog"
     xdotool type --delay 40 "$2"

@@ -46,6 +46,56 @@ const std::array<Qt::PenStyle, 4> kLineStyles = {Qt::SolidLine, Qt::DashLine, Qt
 const QString kFileFilter = QStringLiteral("Сравнения вкладов (*.nakopus)");
 const QString kFileSuffix = QStringLiteral(".nakopus");
 
+// The figures' columns as wide as their texts; the terms, the longest text, take the width
+// left and wrap, but never narrower than a few words a line: a window too narrow for that
+// scrolls instead.
+class OfferTable : public QTableView
+{
+public:
+    OfferTable()
+    {
+        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        setWordWrap(true);
+        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != ComparisonModel::Terms)
+                spread();
+        });
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        QTableView::setModel(model);
+        horizontalHeader()->setSectionResizeMode(ComparisonModel::Terms, QHeaderView::Fixed);
+        spread();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        spread();
+    }
+
+private:
+    void spread()
+    {
+        if (!model() || m_spreading)
+            return;
+        m_spreading = true;
+        int others = 0;
+        for (int column = 0; column < model()->columnCount(); ++column)
+            if (column != ComparisonModel::Terms)
+                others += horizontalHeader()->sectionSize(column);
+        const int least = fontMetrics().averageCharWidth() * 28;
+        horizontalHeader()->resizeSection(ComparisonModel::Terms,
+                                          std::max(viewport()->width() - others, least));
+        m_spreading = false;
+    }
+
+    bool m_spreading = false;
+};
+
 QString money(Extended value, char separator)
 {
     return QString::fromStdString(fixedNumberText(value, separator)) + QStringLiteral(" руб.");
@@ -124,7 +174,7 @@ void ComparisonWindow::createControls()
         makeButton(ObjectName::saveComparisonCsvButton, QStringLiteral("Сохранить CSV…"),
                    [this] { askSaveCsv(); });
 
-    m_table = new QTableView;
+    m_table = new OfferTable;
     m_table->setObjectName(QLatin1String(ObjectName::comparisonTable));
     m_table->setModel(m_model);
     m_table->setAccessibleName(QStringLiteral("Сравнение вкладов"));
@@ -133,11 +183,6 @@ void ComparisonWindow::createControls()
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();
-    // The figures whole; the terms, the longest text, take the width left and wrap.
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(ComparisonModel::Terms, QHeaderView::Stretch);
-    m_table->setWordWrap(true);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->setMinimumHeight(140);
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -169,7 +214,7 @@ void ComparisonWindow::createControls()
     splitter->addWidget(m_table);
     splitter->addWidget(m_chart);
     splitter->setChildrenCollapsible(false);
-    splitter->setSizes({260, 440});
+    splitter->setSizes({320, 400});
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
