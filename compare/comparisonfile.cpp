@@ -11,6 +11,8 @@
 namespace
 {
 
+struct JsonMember;
+
 // A JSON value as the reader keeps it; a number keeps its text.
 struct JsonValue {
     enum class Kind { Null, Boolean, Number, String, Array, Object };
@@ -18,7 +20,12 @@ struct JsonValue {
     bool boolean = false;
     std::string text;
     std::vector<JsonValue> items;
-    std::vector<std::pair<std::string, JsonValue>> members;
+    std::vector<JsonMember> members;
+};
+
+struct JsonMember {
+    std::string key;
+    JsonValue value;
 };
 
 // The length of the UTF-8 sequence that starts text[pos], or 0 when it is not a valid one
@@ -119,7 +126,9 @@ private:
 
     bool readValue(JsonValue &value, int depth)
     {
-        if (depth > kMaxComparisonFileDepth || atEnd())
+        // Each value costs far more memory than the byte it may take: their number is held
+        // to what a file of ours can have, not only the file's size.
+        if (depth > kMaxComparisonFileDepth || atEnd() || ++m_values > kMaxValues)
             return false;
         switch (peek()) {
         case '{':
@@ -165,7 +174,7 @@ private:
             JsonValue value;
             const bool read = readValue(value, depth + 1);
             // Kept even when broken: a truncated file of ours still names its format.
-            object.members.emplace_back(std::move(key), std::move(value));
+            object.members.push_back(JsonMember{std::move(key), std::move(value)});
             if (!read)
                 return false;
             skipBlanks();
@@ -325,8 +334,12 @@ private:
         return m_pos - start <= kMaxComparisonStringBytes;
     }
 
+    // The root's four members and each offer's object with its eleven, with room to spare.
+    static constexpr std::size_t kMaxValues = 16 * kMaxComparisonOffers + 64;
+
     std::string_view m_text;
     std::size_t m_pos = 0;
+    std::size_t m_values = 0;
 };
 
 // A whole number written as one (no fraction, no exponent) of at most nine digits.

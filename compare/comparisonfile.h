@@ -19,7 +19,8 @@ inline constexpr const char *kComparisonFileFormat = "nakopus-comparison";
 inline constexpr int kComparisonFileVersion = 1;
 
 // What the reader takes: a larger file, a deeper nesting, a longer string (in bytes, once
-// decoded) or more offers are refused. A comparison the window makes stays well inside.
+// decoded), more offers, or more values than that many offers have, are refused. A
+// comparison the window makes stays well inside.
 inline constexpr std::size_t kMaxComparisonFileBytes = 32u << 20;
 inline constexpr int kMaxComparisonFileDepth = 16;
 inline constexpr std::size_t kMaxComparisonStringBytes = 128u << 10;
@@ -35,7 +36,7 @@ enum class ComparisonFileRefusal : std::uint8_t {
 };
 
 // Either the whole comparison, or none with the refusal and a message in Russian for the
-// user saying why; never a part of one.
+// user saying why; never a comparison read in half.
 struct ComparisonFileResult {
     std::optional<Comparison> comparison;
     std::optional<ComparisonFileRefusal> refusal;

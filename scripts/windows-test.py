@@ -169,6 +169,14 @@ def fixed_cases():
               ['--cap', '0', '--target', '1e300'], ['--cap', '1', '--target', '-1e300'],
               ['--sep', ',', '--task', 'size', '--cap', '1', '--term', '1200', '--renewal', '1000',
                '--schedule']]
+    # The yield lines, and a saved comparison's table (a path of the same file for both).
+    saved = Path(__file__).resolve().parent.parent / 'tests' / 'report'
+    cases += [['--sep', ',', '--yield'], ['--sep', ',', '--task', 'size', '--cap', '1', '--yield'],
+              terms + ['--term', '36', '--yield'], ['--yield', '--schedule'],
+              ['--sep', ',', '--compare', str(saved / 'comparison.nakopus')],
+              ['--sep', '.', '--compare', str(saved / 'comparison.nakopus')],
+              ['--compare', str(saved / 'default_report.txt')],
+              ['--compare', str(saved / 'missing.nakopus')], ['--compare']]
     return [('fixed %d' % (i + 1), case, False) for i, case in enumerate(cases)]
 
 

@@ -61,6 +61,12 @@ TEST(ComparisonFile, RoundTripsEveryText)
     }
     const Comparison empty;
     EXPECT_EQ(readComparisonFile(writeComparisonFile(empty)).comparison, empty);
+
+    // As many offers as the reader takes.
+    Comparison full;
+    for (std::size_t i = 0; i < kMaxComparisonOffers; ++i)
+        full.offers.push_back({std::to_string(i), TermTexts{}});
+    EXPECT_EQ(readComparisonFile(writeComparisonFile(full)).comparison, full);
 }
 
 TEST(ComparisonFile, ReadsAnyJsonSpellingOfTheSameFile)

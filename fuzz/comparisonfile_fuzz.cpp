@@ -1,0 +1,38 @@
+// The comparison file's reader: never a crash or a hang whatever the bytes; a refusal always
+// has its reason; what it accepts, the writer writes so that it reads back the same, and
+// writes again to the same bytes. An accepted comparison's table and CSV are made too.
+#include "compare/comparisoncsv.h"
+#include "compare/comparisonfile.h"
+#include "fuzz/require.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char *>(data), size);
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    if (!read.comparison) {
+        require(read.refusal.has_value() && !read.error.empty(), "refused without a reason", bytes);
+        return 0;
+    }
+    require(!read.refusal && read.error.empty(), "accepted with a refusal", bytes);
+
+    const std::string written = writeComparisonFile(*read.comparison);
+    const ComparisonFileResult again = readComparisonFile(written);
+    require(again.comparison.has_value(), "refused its own writing: " + again.error, written);
+    require(*again.comparison == *read.comparison, "read its own writing differently", written);
+    require(writeComparisonFile(*again.comparison) == written,
+            "wrote the same comparison twice "
+            "differently",
+            written);
+
+    const ComparisonTable table = compareOffers(*read.comparison, ',');
+    require(table.rows.size() == read.comparison->offers.size(), "a row per offer", bytes);
+    require(table.horizonMonths >= 1 && table.horizonMonths <= kMaxTermMonths,
+            "a horizon within 1 … 1200 months", bytes);
+    comparisonCsv(table);
+    return 0;
+}
