@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program on a virtual X server:
-# docs/main-window.png (a report) and docs/schedule-window.png (its month-by-month schedule).
+# docs/main-window.png (a report), docs/schedule-window.png (its month-by-month schedule) and
+# docs/comparison-window.png (three offers compared: added from the main window, the horizon
+# changed, saved, and opened again after a restart).
 #   bash scripts/screenshots.sh [path/to/nakopus]
-# With --looks DIR, shoots both windows on desktops unlike the usual one into DIR
-# instead, leaving docs/ as it is: a dark GTK theme (main-dark.png, schedule-dark.png), 1.5
-# times scaling (…-scaled.png) and DejaVu as the only fonts (…-dejavu.png).
+# With --looks DIR, shoots the windows on desktops unlike the usual one into DIR
+# instead, leaving docs/ as it is: a dark GTK theme (main-dark.png, schedule-dark.png,
+# comparison-dark.png), 1.5 times scaling (…-scaled.png) and DejaVu as the only fonts
+# (…-dejavu.png).
 #   bash scripts/screenshots.sh --looks DIR [path/to/nakopus]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,8 +28,10 @@ work=$(mktemp -d)
 localedef -i ru_RU -f UTF-8 "$work/ru_RU.UTF-8" 2>/dev/null || true
 export LOCPATH=$work LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8
 
-display=:$((90 + RANDOM % 9))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
+# A display no other server holds: Xvfb picks it and writes its number once it accepts
+# clients. (A display taken by chance could be another program's, which would get the keys.)
+# No reset when the last client goes: a restarted program must find the server as it was.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" &
 xvfb=$!
 app=""
 cleanup() {
@@ -35,12 +40,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY=$display
-# The server takes a moment to accept clients.
 for _ in $(seq 50); do
-    xdotool getmouselocation >/dev/null 2>&1 && break
+    [ -s "$work/display" ] && break
     sleep 0.2
 done
+[ -s "$work/display" ] || { echo "the virtual X server did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
 
 shoot() { xwd -silent -id "$1" | convert xwd:- "$2"; echo "wrote $2"; }
 
@@ -66,9 +71,91 @@ session() {
     app=""
 }
 
+# Starts the program under the environment given as NAME=VALUE arguments (a file to open
+# may follow "--") and waits for its main window, which gets the keyboard.
+start() {
+    local environment=()
+    while [ $# -gt 0 ] && [ "$1" != -- ]; do environment+=("$1"); shift; done
+    [ "${1:-}" = -- ] && shift
+    env "${environment[@]}" "$program" "$@" &
+    app=$!
+    main=$(xdotool search --sync --name '^Накопус$' | head -1)
+    xdotool windowfocus --sync "$main"
+    sleep 1
+}
+
+stop() {
+    kill "$app"
+    wait "$app" 2>/dev/null || true
+    app=""
+}
+
+# A file dialog's path, typed into its name field.
+answer_dialog() {
+    local dialog
+    dialog=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
+    sleep 1
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 40 "$2"
+    sleep 0.5
+    xdotool key Return
+    sleep 1
+}
+
+# Three offers compared, as a user makes them: each typed into the main window and added
+# with "Добавить текущие условия"; then the horizon set to 60 months and the comparison
+# saved. After a restart the saved file is opened and the window shot into $comparison_shot.
+comparison_session() {
+    local saved=$work/vklady.nakopus comparison
+    rm -f "$saved"
+    start "$@"
+    # 100 000 roubles and 5000 a month at 10 % with monthly capitalisation, for 36 months
+    # (the size task: six Tabs from the list reach its term, checking it on the way).
+    xdotool key --delay 80 1 0 0 0 0 0 Tab 5 0 0 0 Tab 1 0 Tab Down \
+        Tab Tab Tab Tab Tab Tab 3 6 Return
+    xdotool key ctrl+shift+c
+    comparison=$(xdotool search --sync --name '^Сравнение вкладов' | head -1)
+    sleep 1
+    xdotool key space
+    sleep 0.5
+    # 11 % with yearly capitalisation; from the term, past the report and the button, to
+    # the deposit.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 80 Tab Tab Tab 1 0 0 0 0 0 Tab 5 0 0 0 Tab 1 1 Tab \
+        Up Up Up Up Down Down Down Down
+    xdotool windowfocus --sync "$comparison"
+    xdotool key space
+    sleep 0.5
+    # 12 % without capitalisation and without top-ups; back from the list to the deposit.
+    xdotool windowfocus --sync "$main"
+    xdotool key --delay 80 shift+Tab shift+Tab shift+Tab 1 0 0 0 0 0 Tab 0 Tab 1 2 Tab \
+        Up Up Up Up
+    xdotool windowfocus --sync "$comparison"
+    xdotool key space
+    sleep 0.5
+    # The horizon, before the button in the window's order.
+    xdotool key --delay 80 shift+Tab ctrl+a 6 0 Tab
+    sleep 0.5
+    xdotool key ctrl+s
+    answer_dialog '^Сохранить сравнение' "$saved"
+    [ -s "$saved" ] || { echo "the comparison was not saved to $saved" >&2; exit 1; }
+    stop
+
+    start "$@"
+    xdotool key ctrl+shift+c
+    comparison=$(xdotool search --sync --name '^Сравнение вкладов' | head -1)
+    sleep 1
+    xdotool key ctrl+o
+    answer_dialog '^Открыть сравнение' "$saved"
+    sleep 1
+    shoot "$comparison" "$comparison_shot"
+    stop
+}
+
 if [ -z "$looks" ]; then
     mkdir -p docs
     main_shot=docs/main-window.png schedule_shot=docs/schedule-window.png session
+    comparison_shot=docs/comparison-window.png comparison_session
     exit 0
 fi
 
@@ -87,3 +174,8 @@ main_shot=$looks/main-dark.png schedule_shot=$looks/schedule-dark.png \
 main_shot=$looks/main-scaled.png schedule_shot=$looks/schedule-scaled.png session QT_SCALE_FACTOR=1.5
 main_shot=$looks/main-dejavu.png schedule_shot=$looks/schedule-dejavu.png \
     session FONTCONFIG_FILE="$work/fonts/fonts.conf"
+comparison_shot=$looks/comparison-dark.png \
+    comparison_session QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+comparison_shot=$looks/comparison-scaled.png comparison_session QT_SCALE_FACTOR=1.5
+comparison_shot=$looks/comparison-dejavu.png \
+    comparison_session FONTCONFIG_FILE="$work/fonts/fonts.conf"

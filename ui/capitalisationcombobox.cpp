@@ -1,6 +1,7 @@
 #include "ui/capitalisationcombobox.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 #include <algorithm>
 

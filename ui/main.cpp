@@ -1,4 +1,5 @@
 #include "numeric/x87mode.h"
+#include "ui/comparisonwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/translations.h"
@@ -16,5 +17,8 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
+    // A comparison file named on the command line opens in the comparison window.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.showComparison()->openFile(arguments.back());
     return QApplication::exec();
 }

@@ -3,6 +3,7 @@
 #include "controls/makerlink.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/comparisonwindow.h"
 #include "ui/fontfaces.h"
 #include "ui/numberfield.h"
 #include "ui/objectnames.h"
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
 
@@ -255,6 +257,12 @@ void MainWindow::createControls()
     m_scheduleAction->setShortcutContext(Qt::WindowShortcut);
     m_scheduleAction->setEnabled(false);
     addAction(m_scheduleAction);
+    m_comparisonAction = new QAction(QStringLiteral("Сравнение вкладов…"), this);
+    m_comparisonAction->setObjectName(QLatin1String(ObjectName::comparisonAction));
+    // Neither the window nor a field or the report takes Ctrl+Shift+C for itself.
+    m_comparisonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    m_comparisonAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_comparisonAction);
     m_report->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -339,6 +347,8 @@ void MainWindow::connectSignals()
     // The window opens once the key or the menu has been handled.
     connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::openSchedule,
             Qt::QueuedConnection);
+    connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::showComparison,
+            Qt::QueuedConnection);
 }
 
 void MainWindow::arrangeTabOrder()
@@ -376,8 +386,11 @@ void MainWindow::setTermTexts(const TermTexts &texts)
     for (const InputLayout &layout : kInputs)
         input(layout.field).edit->setText(QString::fromStdString(texts.*layout.text));
     m_capitalisationCombo->setItemIndex(texts.capitalisationIndex);
-    const QSignalBlocker quiet(m_taskChoice);
-    m_taskChoice->setTask(texts.timeTaskChosen ? Task::Time : Task::Size);
+    {
+        const QSignalBlocker quiet(m_taskChoice);
+        m_taskChoice->setTask(texts.timeTaskChosen ? Task::Time : Task::Size);
+    }
+    enableTaskField(texts.timeTaskChosen);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -407,11 +420,9 @@ void MainWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
 }
 
-void MainWindow::calculate()
+void MainWindow::enableTaskField(bool timeTaskChosen)
 {
-    const TermTexts texts = termTexts();
-    const StepField taskField =
-        texts.timeTaskChosen ? StepField::TargetSavings : StepField::TermMonths;
+    const StepField taskField = timeTaskChosen ? StepField::TargetSavings : StepField::TermMonths;
     QWidget *const focused = focusWidget();
     for (const StepField field : {StepField::TargetSavings, StepField::TermMonths}) {
         input(field).edit->setEnabled(field == taskField);
@@ -421,6 +432,12 @@ void MainWindow::calculate()
     // be the report, where Enter no longer recalculates: it goes to the task's field instead.
     if (focused && !focused->isEnabled())
         input(taskField).edit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::calculate()
+{
+    const TermTexts texts = termTexts();
+    enableTaskField(texts.timeTaskChosen);
 
     const CalculationOutcome outcome = runCalculation(texts, m_terms);
     switch (outcome.kind) {
@@ -461,6 +478,7 @@ void MainWindow::showReportMenu(const QPoint &position)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QList<QAction *> standard = menu->actions();
     menu->insertAction(standard.value(0), m_scheduleAction);
+    menu->insertAction(standard.value(0), m_comparisonAction);
     menu->insertSeparator(standard.value(0));
     menu->popup(m_report->viewport()->mapToGlobal(position));
 }
@@ -486,6 +504,18 @@ void MainWindow::openSchedule()
                                       m_scheduleRequest->targetMonth, m_separator, this);
     window->setMessagePresenter(m_presenter);
     window->show();
+}
+
+ComparisonWindow *MainWindow::showComparison()
+{
+    if (!m_comparison) {
+        m_comparison = new ComparisonWindow(this, m_separator);
+        m_comparison->setMessagePresenter(m_presenter);
+    }
+    m_comparison->show();
+    m_comparison->raise();
+    m_comparison->activateWindow();
+    return m_comparison;
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

@@ -6,6 +6,7 @@
 #include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +16,7 @@
 #include <vector>
 
 class CapitalisationComboBox;
+class ComparisonWindow;
 class QAction;
 class QGroupBox;
 class NumberField;
@@ -54,6 +56,9 @@ public:
     // selected (-1) shows the list's text as at start. The separator stays the window's.
     void setTermTexts(const TermTexts &texts);
 
+    // The program's one comparison window, made on the first request, shown and raised.
+    ComparisonWindow *showComparison();
+
 protected:
     void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -84,6 +89,8 @@ private:
                      Qt::Alignment alignment = Qt::AlignLeft, bool fitsText = true);
     void fitCaptions();
 
+    // The chosen task's field takes the typing; the other one is disabled.
+    void enableTaskField(bool timeTaskChosen);
     void calculate();
     void step(StepField field, StepDirection direction);
     void showTaxNote();
@@ -109,6 +116,8 @@ private:
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;
+    QAction *m_comparisonAction = nullptr;
+    QPointer<ComparisonWindow> m_comparison;
 
     // What the schedule is made for: the terms of the last calculation that produced a
     // report with one, its last month, and the month the time task found.

@@ -46,6 +46,7 @@ inline constexpr char termStepper[] = "termStepper";
 inline constexpr char report[] = "report";
 inline constexpr char calculateButton[] = "calculateButton";
 inline constexpr char scheduleAction[] = "scheduleAction";
+inline constexpr char comparisonAction[] = "comparisonAction";
 
 inline constexpr char scheduleWindow[] = "scheduleWindow";
 inline constexpr char scheduleTerms[] = "scheduleTerms";
@@ -54,4 +55,16 @@ inline constexpr char scheduleTable[] = "scheduleTable";
 inline constexpr char saveCsvButton[] = "saveCsvButton";
 inline constexpr char printButton[] = "printButton";
 inline constexpr char savePdfButton[] = "savePdfButton";
+
+inline constexpr char comparisonWindow[] = "comparisonWindow";
+inline constexpr char comparisonTable[] = "comparisonTable";
+inline constexpr char comparisonChart[] = "comparisonChart";
+inline constexpr char horizonSpin[] = "horizonSpin";
+inline constexpr char addOfferButton[] = "addOfferButton";
+inline constexpr char renameOfferButton[] = "renameOfferButton";
+inline constexpr char removeOfferButton[] = "removeOfferButton";
+inline constexpr char sendBackButton[] = "sendBackButton";
+inline constexpr char openComparisonButton[] = "openComparisonButton";
+inline constexpr char saveComparisonButton[] = "saveComparisonButton";
+inline constexpr char saveComparisonCsvButton[] = "saveComparisonCsvButton";
 } // namespace ObjectName

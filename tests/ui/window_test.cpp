@@ -555,8 +555,9 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
     EXPECT_FALSE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
     EXPECT_TRUE(reportLines().isEmpty()) << "no calculation ran";
+    // The chosen task's field takes the typing, as after a calculation.
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled());
-    EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
+    EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
     EXPECT_TRUE(boxes.empty());
 
     // The next calculation reads them, and the list goes on from the item put in.
@@ -577,6 +578,8 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     EXPECT_EQ(members(window->termTexts()), members(initial));
     EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализации"));
     EXPECT_TRUE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
+    EXPECT_TRUE(field(ObjectName::targetEdit)->isEnabled());
+    EXPECT_FALSE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_EQ(reportLines(), report);
     EXPECT_TRUE(boxes.empty());
 }

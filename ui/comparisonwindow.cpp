@@ -1,0 +1,469 @@
+#include "ui/comparisonwindow.h"
+
+#include "calc/schedule.h"
+#include "compare/comparisoncsv.h"
+#include "compare/comparisonfile.h"
+#include "compare/offer.h"
+#include "numtext/fixedfield.h"
+#include "numtext/termtexts.h"
+#include "ui/comparisonmodel.h"
+#include "ui/mainwindow.h"
+#include "ui/objectnames.h"
+#include "ui/savingschart.h"
+#include "ui/title.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+namespace
+{
+
+// The offers' lines, each at least 3:1 against white and against the dark greys of dark
+// desktop themes, told apart by hue and, should the hues not be told apart, by the dash.
+const std::array<QColor, 6> kLineColours = {
+    QColor(0x3a, 0x80, 0xe0), QColor(0xc8, 0x64, 0x00), QColor(0x2a, 0x9a, 0x3a),
+    QColor(0xb0, 0x60, 0xe0), QColor(0xe0, 0x48, 0x8a), QColor(0x0e, 0x96, 0x96),
+};
+const std::array<Qt::PenStyle, 4> kLineStyles = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine,
+                                                 Qt::DotLine};
+
+const QString kFileFilter = QStringLiteral("Сравнения вкладов (*.nakopus)");
+const QString kFileSuffix = QStringLiteral(".nakopus");
+
+// The figures' columns as wide as their texts; the terms, the longest text, take the width
+// left and wrap, but never narrower than a few words a line: a window too narrow for that
+// scrolls instead.
+class OfferTable : public QTableView
+{
+public:
+    OfferTable()
+    {
+        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        setWordWrap(true);
+        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
+            if (section != ComparisonModel::Terms)
+                spread();
+        });
+    }
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        QTableView::setModel(model);
+        horizontalHeader()->setSectionResizeMode(ComparisonModel::Terms, QHeaderView::Fixed);
+        spread();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTableView::resizeEvent(event);
+        spread();
+    }
+
+private:
+    void spread()
+    {
+        if (!model() || m_spreading)
+            return;
+        m_spreading = true;
+        int others = 0;
+        for (int column = 0; column < model()->columnCount(); ++column)
+            if (column != ComparisonModel::Terms)
+                others += horizontalHeader()->sectionSize(column);
+        const int least = fontMetrics().averageCharWidth() * 28;
+        horizontalHeader()->resizeSection(ComparisonModel::Terms,
+                                          std::max(viewport()->width() - others, least));
+        m_spreading = false;
+    }
+
+    bool m_spreading = false;
+};
+
+QString money(Extended value, char separator)
+{
+    return QString::fromStdString(fixedNumberText(value, separator)) + QStringLiteral(" руб.");
+}
+
+} // namespace
+
+ComparisonWindow::ComparisonWindow(MainWindow *mainWindow, char separator)
+    : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow), m_separator(separator),
+      m_presenter(showModalMessageBox)
+{
+    setObjectName(QLatin1String(ObjectName::comparisonWindow));
+    setWindowTitle(QStringLiteral("Сравнение вкладов — %1").arg(QString::fromUtf8(kProgramTitle)));
+    m_model = new ComparisonModel(separator, this);
+    createControls();
+    connect(m_model, &ComparisonModel::comparisonChanged, this, &ComparisonWindow::refresh);
+    refresh();
+
+    QSize size(1240, 860);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
+}
+
+ComparisonWindow::~ComparisonWindow() = default;
+
+void ComparisonWindow::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void ComparisonWindow::createControls()
+{
+    auto *horizonLabel = new QLabel(QStringLiteral("Срок сравнения (мес.):"));
+    m_horizonSpin = new QSpinBox;
+    m_horizonSpin->setObjectName(QLatin1String(ObjectName::horizonSpin));
+    m_horizonSpin->setRange(1, kMaxTermMonths);
+    m_horizonSpin->setAccessibleName(horizonLabel->text());
+    horizonLabel->setBuddy(m_horizonSpin);
+    connect(m_horizonSpin, &QSpinBox::valueChanged, this,
+            [this](int months) { m_model->setHorizon(months); });
+
+    const auto makeButton = [this](const char *name, const QString &text, auto handler) {
+        auto *button = new QPushButton(text);
+        button->setObjectName(QLatin1String(name));
+        button->setAutoDefault(false);
+        // Whatever a button opens opens once the click has been handled.
+        connect(button, &QPushButton::clicked, this, handler, Qt::QueuedConnection);
+        return button;
+    };
+    QPushButton *addButton =
+        makeButton(ObjectName::addOfferButton, QStringLiteral("Добавить текущие условия"),
+                   [this] { addCurrentTerms(); });
+    addButton->setToolTip(QStringLiteral("Добавляет вклад с условиями, набранными в главном окне"));
+    m_renameButton =
+        makeButton(ObjectName::renameOfferButton, QStringLiteral("Переименовать"), [this] {
+            if (const int row = selectedRow(); row >= 0)
+                m_table->edit(m_model->index(row, ComparisonModel::Name));
+        });
+    m_removeButton = makeButton(ObjectName::removeOfferButton, QStringLiteral("Удалить"), [this] {
+        if (const int row = selectedRow(); row >= 0)
+            m_model->removeOffer(row);
+    });
+    m_sendBackButton =
+        makeButton(ObjectName::sendBackButton, QStringLiteral("Перенести в главное окно"), [this] {
+            if (const int row = selectedRow(); row >= 0)
+                sendBack(row);
+        });
+    m_sendBackButton->setToolTip(
+        QStringLiteral("Переносит условия выбранного вклада в поля главного окна"));
+    QPushButton *openButton = makeButton(ObjectName::openComparisonButton,
+                                         QStringLiteral("Открыть…"), [this] { askOpen(); });
+    QPushButton *saveButton = makeButton(ObjectName::saveComparisonButton,
+                                         QStringLiteral("Сохранить…"), [this] { askSave(); });
+    QPushButton *saveCsvButton =
+        makeButton(ObjectName::saveComparisonCsvButton, QStringLiteral("Сохранить CSV…"),
+                   [this] { askSaveCsv(); });
+
+    m_table = new OfferTable;
+    m_table->setObjectName(QLatin1String(ObjectName::comparisonTable));
+    m_table->setModel(m_model);
+    m_table->setAccessibleName(QStringLiteral("Сравнение вкладов"));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_table->setAlternatingRowColors(true);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->setMinimumHeight(140);
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &ComparisonWindow::updateButtons);
+    auto *removeAction = new QAction(m_table);
+    removeAction->setShortcut(QKeySequence::Delete);
+    removeAction->setShortcutContext(Qt::WidgetShortcut);
+    m_table->addAction(removeAction);
+    connect(removeAction, &QAction::triggered, m_removeButton, &QPushButton::click);
+
+    m_chart = new SavingsChart;
+    m_chart->setObjectName(QLatin1String(ObjectName::comparisonChart));
+    m_chart->setAxisTitles(QStringLiteral("Месяц"), QStringLiteral("Сбережения, руб."));
+    m_chart->setDecimalSeparator(m_separator);
+    m_chart->setMonthText([this](std::int32_t month) { return monthText(month); });
+    m_chart->setAccessibleName(QStringLiteral("График сбережений по вкладам"));
+    m_chart->setMinimumHeight(260);
+
+    auto *top = new QHBoxLayout;
+    top->addWidget(horizonLabel);
+    top->addWidget(m_horizonSpin);
+    top->addStretch();
+    top->addWidget(addButton);
+    top->addWidget(m_renameButton);
+    top->addWidget(m_removeButton);
+    top->addWidget(m_sendBackButton);
+
+    auto *splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(m_table);
+    splitter->addWidget(m_chart);
+    splitter->setChildrenCollapsible(false);
+    splitter->setSizes({320, 400});
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(openButton);
+    bottom->addWidget(saveButton);
+    bottom->addWidget(saveCsvButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(splitter, 1);
+    layout->addLayout(bottom);
+
+    setTabOrder(m_horizonSpin, addButton);
+    setTabOrder(addButton, m_renameButton);
+    setTabOrder(m_renameButton, m_removeButton);
+    setTabOrder(m_removeButton, m_sendBackButton);
+    setTabOrder(m_sendBackButton, m_table);
+    setTabOrder(m_table, m_chart);
+    setTabOrder(m_chart, openButton);
+    setTabOrder(openButton, saveButton);
+    setTabOrder(saveButton, saveCsvButton);
+
+    // The window opens ready to take the main window's terms.
+    addButton->setFocus(Qt::OtherFocusReason);
+
+    auto *openAction = new QAction(this);
+    openAction->setShortcut(QKeySequence::Open);
+    connect(openAction, &QAction::triggered, this, &ComparisonWindow::askOpen,
+            Qt::QueuedConnection);
+    addAction(openAction);
+    auto *saveAction = new QAction(this);
+    saveAction->setShortcut(QKeySequence::Save);
+    connect(saveAction, &QAction::triggered, this, &ComparisonWindow::askSave,
+            Qt::QueuedConnection);
+    addAction(saveAction);
+}
+
+void ComparisonWindow::refresh()
+{
+    {
+        // The spin box shows the horizon in use, the default too; only the user's change
+        // sets one.
+        const QSignalBlocker quiet(m_horizonSpin);
+        m_horizonSpin->setValue(m_model->horizon());
+    }
+    m_table->clearSpans();
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        if (m_model->table().rows[std::size_t(row)].outcome != OfferOutcome::Figures)
+            m_table->setSpan(row, ComparisonModel::Savings, 1,
+                             ComparisonModel::ColumnCount - ComparisonModel::Savings);
+    updateChart();
+    updateButtons();
+}
+
+void ComparisonWindow::updateChart()
+{
+    const Comparison &comparison = m_model->comparison();
+    const std::int32_t horizon = m_model->horizon();
+    m_savings.clear();
+    std::vector<ChartSeries> series;
+    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
+        const Offer &offer = comparison.offers[i];
+        std::vector<double> savings;
+        DepositTerms terms;
+        if (readTerms(offer.texts, terms)) {
+            const Schedule schedule(terms, horizon);
+            for (std::int32_t month = 1; month <= schedule.months(); ++month)
+                savings.push_back(schedule.savings(month));
+        }
+        std::vector<QPointF> points;
+        for (std::size_t m = 0; m < savings.size(); ++m)
+            points.emplace_back(double(m + 1), savings[m]);
+        series.push_back({QString::fromStdString(offer.name), kLineColours[i % kLineColours.size()],
+                          kLineStyles[i % kLineStyles.size()], std::move(points)});
+        m_savings.push_back(std::move(savings));
+    }
+    m_chart->setSeries(std::move(series));
+    m_chart->setAccessibleDescription(chartDescription());
+}
+
+QString ComparisonWindow::monthText(std::int32_t month) const
+{
+    const std::size_t index = std::size_t(month - 1);
+    std::optional<double> best;
+    for (const std::vector<double> &savings : m_savings)
+        if (index < savings.size())
+            best = best ? std::max(*best, savings[index]) : savings[index];
+
+    QStringList lines{QStringLiteral("Месяц %1").arg(month)};
+    const std::vector<Offer> &offers = m_model->comparison().offers;
+    for (std::size_t i = 0; i < offers.size() && i < m_savings.size(); ++i) {
+        const QString name = QString::fromStdString(offers[i].name);
+        if (index >= m_savings[i].size()) {
+            lines << QStringLiteral("%1: нет расчета").arg(name);
+            continue;
+        }
+        const double savings = m_savings[i][index];
+        if (savings == *best) {
+            lines << QStringLiteral("%1: %2 — лучшее").arg(name, money(savings, m_separator));
+            continue;
+        }
+        // Both are doubles: their difference in the extended type is exact.
+        const Extended behind = Extended(*best) - Extended(savings);
+        lines << QStringLiteral("%1: %2, на %3 меньше лучшего")
+                     .arg(name, money(savings, m_separator), money(behind, m_separator));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString ComparisonWindow::chartDescription() const
+{
+    const std::vector<Offer> &offers = m_model->comparison().offers;
+    if (offers.empty())
+        return QStringLiteral("В сравнении нет ни одного вклада.");
+    QString text = QStringLiteral("По горизонтали месяцы с 1 по %1, по вертикали сбережения "
+                                  "в рублях, по линии на вклад.")
+                       .arg(m_model->horizon());
+    for (std::size_t i = 0; i < offers.size() && i < m_savings.size(); ++i) {
+        const QString name = QString::fromStdString(offers[i].name);
+        const std::vector<double> &savings = m_savings[i];
+        if (savings.empty())
+            text += QStringLiteral(" «%1» — без линии.").arg(name);
+        else
+            text += QStringLiteral(" «%1» доходит до %2 в месяце %3.")
+                        .arg(name, money(savings.back(), m_separator))
+                        .arg(savings.size());
+    }
+    return text;
+}
+
+int ComparisonWindow::selectedRow() const
+{
+    const QModelIndex current = m_table->selectionModel()->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void ComparisonWindow::updateButtons()
+{
+    const bool selected = selectedRow() >= 0;
+    for (QPushButton *button : {m_renameButton, m_removeButton, m_sendBackButton})
+        button->setEnabled(selected);
+}
+
+void ComparisonWindow::addCurrentTerms()
+{
+    const TermTexts texts = m_mainWindow->termTexts();
+    DepositTerms terms;
+    if (!readTerms(texts, terms)) {
+        showMessage(inputErrorBox());
+        return;
+    }
+    m_model->addOffer({defaultOfferName(texts), texts});
+    const int row = m_model->rowCount() - 1;
+    m_table->setCurrentIndex(m_model->index(row, ComparisonModel::Name));
+}
+
+void ComparisonWindow::sendBack(int row)
+{
+    const std::vector<Offer> &offers = m_model->comparison().offers;
+    if (row < 0 || std::size_t(row) >= offers.size())
+        return;
+    TermTexts texts = withSeparator(offers[std::size_t(row)].texts, m_separator);
+    // Without a selected item the main window would keep its last calculation's
+    // capitalisation; the comparison counted such an offer as without capitalisation.
+    if (texts.capitalisationIndex < 0)
+        texts.capitalisationIndex = int(Capitalisation::None);
+    m_mainWindow->setTermTexts(texts);
+}
+
+bool ComparisonWindow::openFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        showMessage({QString::fromUtf8(kProgramTitle),
+                     QStringLiteral("Не удалось открыть файл %1.").arg(path),
+                     QMessageBox::Warning});
+        return false;
+    }
+    const QByteArray bytes = file.read(kMaxComparisonFileBytes + 1);
+    const ComparisonFileResult result =
+        readComparisonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!result.comparison) {
+        showMessage({QString::fromUtf8(kProgramTitle),
+                     QStringLiteral("Файл %1 не открыт. %2")
+                         .arg(path, QString::fromStdString(result.error)),
+                     QMessageBox::Warning});
+        return false;
+    }
+    m_model->setComparison(*result.comparison);
+    return true;
+}
+
+bool ComparisonWindow::saveFile(const QString &path)
+{
+    QSaveFile file(path);
+    const std::string bytes = writeComparisonFile(m_model->comparison());
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())
+        return true;
+    showMessage({QString::fromUtf8(kProgramTitle),
+                 QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Warning});
+    return false;
+}
+
+bool ComparisonWindow::saveCsv(const QString &path)
+{
+    QSaveFile file(path);
+    const std::string csv = comparisonCsv(m_model->table());
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && file.commit())
+        return true;
+    showMessage({QString::fromUtf8(kProgramTitle),
+                 QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Warning});
+    return false;
+}
+
+void ComparisonWindow::showMessage(const MessageBoxDescription &box)
+{
+    // As in the main window: the box opens once the handler that asked for it has returned.
+    QMetaObject::invokeMethod(
+        this, [this, box] { m_presenter(this, box); }, Qt::QueuedConnection);
+}
+
+void ComparisonWindow::askOpen()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сравнение"),
+                                                      QString(), kFileFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+void ComparisonWindow::askSave()
+{
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сравнение"),
+                                                QString(), kFileFilter);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(kFileSuffix, Qt::CaseInsensitive))
+        path += kFileSuffix;
+    saveFile(path);
+}
+
+void ComparisonWindow::askSaveCsv()
+{
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"), QString(),
+                                                QStringLiteral("Таблицы CSV (*.csv)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
+        path += QStringLiteral(".csv");
+    saveCsv(path);
+}

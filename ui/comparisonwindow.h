@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ui/messagebox.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+class ComparisonModel;
+class MainWindow;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTableView;
+class SavingsChart;
+
+// Offers side by side: each one a set of terms taken from the main window, with its figures
+// for a common horizon, the best of each column marked, and the savings of all of them on one
+// chart. The comparison saves to and opens from a file of its own, and its table saves as CSV.
+// The main window makes one and keeps it.
+class ComparisonWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ComparisonWindow(MainWindow *mainWindow, char separator);
+    ~ComparisonWindow() override;
+
+    void setMessagePresenter(MessagePresenter presenter);
+
+    ComparisonModel *model() const { return m_model; }
+
+    // Adds an offer from the main window's current terms; texts that do not convert get the
+    // input error box instead.
+    void addCurrentTerms();
+    // Puts the offer's texts into the main window's fields, typed with its separator.
+    void sendBack(int row);
+
+    // Opens a comparison file in place of the open comparison; a file that is refused or
+    // cannot be read leaves the open one as it was and says why in a message box.
+    bool openFile(const QString &path);
+    // Write the comparison, or its table as CSV; false (and a message box) when the file
+    // cannot be written.
+    bool saveFile(const QString &path);
+    bool saveCsv(const QString &path);
+
+private:
+    void createControls();
+    void refresh();
+    void updateChart();
+    // The savings of every offer in the month, and each one's distance to the best.
+    QString monthText(std::int32_t month) const;
+    QString chartDescription() const;
+    int selectedRow() const;
+    void updateButtons();
+    void showMessage(const MessageBoxDescription &box);
+    void askOpen();
+    void askSave();
+    void askSaveCsv();
+
+    MainWindow *const m_mainWindow;
+    const char m_separator;
+    MessagePresenter m_presenter;
+    ComparisonModel *m_model = nullptr;
+    QTableView *m_table = nullptr;
+    SavingsChart *m_chart = nullptr;
+    QSpinBox *m_horizonSpin = nullptr;
+    QPushButton *m_renameButton = nullptr;
+    QPushButton *m_removeButton = nullptr;
+    QPushButton *m_sendBackButton = nullptr;
+    // Each offer's savings for months 1 … horizon, as far as they reach; empty for an offer
+    // whose texts do not convert.
+    std::vector<std::vector<double>> m_savings;
+};
