@@ -1,9 +1,9 @@
 #include "ui/comparisonwindow.h"
 
-#include "calc/schedule.h"
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfile.h"
 #include "compare/offer.h"
+#include "compare/savingslines.h"
 #include "numtext/fixedfield.h"
 #include "numtext/termtexts.h"
 #include "ui/comparisonmodel.h"
@@ -273,23 +273,16 @@ void ComparisonWindow::updateChart()
 {
     const Comparison &comparison = m_model->comparison();
     const std::int32_t horizon = m_model->horizon();
-    m_savings.clear();
+    m_savings = savingsLines(comparison.offers, horizon);
     std::vector<ChartSeries> series;
     for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         const Offer &offer = comparison.offers[i];
-        std::vector<double> savings;
-        DepositTerms terms;
-        if (readTerms(offer.texts, terms)) {
-            const Schedule schedule(terms, horizon);
-            for (std::int32_t month = 1; month <= schedule.months(); ++month)
-                savings.push_back(schedule.savings(month));
-        }
+        const std::vector<double> &savings = m_savings[i];
         std::vector<QPointF> points;
         for (std::size_t m = 0; m < savings.size(); ++m)
             points.emplace_back(double(m + 1), savings[m]);
         series.push_back({QString::fromStdString(offer.name), kLineColours[i % kLineColours.size()],
                           kLineStyles[i % kLineStyles.size()], std::move(points)});
-        m_savings.push_back(std::move(savings));
     }
     m_chart->setSeries(std::move(series));
     m_chart->setAccessibleDescription(chartDescription());
@@ -297,29 +290,21 @@ void ComparisonWindow::updateChart()
 
 QString ComparisonWindow::monthText(std::int32_t month) const
 {
-    const std::size_t index = std::size_t(month - 1);
-    std::optional<double> best;
-    for (const std::vector<double> &savings : m_savings)
-        if (index < savings.size())
-            best = best ? std::max(*best, savings[index]) : savings[index];
-
+    const std::vector<MonthStanding> standings = monthStandings(m_savings, month);
     QStringList lines{QStringLiteral("Месяц %1").arg(month)};
     const std::vector<Offer> &offers = m_model->comparison().offers;
-    for (std::size_t i = 0; i < offers.size() && i < m_savings.size(); ++i) {
+    for (std::size_t i = 0; i < offers.size() && i < standings.size(); ++i) {
         const QString name = QString::fromStdString(offers[i].name);
-        if (index >= m_savings[i].size()) {
+        const MonthStanding &standing = standings[i];
+        if (!standing.savings)
             lines << QStringLiteral("%1: нет расчета").arg(name);
-            continue;
-        }
-        const double savings = m_savings[i][index];
-        if (savings == *best) {
-            lines << QStringLiteral("%1: %2 — лучшее").arg(name, money(savings, m_separator));
-            continue;
-        }
-        // Both are doubles: their difference in the extended type is exact.
-        const Extended behind = Extended(*best) - Extended(savings);
-        lines << QStringLiteral("%1: %2, на %3 меньше лучшего")
-                     .arg(name, money(savings, m_separator), money(behind, m_separator));
+        else if (standing.best)
+            lines << QStringLiteral("%1: %2 — лучшее")
+                         .arg(name, money(*standing.savings, m_separator));
+        else
+            lines << QStringLiteral("%1: %2, на %3 меньше лучшего")
+                         .arg(name, money(*standing.savings, m_separator),
+                              money(standing.behindBest, m_separator));
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "compare/offer.h"
+#include "numeric/numeric.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// Each offer's savings month by month over a horizon, as its schedule has them
+// (Schedule::savings): for months 1 … the schedule's last; empty for an offer whose texts do
+// not convert.
+std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
+                                              std::int32_t horizonMonths);
+
+// One offer's savings in a month beside the best of all offers that month.
+struct MonthStanding {
+    std::optional<double> savings; // none where the offer's line ends before the month
+    bool best = false;             // no other offer has more that month
+    Extended behindBest = 0;       // the best savings less this offer's
+};
+
+// Every line's standing in a month (1 … the longest line).
+std::vector<MonthStanding> monthStandings(const std::vector<std::vector<double>> &lines,
+                                          std::int32_t month);
