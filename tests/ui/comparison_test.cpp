@@ -445,7 +445,8 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
     ASSERT_TRUE(comparison->saveFile(path));
 
     ComparisonWindow fresh(window.get(), ',');
-    fresh.setMessagePresenter([this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
+    fresh.setMessagePresenter(
+        [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
     ASSERT_TRUE(fresh.openFile(path));
     EXPECT_EQ(tableTexts(fresh.model()), tableTexts(comparison->model()));
     EXPECT_EQ(fresh.model()->horizon(), 48);
@@ -588,9 +589,12 @@ TEST_F(ComparisonTest, TheTableIsReadAsATableWithItsTitles)
     QAccessibleInterface *cell = cells->cellAt(2, ComparisonModel::Name);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("11,5 %, ежегодная"));
-    const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->columnHeaderCells();
-    ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers[0]->text(QAccessible::Name).simplified(), QStringLiteral("Вклад"));
+    // The column's title as a screen reader announces it with the cell. (Not through the
+    // cell's header cells: Qt hands those over without an owner, and some versions cache them.)
+    ASSERT_NE(cell->tableCellInterface(), nullptr);
+    EXPECT_EQ(cell->tableCellInterface()->columnIndex(), int(ComparisonModel::Name));
+    EXPECT_EQ(cells->columnDescription(ComparisonModel::Name).simplified(),
+              QStringLiteral("Вклад"));
 
     auto *horizon = part<QSpinBox>(comparison, ObjectName::horizonSpin);
     QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(horizon);
