@@ -103,7 +103,29 @@ sleep 5
 check "the schedule saves as PDF" \
     bash -c "head -c 5 '$WINEPREFIX/drive_c/users/Public/schedule.pdf' | grep -q '^%PDF-'"
 
+# The report's terms as an offer in the comparison window (its first button adds them), saved
+# as a file that the Linux console tool reads.
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+shift+c
+comparison="$(timeout 30 xdotool search --sync --name '^Сравнение вкладов' | head -n1)"
+check "Ctrl+Shift+C opens the comparison window" test -n "$comparison"
+sleep 3
+xdotool windowfocus --sync "$comparison"
+xdotool key space
+sleep 2
+[ -n "$shots" ] && xwd -silent -id "$comparison" | convert xwd:- "$shots/windows-comparison-window.png"
+offers='C:\users\Public\offers.nakopus'
+xdotool key ctrl+s
+sleep 3
+xdotool type --delay 60 "$offers"
+xdotool key Return
+sleep 3
+check "the comparison saves a file the Linux console tool reads, with the one offer" \
+    bash -c "[ \"\$('$linux_report' --sep , --compare '$WINEPREFIX/drive_c/users/Public/offers.nakopus' | wc -l)\" = 2 ]"
+
 # Closed as a user closes them; the program ends with its main window.
+xdotool windowfocus --sync "$comparison" key alt+F4
+sleep 1
 xdotool windowfocus --sync "$schedule" key alt+F4
 sleep 1
 xdotool windowfocus --sync "$main" key alt+F4
