@@ -104,10 +104,14 @@ check "the schedule saves as PDF" \
     bash -c "head -c 5 '$WINEPREFIX/drive_c/users/Public/schedule.pdf' | grep -q '^%PDF-'"
 
 # The report's terms as an offer in the comparison window (its first button adds them), saved
-# as a file that the Linux console tool reads.
-xdotool windowfocus --sync "$main"
+# as a file that the Linux console tool reads. The schedule window, closed first, lay over
+# the report.
+xdotool windowfocus --sync "$schedule" key alt+F4
+sleep 1
+xdotool mousemove --window "$main" $((border + 583)) $((top + 300)) click 1
+xdotool mousemove 0 0
 xdotool key ctrl+shift+c
-comparison="$(timeout 30 xdotool search --sync --name '^Сравнение вкладов' | head -n1)"
+comparison="$(timeout 30 xdotool search --sync --name '^Сравнение вкладов' | head -n1)" || true
 check "Ctrl+Shift+C opens the comparison window" test -n "$comparison"
 sleep 3
 xdotool windowfocus --sync "$comparison"
@@ -125,8 +129,6 @@ check "the comparison saves a file the Linux console tool reads, with the one of
 
 # Closed as a user closes them; the program ends with its main window.
 xdotool windowfocus --sync "$comparison" key alt+F4
-sleep 1
-xdotool windowfocus --sync "$schedule" key alt+F4
 sleep 1
 xdotool windowfocus --sync "$main" key alt+F4
 check "the program ends when its window is closed" timeout 30 wineserver -w
