@@ -7,6 +7,7 @@
 #include "numtext/fixedfield.h"
 #include "numtext/termtexts.h"
 #include "ui/comparisonmodel.h"
+#include "ui/fontfaces.h"
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
 #include "ui/savingschart.h"
@@ -108,6 +109,7 @@ ComparisonWindow::ComparisonWindow(MainWindow *mainWindow, char separator)
       m_presenter(showModalMessageBox)
 {
     setObjectName(QLatin1String(ObjectName::comparisonWindow));
+    setFont(desktopFont());
     setWindowTitle(QStringLiteral("Сравнение вкладов — %1").arg(QString::fromUtf8(kProgramTitle)));
     m_model = new ComparisonModel(separator, this);
     createControls();

@@ -10,3 +10,9 @@ QStringList windowFaces();
 
 // The report's fixed-pitch face.
 QStringList reportFaces();
+
+class QFont;
+
+// The desktop's font, for the windows laid out for any font (the schedule, the comparison),
+// with the window's faces to stand in where the desktop lacks its own face.
+QFont desktopFont();

@@ -3,6 +3,7 @@
 #include "numtext/fixedfield.h"
 #include "report/report.h"
 #include "report/scheduletexts.h"
+#include "ui/fontfaces.h"
 #include "ui/objectnames.h"
 #include "ui/reporttext.h"
 #include "ui/savingschart.h"
@@ -161,6 +162,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
     : QWidget(parent, Qt::Window), m_targetMonth(targetMonth), m_separator(separator)
 {
     setObjectName(QLatin1String(ObjectName::scheduleWindow));
+    setFont(desktopFont());
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Помесячный график — %1").arg(QString::fromUtf8(kProgramTitle)));
 
