@@ -10,6 +10,7 @@
 #include "ui/fontfaces.h"
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
+#include "ui/savefile.h"
 #include "ui/savingschart.h"
 #include "ui/title.h"
 
@@ -21,7 +22,6 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -396,25 +396,19 @@ bool ComparisonWindow::openFile(const QString &path)
 
 bool ComparisonWindow::saveFile(const QString &path)
 {
-    QSaveFile file(path);
-    const std::string bytes = writeComparisonFile(m_model->comparison());
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())
-        return true;
-    showMessage({QString::fromUtf8(kProgramTitle),
-                 QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Warning});
-    return false;
+    return saveBytes(path, writeComparisonFile(m_model->comparison()));
 }
 
 bool ComparisonWindow::saveCsv(const QString &path)
 {
-    QSaveFile file(path);
-    const std::string csv = comparisonCsv(m_model->table());
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(csv.data(), qint64(csv.size())) == qint64(csv.size()) && file.commit())
+    return saveBytes(path, comparisonCsv(m_model->table()));
+}
+
+bool ComparisonWindow::saveBytes(const QString &path, const std::string &bytes)
+{
+    if (writeWhole(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))))
         return true;
-    showMessage({QString::fromUtf8(kProgramTitle),
-                 QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Warning});
+    showMessage({QString::fromUtf8(kProgramTitle), fileNotWrittenText(path), QMessageBox::Warning});
     return false;
 }
 
@@ -435,22 +429,16 @@ void ComparisonWindow::askOpen()
 
 void ComparisonWindow::askSave()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сравнение"),
-                                                QString(), kFileFilter);
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(kFileSuffix, Qt::CaseInsensitive))
-        path += kFileSuffix;
-    saveFile(path);
+    const QString path =
+        askSavePath(this, QStringLiteral("Сохранить сравнение"), kFileFilter, kFileSuffix);
+    if (!path.isEmpty())
+        saveFile(path);
 }
 
 void ComparisonWindow::askSaveCsv()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить CSV"), QString(),
-                                                QStringLiteral("Таблицы CSV (*.csv)"));
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        path += QStringLiteral(".csv");
-    saveCsv(path);
+    const QString path = askSavePath(this, QStringLiteral("Сохранить CSV"),
+                                     QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral(".csv"));
+    if (!path.isEmpty())
+        saveCsv(path);
 }

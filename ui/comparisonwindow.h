@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ComparisonModel;
@@ -46,6 +47,7 @@ public:
     bool saveCsv(const QString &path);
 
 private:
+    bool saveBytes(const QString &path, const std::string &bytes);
     void createControls();
     void refresh();
     void updateChart();

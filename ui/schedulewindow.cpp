@@ -6,6 +6,7 @@
 #include "ui/fontfaces.h"
 #include "ui/objectnames.h"
 #include "ui/reporttext.h"
+#include "ui/savefile.h"
 #include "ui/savingschart.h"
 #include "ui/schedulemodel.h"
 #include "ui/scheduleprintout.h"
@@ -13,7 +14,6 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +21,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
@@ -42,16 +41,6 @@ QString termsText(const DepositTerms &terms, char separator)
     writeReportHeader(lines, terms, separator);
     lines.pop_back(); // the dashed line that separates the figures in the report
     return joinedLines(lines);
-}
-
-// Writes the bytes to a temporary file beside the path that replaces the file there only once
-// every byte is written: a failure leaves a file that was there as it was. Unbuffered, the
-// write reports a short write, as on a full disk, which a buffered one's commit lets pass.
-bool writeWhole(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(bytes) == bytes.size() && file.commit();
 }
 
 // Shows the busy pointer while the rows that were not yet needed are computed.
@@ -359,14 +348,9 @@ bool ScheduleWindow::savePdf(const QString &path)
 void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const QString &suffix,
                             bool (ScheduleWindow::*save)(const QString &))
 {
-    QString path = QFileDialog::getSaveFileName(this, caption, QString(), filter);
-    if (path.isEmpty())
-        return;
-    if (!path.endsWith(suffix, Qt::CaseInsensitive))
-        path += suffix;
-    if (!(this->*save)(path))
-        m_presenter(this, {QString::fromUtf8(kProgramTitle),
-                           QStringLiteral("Не удалось записать файл %1.").arg(path),
+    const QString path = askSavePath(this, caption, filter, suffix);
+    if (!path.isEmpty() && !(this->*save)(path))
+        m_presenter(this, {QString::fromUtf8(kProgramTitle), fileNotWrittenText(path),
                            QMessageBox::Warning});
 }
 
