@@ -52,7 +52,8 @@ locales="$work/locales"
 mkdir -p "$locales"
 localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null || true
 LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$install_dir/nakopus.exe" &
-main="$(timeout 60 xdotool search --sync --name '^Накопус$' | head -n1)"
+# A window found before it is mapped refuses the focus (X's BadMatch): only a visible one.
+main="$(timeout 60 xdotool search --sync --onlyvisible --name '^Накопус$' | head -n1)"
 xdotool windowfocus --sync "$main"
 sleep 2
 xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab
@@ -78,7 +79,7 @@ xdotool mousemove 0 0
 # The schedule for the report's terms, and its CSV beside what the Linux build writes.
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+g
-schedule="$(timeout 30 xdotool search --sync --name '^Помесячный график' | head -n1)"
+schedule="$(timeout 30 xdotool search --sync --onlyvisible --name '^Помесячный график' | head -n1)"
 check "Ctrl+G opens the schedule window" test -n "$schedule"
 sleep 3
 [ -n "$shots" ] && xwd -silent -id "$schedule" | convert xwd:- "$shots/windows-schedule-window.png"
@@ -111,7 +112,7 @@ sleep 1
 xdotool mousemove --window "$main" $((border + 583)) $((top + 300)) click 1
 xdotool mousemove 0 0
 xdotool key ctrl+shift+c
-comparison="$(timeout 30 xdotool search --sync --name '^Сравнение вкладов' | head -n1)" || true
+comparison="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сравнение вкладов' | head -n1)" || true
 check "Ctrl+Shift+C opens the comparison window" test -n "$comparison"
 sleep 3
 xdotool windowfocus --sync "$comparison"
