@@ -16,6 +16,16 @@ enum class Capitalisation : std::uint8_t {
 // amount to after the term.
 enum class Task : std::uint8_t { Time, Size };
 
+// Which law the report's tax follows.
+enum class TaxRule : std::uint8_t {
+    // The tax rate on the interest above what the refinancing rate would earn, taken from
+    // the balance at the end of every capitalisation period.
+    Refinancing,
+    // Personal income tax on a calendar year's interest above that year's tax-free amount
+    // (the 2023 tax year on): the bank withholds nothing, the saver pays the next year.
+    IncomeTax,
+};
+
 // The terms of one calculation. Amounts in roubles, rates as annual fractions, the term
 // in months. The window owns one, created all zero, and only readTerms writes it.
 struct DepositTerms {
@@ -28,4 +38,12 @@ struct DepositTerms {
     double taxRate = 0;
     double refinancingRate = 0;
     Task task = Task::Time;
+
+    TaxRule taxRule = TaxRule::Refinancing;
+    // Read under TaxRule::IncomeTax only. The month the deposit opens, counted from January
+    // of year 0 (year * 12 + month - 1): the term's month t ends in calendar month
+    // startMonth + t.
+    std::int32_t startMonth = 0;
+    double keyRate = 0;       // the Bank of Russia key rate for years from 2026, a fraction
+    double otherInterest = 0; // the interest the saver's other deposits bring a year, roubles
 };

@@ -19,6 +19,13 @@ struct TermTexts {
     bool timeTaskChosen = true;
     char separator = ',';
 
+    TaxRule taxRule = TaxRule::Refinancing;
+    // The income-tax rule's texts. The month the deposit opens as "MM.YYYY"; empty here,
+    // since the window and the console tool start it at the current month.
+    std::string depositStart;
+    std::string keyRate = "16";
+    std::string otherInterest = "0";
+
     friend bool operator==(const TermTexts &, const TermTexts &) = default;
 };
 
