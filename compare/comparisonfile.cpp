@@ -464,18 +464,7 @@ ComparisonFileResult refused(ComparisonFileRefusal refusal)
 {
     ComparisonFileResult result;
     result.refusal = refusal;
-    switch (refusal) {
-    case ComparisonFileRefusal::NotOurs:
-        result.error = "Файл не является сравнением вкладов Накопуса.";
-        break;
-    case ComparisonFileRefusal::Damaged:
-        result.error = "Файл сравнения вкладов повреждён.";
-        break;
-    case ComparisonFileRefusal::Newer:
-        result.error = "Файл сравнения вкладов создан более новой версией Накопуса; "
-                       "эта версия не может его открыть.";
-        break;
-    }
+    result.error = comparisonFileReason(refusal);
     return result;
 }
 
@@ -544,6 +533,27 @@ void appendMember(std::string &out, const char *indent, const char *key, const s
 }
 
 } // namespace
+
+const char *comparisonFileReason(ComparisonFileRefusal refusal)
+{
+    switch (refusal) {
+    case ComparisonFileRefusal::NotOurs:
+        return "не сравнение вкладов Накопуса";
+    case ComparisonFileRefusal::Damaged:
+        return "повреждён";
+    case ComparisonFileRefusal::Newer:
+        return "создан более новой версией Накопуса";
+    case ComparisonFileRefusal::NotFound:
+        return "не найден";
+    case ComparisonFileRefusal::Folder:
+        return "это папка";
+    case ComparisonFileRefusal::NotReadable:
+        return "нет прав на чтение";
+    case ComparisonFileRefusal::ReadingError:
+        return "ошибка чтения";
+    }
+    return "";
+}
 
 std::string writeComparisonFile(const Comparison &comparison)
 {

@@ -29,18 +29,26 @@ inline constexpr std::size_t kMaxComparisonOffers = 100;
 // The file's bytes; the horizon written taken into 1 … kMaxTermMonths.
 std::string writeComparisonFile(const Comparison &comparison);
 
+// Why a comparison file did not open: the reader's three, then those of the file itself.
 enum class ComparisonFileRefusal : std::uint8_t {
     NotOurs, // not JSON, or not a comparison of this program
     Damaged, // ours, but broken or incomplete
     Newer,   // ours, of a version this program does not know
+    NotFound,
+    Folder,
+    NotReadable,  // no permission to read it
+    ReadingError, // it could be opened, but not read through
 };
 
-// Either the whole comparison, or none with the refusal and a message in Russian for the
-// user saying why; never a comparison read in half.
+// The reason in Russian, worded once for the window and the console tool alike: "повреждён".
+const char *comparisonFileReason(ComparisonFileRefusal refusal);
+
+// Either the whole comparison, or none with the refusal and its reason; never a comparison
+// read in half.
 struct ComparisonFileResult {
     std::optional<Comparison> comparison;
     std::optional<ComparisonFileRefusal> refusal;
-    std::string error;
+    std::string error; // comparisonFileReason(*refusal)
 };
 
 ComparisonFileResult readComparisonFile(std::string_view bytes);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -184,4 +186,20 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
     EXPECT_NE(messages[0], messages[1]);
     EXPECT_NE(messages[1], messages[2]);
     EXPECT_NE(messages[0], messages[2]);
+}
+
+TEST(ComparisonFile, OpensTheFilesOfTheFirstVersionAndSavesThemToTheSameBytes)
+{
+    // Written by the first version's writer: every kind of text (escapes, a NUL, a character
+    // past U+FFFF, the marks that stood for bytes that broke UTF-8), no offers, the longest
+    // horizon, and the console tool's sample.
+    for (const char *name : {"every-text.nakopus", "empty.nakopus", "longest-horizon.nakopus",
+                             "three-offers.nakopus"}) {
+        std::ifstream in(std::string(NAKOPUS_WRITTEN_FILES) + "/" + name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(bytes.empty()) << name;
+        const ComparisonFileResult read = readComparisonFile(bytes);
+        ASSERT_TRUE(read.comparison.has_value()) << name << ": " << read.error;
+        EXPECT_EQ(writeComparisonFile(*read.comparison), bytes) << name;
+    }
 }
