@@ -32,4 +32,10 @@ struct TermTexts {
 // Converts the texts into the terms, field by field in a fixed order. Stops at the first
 // text that does not convert or value that does not fit a double, and returns false; the
 // fields read before it keep their new values.
+//
+// The order: the deposit, the top-up, the deposit's rate, the tax rule, then the rule's own
+// texts (the tax rate and the refinancing rate; or the start "MM.YYYY" within 01.2023 …
+// 12.2100, the key rate as a percentage within 0 … 100 and the other deposits' interest, not
+// negative), the capitalisation, and the task's field. A rule's texts are read under that
+// rule only.
 bool readTerms(const TermTexts &texts, DepositTerms &terms);
