@@ -40,6 +40,8 @@ std::optional<double> readThousands(const std::string &text, char separator)
     return readScaledReal(text, separator, 1, 1000);
 }
 
+} // namespace
+
 std::optional<double> readKeyRate(const std::string &text, char separator)
 {
     const std::optional<double> rate = readPercentage(text, separator);
@@ -63,8 +65,6 @@ std::optional<std::int32_t> readDepositStart(const std::string &text)
         return std::nullopt;
     return month;
 }
-
-} // namespace
 
 bool readTerms(const TermTexts &texts, DepositTerms &terms)
 {

@@ -2,6 +2,8 @@
 
 #include "calc/terms.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // What the window holds when a calculation starts: the seven field texts (UTF-8), the
@@ -39,3 +41,11 @@ struct TermTexts {
 // negative), the capitalisation, and the task's field. A rule's texts are read under that
 // rule only.
 bool readTerms(const TermTexts &texts, DepositTerms &terms);
+
+// The income-tax rule's texts as readTerms reads them; nothing for a text it refuses. The key
+// rate is a percentage within 0 … 100 (a fraction when read), the other deposits' interest
+// an amount not below 0, the start a month "MM.YYYY" within 01.2023 … 12.2100 (a calendar
+// month as in numtext/monthtext.h).
+std::optional<double> readKeyRate(const std::string &text, char separator);
+std::optional<double> readOtherInterest(const std::string &text, char separator);
+std::optional<std::int32_t> readDepositStart(const std::string &text);
