@@ -245,7 +245,11 @@ std::string resultShapeError(const ReportLines &lines, const DepositTerms &terms
         fixedNumberText(Extended(kDepositInsuranceLimitRoubles), separator) + " руб.): ";
     if (end > header + 6 && lines[end - 1].starts_with(insured)) {
         --end;
-        error = valueLineError(lines[end], insured, kRoubles, separator);
+        const std::string_view line = lines[end];
+        const std::string_view above = line.substr(insured.size());
+        if (!above.ends_with(kRoubles) ||
+            !isUnpaddedNumber(above.substr(0, above.size() - kRoubles.size()), separator, false))
+            error = "insurance line \"" + lines[end] + "\"";
     }
     long long lastYear = 0;
     for (std::size_t i = header + 6; i < end && error.empty(); ++i)
