@@ -1,6 +1,8 @@
 #include "calc/fastprojection.h"
 
+#include "calc/incometax.h"
 #include "calc/projection.h"
+#include "numeric/kopecks.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -14,15 +16,19 @@ namespace
 // the taxable share and the tax by a few roundings more.
 constexpr Extended kSafeInterest = Extended(DBL_MAX) / 2;
 constexpr Extended kSafeFigure = Extended(DBL_MAX) / 4;
+// Under the income tax every year's interest and every sum of kopecks stays below the bound
+// of whole kopecks (numeric/kopecks.h) when the interest's magnitude and the other deposits'
+// interest stay below this.
+constexpr Extended kSafeKopeckRoubles = Extended(kKopeckLimit) / 100 / 2;
 
 } // namespace
 
 ProjectionCache::ProjectionCache(const DepositTerms &terms)
-    : m_terms(terms), m_period(capitalisationPeriod(terms.capitalisation))
+    : m_terms(projectedTerms(terms)), m_period(capitalisationPeriod(terms.capitalisation))
 {
-    if (terms.interestRate > terms.refinancingRate && terms.interestRate != 0)
-        m_taxableShare =
-            std::fabs((Extended(terms.interestRate) - terms.refinancingRate) / terms.interestRate);
+    if (m_terms.interestRate > m_terms.refinancingRate && m_terms.interestRate != 0)
+        m_taxableShare = std::fabs((Extended(m_terms.interestRate) - m_terms.refinancingRate) /
+                                   m_terms.interestRate);
 
     m_deposit = startChain(terms.initialDeposit, m_period);
     if (m_period <= 1)
@@ -35,9 +41,10 @@ ProjectionCache::ProjectionCache(const DepositTerms &terms)
 
 bool ProjectionCache::serves(const DepositTerms &terms)
 {
-    return std::isfinite(terms.initialDeposit) && std::isfinite(terms.monthlyTopUp) &&
-           std::isfinite(terms.interestRate) && std::isfinite(terms.refinancingRate) &&
-           std::isfinite(terms.taxRate);
+    const DepositTerms projected = projectedTerms(terms);
+    return std::isfinite(projected.initialDeposit) && std::isfinite(projected.monthlyTopUp) &&
+           std::isfinite(projected.interestRate) && std::isfinite(projected.refinancingRate) &&
+           std::isfinite(projected.taxRate);
 }
 
 ProjectionCache::Chain ProjectionCache::startChain(double amount, std::int32_t firstMonths)
@@ -93,21 +100,21 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
     switch (m_period) {
     case 0: {
         // Latest paid first: top-up b lies b months in the deposit.
-        visit(m_deposit, 0, &tail(m_deposit, 0, months));
+        visit(m_deposit, 0, &tail(m_deposit, 0, months), 0);
         Chain &topUp = m_topUps.front();
         for (auto b = std::max<std::int32_t>(std::int32_t(topUp.tails.size()), 1); b < months; ++b)
             tail(topUp, 0, b);
         for (std::int32_t b = 1; b < months; ++b)
-            visit(topUp, 0, &topUp.tails[std::size_t(b)]);
+            visit(topUp, 0, &topUp.tails[std::size_t(b)], months - b);
         break;
     }
     case 1: {
         reach(m_deposit, months);
-        visit(m_deposit, months, nullptr);
+        visit(m_deposit, months, nullptr, 0);
         Chain &topUp = m_topUps.front();
         reach(topUp, months - 1);
         for (std::int32_t b = 1; b < months; ++b)
-            visit(topUp, b, nullptr);
+            visit(topUp, b, nullptr, months - b);
         break;
     }
     default: {
@@ -116,7 +123,7 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
         const std::int32_t dates = months / m_period;
         const std::int32_t rest = months % m_period;
         reach(m_deposit, dates);
-        visit(m_deposit, dates, rest > 0 ? &tail(m_deposit, dates, rest) : nullptr);
+        visit(m_deposit, dates, rest > 0 ? &tail(m_deposit, dates, rest) : nullptr, 0);
         std::int32_t phase = 0, datesBefore = 0; // of top-up b: b mod P and b div P
         for (std::int32_t b = 1; b < months; ++b) {
             if (++phase == m_period) {
@@ -127,7 +134,7 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
             const std::int32_t periods = dates - datesBefore;
             const std::int32_t last = periods == 0 ? months - b : rest;
             reach(chain, periods);
-            visit(chain, periods, last > 0 ? &tail(chain, periods, last) : nullptr);
+            visit(chain, periods, last > 0 ? &tail(chain, periods, last) : nullptr, b);
         }
         break;
     }
@@ -137,6 +144,9 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
 bool ProjectionCache::figuresSafe(Extended magnitude) const
 {
     if (!(magnitude <= kSafeInterest))
+        return false;
+    if (m_terms.taxRule == TaxRule::IncomeTax &&
+        !(magnitude <= kSafeKopeckRoubles && m_terms.otherInterest <= kSafeKopeckRoubles))
         return false;
     if (!(m_terms.interestRate > m_terms.refinancingRate))
         return true; // nothing taxable: the figures are 0
@@ -152,23 +162,24 @@ ProjectionCache::CachedBalance ProjectionCache::balance(std::int32_t months)
     double s = 0;
     Extended magnitude = 0;
     bool first = true;
-    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last) {
-        magnitude += chain.magnitude[std::size_t(periods)];
-        double v = chain.balance[std::size_t(periods)];
-        if (last) {
-            magnitude += std::fabs(Extended(last->increment));
-            v = last->balance;
-        }
-        s = first ? v : roundToDouble(v + Extended(s));
-        first = false;
-    });
+    visitAmounts(months,
+                 [&](const Chain &chain, std::int32_t periods, const KeptCall *last, std::int32_t) {
+                     magnitude += chain.magnitude[std::size_t(periods)];
+                     double v = chain.balance[std::size_t(periods)];
+                     if (last) {
+                         magnitude += std::fabs(Extended(last->increment));
+                         v = last->balance;
+                     }
+                     s = first ? v : roundToDouble(v + Extended(s));
+                     first = false;
+                 });
     return {s, figuresSafe(magnitude)};
 }
 
 Projection ProjectionCache::project(std::int32_t months)
 {
     try {
-        visitAmounts(months, [](const Chain &, std::int32_t, const KeptCall *) {});
+        visitAmounts(months, [](const Chain &, std::int32_t, const KeptCall *, std::int32_t) {});
     } catch (const ArithmeticFault &) {
         // A period faults; the straight projection meets the faults in their own order.
         return projectSavings(m_terms, months);
@@ -176,16 +187,30 @@ Projection ProjectionCache::project(std::int32_t months)
 
     Projection total;
     bool first = true;
-    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last) {
-        for (std::size_t j = 1; j <= std::size_t(periods); ++j)
-            total.interest = roundToDouble(Extended(total.interest) + chain.increment[j]);
-        double v = chain.balance[std::size_t(periods)];
-        if (last) {
-            total.interest = roundToDouble(Extended(total.interest) + last->increment);
-            v = last->balance;
-        }
-        total.balance = first ? v : roundToDouble(v + Extended(total.balance));
-        first = false;
-    });
+    visitAmounts(
+        months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last, std::int32_t) {
+            for (std::size_t j = 1; j <= std::size_t(periods); ++j)
+                total.interest = roundToDouble(Extended(total.interest) + chain.increment[j]);
+            double v = chain.balance[std::size_t(periods)];
+            if (last) {
+                total.interest = roundToDouble(Extended(total.interest) + last->increment);
+                v = last->balance;
+            }
+            total.balance = first ? v : roundToDouble(v + Extended(total.balance));
+            first = false;
+        });
     return total;
+}
+
+void ProjectionCache::creditPeriods(std::int32_t months, const PeriodCredit &credit)
+{
+    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last,
+                             std::int32_t paidIn) {
+        // Capitalisation dates fall every m_period months from the opening; an amount's
+        // first period ends at the first date after it is paid in.
+        for (std::int32_t j = 1; j <= periods; ++j)
+            credit((paidIn / m_period + j) * m_period, chain.increment[std::size_t(j)]);
+        if (last)
+            credit(months, last->increment);
+    });
 }

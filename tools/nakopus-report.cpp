@@ -5,6 +5,7 @@
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfileopen.h"
 #include "numeric/x87mode.h"
+#include "numtext/monthtext.h"
 #include "numtext/realtext.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
@@ -34,7 +35,9 @@ const char *const kUsage =
     "  nakopus-report [--sep .|,] [--deposit ТЕКСТ] [--top-up ТЕКСТ] [--rate ТЕКСТ]\n"
     "                 [--capitalisation none|monthly|quarterly|half-yearly|yearly]\n"
     "                 [--task time|size] [--target ТЕКСТ] [--term ТЕКСТ] [--tax ТЕКСТ]\n"
-    "                 [--refinancing-rate ТЕКСТ] [--schedule | --yield]\n"
+    "                 [--refinancing-rate ТЕКСТ] [--tax-rule refinancing|income-tax]\n"
+    "                 [--start ГГГГ-ММ] [--key-rate ТЕКСТ] [--other-interest ТЕКСТ]\n"
+    "                 [--schedule | --yield]\n"
     "  nakopus-report [--sep .|,] --compare ФАЙЛ\n"
     "  nakopus-report -h | --help | --version\n";
 
@@ -58,6 +61,17 @@ const char *const kHelp =
     "  --tax ТЕКСТ           ставка налогообложения, %\n"
     "  --refinancing-rate ТЕКСТ\n"
     "                        ставка рефинансирования, % годовых\n"
+    "  --tax-rule refinancing|income-tax\n"
+    "                        правило налога: налог с процентов сверх ставки рефинансирования,\n"
+    "                        удерживаемый из вклада (по умолчанию), или НДФЛ с процентов\n"
+    "                        за год сверх необлагаемой суммы (с 2023 года)\n"
+    "  --start ГГГГ-ММ       месяц открытия вклада, от 2023-01 до 2100-12 (для income-tax;\n"
+    "                        по умолчанию — текущий месяц)\n"
+    "  --key-rate ТЕКСТ      ключевая ставка для необлагаемой суммы с 2026 года, %\n"
+    "                        (для income-tax; по умолчанию 16)\n"
+    "  --other-interest ТЕКСТ\n"
+    "                        проценты по другим вкладам за год, руб. (для income-tax;\n"
+    "                        по умолчанию 0)\n"
     "  --schedule            печатать график накоплений вместо отчёта\n"
     "  --yield               добавить к отчёту с результатами эффективную годовую\n"
     "                        доходность до и после налога\n"
@@ -70,7 +84,8 @@ const char *const kHelp =
     "--cap N с номером пункта списка, от 0 (без капитализации) до 4 (ежегодная); -1, пункт\n"
     "не выбран, — без капитализации.\n"
     "\n"
-    "Код завершения: 0 — готово; 2 — текст не преобразуется в число; 3 — вычисление прервано\n"
+    "Код завершения: 0 — готово; 2 — текст не преобразуется в число или значение вне\n"
+    "допустимых пределов; 3 — вычисление прервано\n"
     "ошибкой с плавающей точкой; 4 (--schedule) — у результата нет графика; 5 (--compare) —\n"
     "файл не прочитан или это не сравнение, которое открывает эта версия; 64 — неверные\n"
     "параметры.\n";
@@ -91,6 +106,8 @@ constexpr TextOption kTextOptions[] = {
     {"--term", {}, &TermTexts::termMonths},
     {"--tax", {}, &TermTexts::taxRate},
     {"--refinancing-rate", "--refin", &TermTexts::refinancingRate},
+    {"--key-rate", {}, &TermTexts::keyRate},
+    {"--other-interest", {}, &TermTexts::otherInterest},
 };
 
 // The capitalisation list's items in order, as --capitalisation names them.
@@ -99,16 +116,24 @@ constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarter
 
 // The texts in the order readTerms reads them, with the parser each goes through: it stops
 // at the first that does not convert.
-enum class TextKind { Real, Whole };
+enum class TextKind { Real, Whole, Month, KeyRate, OtherInterest };
 struct ReadStep {
     std::string TermTexts::*field;
     TextKind kind;
 };
 
+// The tax and refinancing rates are read under the existing tax rule only, the start, the
+// key rate and the other interest under the income-tax rule only, each group after the rate.
 constexpr ReadStep kReadOrder[] = {
-    {&TermTexts::initialDeposit, TextKind::Real},  {&TermTexts::monthlyTopUp, TextKind::Real},
-    {&TermTexts::interestRate, TextKind::Real},    {&TermTexts::taxRate, TextKind::Real},
-    {&TermTexts::refinancingRate, TextKind::Real}, {&TermTexts::targetSavings, TextKind::Real},
+    {&TermTexts::initialDeposit, TextKind::Real},
+    {&TermTexts::monthlyTopUp, TextKind::Real},
+    {&TermTexts::interestRate, TextKind::Real},
+    {&TermTexts::taxRate, TextKind::Real},
+    {&TermTexts::refinancingRate, TextKind::Real},
+    {&TermTexts::depositStart, TextKind::Month},
+    {&TermTexts::keyRate, TextKind::KeyRate},
+    {&TermTexts::otherInterest, TextKind::OtherInterest},
+    {&TermTexts::targetSavings, TextKind::Real},
     {&TermTexts::termMonths, TextKind::Whole},
 };
 
@@ -124,6 +149,10 @@ struct Request {
     std::string firstTermOption;
     // Each field's text with the option that set it, as it was spelled, latest last.
     std::vector<std::pair<std::string TermTexts::*, std::string>> fieldOptions;
+    // --start as typed (YYYY-MM), for a message about it.
+    std::string startGiven;
+    // A value that no rule takes, found while reading the arguments.
+    std::optional<std::string> invalidValue;
 };
 
 // Why an argument is refused, in one line; nothing when it is taken.
@@ -172,6 +201,28 @@ Refusal takeListItem(Request &request, const std::string &value)
     return std::nullopt;
 }
 
+// An unknown rule is an input error, as a value out of range is, not a usage error.
+Refusal takeTaxRule(Request &request, const std::string &value)
+{
+    if (value != "refinancing" && value != "income-tax")
+        request.invalidValue = "--tax-rule: " + inQuotes(value) +
+                               " не является правилом налога (refinancing или income-tax)";
+    request.texts.taxRule = value == "income-tax" ? TaxRule::IncomeTax : TaxRule::Refinancing;
+    return std::nullopt;
+}
+
+// YYYY-MM becomes the window's MM.YYYY; any other form none, which readTerms refuses.
+Refusal takeStart(Request &request, const std::string &value)
+{
+    const bool yearFirst = value.size() == 7 && value[4] == '-' &&
+                           std::all_of(value.begin(), value.end(),
+                                       [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    request.texts.depositStart = yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
+    request.fieldOptions.emplace_back(&TermTexts::depositStart, "--start");
+    request.startGiven = value;
+    return std::nullopt;
+}
+
 Refusal takeTask(Request &request, const std::string &value)
 {
     if (value != "time" && value != "size")
@@ -192,6 +243,8 @@ constexpr ValueOption kValueOptions[] = {
     {"--capitalisation", takeCapitalisation},
     {"--cap", takeListItem},
     {"--task", takeTask},
+    {"--tax-rule", takeTaxRule},
+    {"--start", takeStart},
 };
 
 const TextOption *findTextOption(std::string_view name)
@@ -277,6 +330,7 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
     Request request;
     // As the window takes it.
     request.texts.separator = userDecimalSeparator();
+    request.texts.depositStart = monthText(currentCalendarMonth());
     for (std::size_t i = 0; i < arguments.size();) {
         const auto [name, attached] = splitArgument(arguments[i++]);
         const std::string spelled(name);
@@ -310,6 +364,17 @@ int usage(const std::string &reason)
 // Why the text readTerms stopped at did not convert, as its parser sees it.
 std::string unreadableReason(const std::string &text, TextKind kind, char separator)
 {
+    switch (kind) {
+    case TextKind::Month:
+        return inQuotes(text) + " не является месяцем от 2023-01 до 2100-12";
+    case TextKind::KeyRate:
+        return inQuotes(text) + " не является ставкой от 0 до 100 %";
+    case TextKind::OtherInterest:
+        return inQuotes(text) + " не является суммой от 0 руб.";
+    case TextKind::Real:
+    case TextKind::Whole:
+        break;
+    }
     if (kind == TextKind::Whole)
         return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
     if (!parseRealText(text, separator))
@@ -321,7 +386,8 @@ std::string unreadableReason(const std::string &text, TextKind kind, char separa
 // window's initial ones, in readTerms' order; nothing if no text fails alone.
 std::optional<std::string> unreadableText(const Request &request)
 {
-    const TermTexts initial;
+    TermTexts initial;
+    initial.depositStart = monthText(currentCalendarMonth());
     TermTexts others = request.texts;
     for (const ReadStep &step : kReadOrder)
         others.*step.field = initial.*step.field;
@@ -335,17 +401,40 @@ std::optional<std::string> unreadableText(const Request &request)
             request.fieldOptions.rbegin(), request.fieldOptions.rend(),
             [&step](const auto &fieldOption) { return fieldOption.first == step.field; });
         const std::string name = given != request.fieldOptions.rend() ? given->second : "";
-        return name + ": " + unreadableReason(alone.*step.field, step.kind, alone.separator);
+        const std::string &text =
+            step.field == &TermTexts::depositStart ? request.startGiven : alone.*step.field;
+        return name + ": " + unreadableReason(text, step.kind, alone.separator);
     }
     return std::nullopt;
 }
 
-int invalidInput(const Request &request)
+int invalidInput(const Request &request, std::optional<std::string> detail = std::nullopt)
 {
     std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
-    if (const std::optional<std::string> detail = unreadableText(request))
+    if (!detail)
+        detail = unreadableText(request);
+    if (detail)
         std::fprintf(stderr, "%s\n", detail->c_str());
     return kExitInvalidInput;
+}
+
+// The income-tax rule's texts given under the existing rule, which does not read them: a value
+// that rule would refuse is still an error, so that a mistyped option is not passed over.
+std::optional<std::string> unusedTextError(const Request &request)
+{
+    if (request.invalidValue)
+        return request.invalidValue;
+    const TermTexts &texts = request.texts;
+    if (texts.taxRule == TaxRule::IncomeTax)
+        return std::nullopt;
+    if (!request.startGiven.empty() && !readDepositStart(texts.depositStart))
+        return "--start: " + unreadableReason(request.startGiven, TextKind::Month, texts.separator);
+    if (!readKeyRate(texts.keyRate, texts.separator))
+        return "--key-rate: " + unreadableReason(texts.keyRate, TextKind::KeyRate, texts.separator);
+    if (!readOtherInterest(texts.otherInterest, texts.separator))
+        return "--other-interest: " +
+               unreadableReason(texts.otherInterest, TextKind::OtherInterest, texts.separator);
+    return std::nullopt;
 }
 
 // The fault's name in the report's language.
@@ -444,5 +533,7 @@ int runTool(const std::vector<std::string> &arguments)
     }
     if (request.comparisonFile)
         return printComparison(*request.comparisonFile, request.texts.separator);
+    if (std::optional<std::string> error = unusedTextError(request))
+        return invalidInput(request, std::move(error));
     return request.schedule ? printSchedule(request) : printReport(request);
 }
