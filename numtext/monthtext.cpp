@@ -1,7 +1,7 @@
 #include "numtext/monthtext.h"
 
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 
 namespace
 {
@@ -47,9 +47,12 @@ std::string monthText(std::int32_t month)
 
 std::int32_t currentCalendarMonth()
 {
-    // By the UTC date: C++'s local time zones are not in every library we build with, and
-    // the two differ only for hours at a month's turn.
-    const std::chrono::year_month_day today{
-        std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
-    return calendarMonth(int(today.year()), std::int32_t(unsigned(today.month())));
+    // The user's local date, as a calendar on the wall shows it: at a month's turn the UTC
+    // date may still be in the month before. The program has one thread, so localtime's
+    // shared result is safe here.
+    const std::time_t now = std::time(nullptr);
+    const std::tm *local = std::localtime(&now);
+    if (local == nullptr) // a clock beyond what the C library converts
+        return kEarliestDepositStart;
+    return calendarMonth(local->tm_year + 1900, local->tm_mon + 1);
 }
