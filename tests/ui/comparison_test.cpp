@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "compare/comparisonfile.h"
+#include "compare/comparisonfileopen.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/comparisonmodel.h"
 #include "ui/comparisonwindow.h"
@@ -16,6 +17,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -227,6 +229,53 @@ TEST_F(ComparisonTest, TheMenuAndTheShortcutOpenTheProgramsOneComparisonWindow)
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(ComparisonTest, OnItsOwnTheWindowAsksForTermsAndHandsOffersBackBySignals)
+{
+    ComparisonWindow comparison(',');
+    comparison.setMessagePresenter(
+        [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
+    std::vector<TermTexts> sentBack;
+    QObject::connect(&comparison, &ComparisonWindow::termsSentBack,
+                     [&](const TermTexts &texts) { sentBack.push_back(texts); });
+    QSignalSpy asked(&comparison, &ComparisonWindow::currentTermsRequested);
+    comparison.show();
+    activate(&comparison);
+
+    // The button asks; the offer comes only with the answer.
+    clickButton(&comparison, ObjectName::addOfferButton);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(comparison.model()->rowCount(), 0);
+    TermTexts texts;
+    texts.interestRate = "10.5";
+    texts.separator = '.';
+    texts.timeTaskChosen = false;
+    texts.termMonths = "24";
+    comparison.addTerms(texts);
+    ASSERT_EQ(comparison.model()->rowCount(), 1);
+    EXPECT_EQ(comparison.model()->comparison().offers[0].texts, texts);
+    EXPECT_EQ(comparison.model()->index(0, ComparisonModel::Name).data().toString(),
+              QStringLiteral("10.5 %, без капитализации"));
+
+    // Terms that do not convert are refused as a calculation refuses them.
+    TermTexts wrong;
+    wrong.initialDeposit = "сто";
+    comparison.addTerms(wrong);
+    settle();
+    EXPECT_EQ(comparison.model()->rowCount(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные"));
+
+    // Sent back in the window's separator, with the capitalisation the figures were for.
+    selectRow(&comparison, 0);
+    clickButton(&comparison, ObjectName::sendBackButton);
+    ASSERT_EQ(sentBack.size(), 1u);
+    EXPECT_EQ(sentBack[0].interestRate, "10,5");
+    EXPECT_EQ(sentBack[0].separator, ',');
+    EXPECT_EQ(sentBack[0].capitalisationIndex, int(Capitalisation::None));
+    EXPECT_EQ(sentBack[0].termMonths, "24");
+    EXPECT_FALSE(sentBack[0].timeTaskChosen);
+}
+
 TEST_F(ComparisonTest, OffersAreTakenFromTheMainWindowWhoseFieldsStayTheUsers)
 {
     ComparisonWindow *comparison = threeOffers();
@@ -327,10 +376,13 @@ TEST_F(ComparisonTest, TheBestValueOfEachColumnIsMarkedByMoreThanColour)
             values.push_back(amount(model->index(row, c.column).data(Qt::EditRole).toString()));
         const long double best = c.greatest ? *std::max_element(values.begin(), values.end())
                                             : *std::min_element(values.begin(), values.end());
+        // A column where every offer has the same value offers no choice.
+        const bool choice =
+            std::any_of(values.begin(), values.end(), [best](long double v) { return v != best; });
         for (int row = 0; row < 3; ++row) {
             const QModelIndex index = model->index(row, c.column);
             const QString shown = index.data().toString();
-            const bool marked = values[std::size_t(row)] == best;
+            const bool marked = choice && values[std::size_t(row)] == best;
             EXPECT_EQ(shown.startsWith(QChar(ComparisonModel::kBestMark)), marked)
                 << c.column << ", row " << row << ": " << shown.toStdString();
             EXPECT_EQ(index.data(Qt::FontRole).value<QFont>().bold(), marked) << c.column;
@@ -360,6 +412,8 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
 
     // By the name cell: a double click (the first click of it selects), the new name over
     // the old one, Enter.
+    // A new name recomputes no figure: the offers' lines stay where they were.
+    const double *line = model->table().rows[1].savings.data();
     const QRect nameCell = table->visualRect(model->index(1, ComparisonModel::Name));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, nameCell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, nameCell.center());
@@ -369,6 +423,7 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
     EXPECT_EQ(model->index(1, ComparisonModel::Name).data().toString(),
               QStringLiteral("С пополнением"));
     EXPECT_EQ(model->comparison().offers[1].name, "С пополнением");
+    EXPECT_EQ(model->table().rows[1].savings.data(), line);
 
     // By the button; the chart's legend follows.
     selectRow(comparison, 0);
@@ -444,7 +499,7 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
     const QString path = m_files.filePath(QStringLiteral("вклады.nakopus"));
     ASSERT_TRUE(comparison->saveFile(path));
 
-    ComparisonWindow fresh(window.get(), ',');
+    ComparisonWindow fresh(',');
     fresh.setMessagePresenter(
         [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
     ASSERT_TRUE(fresh.openFile(path));
@@ -469,6 +524,13 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
         }
     settle();
     EXPECT_TRUE(boxes.empty());
+
+    // A path that cannot be written (a folder) is told in a box, as the schedule's files are.
+    EXPECT_FALSE(fresh.saveFile(m_files.path()));
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(m_files.path()));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
@@ -490,13 +552,20 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
     struct Case {
         const char *what;
         QString path;
+        ComparisonFileRefusal refusal;
     };
     const Case cases[] = {
-        {"not a comparison", writeFile(QStringLiteral("чужой.nakopus"), "{\"a\": [1, 2]}")},
-        {"not JSON", writeFile(QStringLiteral("текст.nakopus"), "Сравнение вкладов\n")},
-        {"cut short", writeFile(QStringLiteral("обрезан.nakopus"), good.left(good.size() / 2))},
-        {"a newer version", writeFile(QStringLiteral("новый.nakopus"), newer)},
-        {"no such file", m_files.filePath(QStringLiteral("нет.nakopus"))},
+        {"not a comparison", writeFile(QStringLiteral("чужой.nakopus"), "{\"a\": [1, 2]}"),
+         ComparisonFileRefusal::NotOurs},
+        {"not JSON", writeFile(QStringLiteral("текст.nakopus"), "Сравнение вкладов\n"),
+         ComparisonFileRefusal::NotOurs},
+        {"cut short", writeFile(QStringLiteral("обрезан.nakopus"), good.left(good.size() / 2)),
+         ComparisonFileRefusal::Damaged},
+        {"a newer version", writeFile(QStringLiteral("новый.nakopus"), newer),
+         ComparisonFileRefusal::Newer},
+        {"no such file", m_files.filePath(QStringLiteral("нет.nakopus")),
+         ComparisonFileRefusal::NotFound},
+        {"a folder", m_files.path(), ComparisonFileRefusal::Folder},
     };
     for (const Case &c : cases) {
         boxes.clear();
@@ -504,7 +573,10 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
         settle();
         ASSERT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning) << c.what;
-        EXPECT_TRUE(boxes[0].text.contains(c.path)) << c.what;
+        // The console tool's words for the same file.
+        EXPECT_EQ(boxes[0].text,
+                  QString::fromStdString(comparisonFileMessage(c.path.toStdString(), c.refusal)))
+            << c.what;
         EXPECT_EQ(tableTexts(comparison->model()), before) << c.what;
         EXPECT_EQ(comparison->model()->horizon(), 30) << c.what;
     }
@@ -600,4 +672,33 @@ TEST_F(ComparisonTest, TheTableIsReadAsATableWithItsTitles)
     QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(horizon);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->text(QAccessible::Name), QStringLiteral("Срок сравнения (мес.):"));
+}
+
+TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTheReason)
+{
+    std::vector<QWidget *> over;
+    program->setMessagePresenter([&](QWidget *parent, const MessageBoxDescription &box) {
+        over.push_back(parent);
+        boxes.push_back(box);
+    });
+    const QString missing = m_files.filePath(QStringLiteral("нет.nakopus"));
+    program->openComparison(missing);
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromStdString(comparisonFileMessage(
+                                 missing.toStdString(), ComparisonFileRefusal::NotFound)));
+    EXPECT_EQ(over[0], window.get());
+    EXPECT_TRUE(openComparisons().isEmpty()) << "no empty comparison window";
+    EXPECT_TRUE(window->isVisible());
+
+    // A file that opens is shown in the comparison window.
+    ComparisonWindow saved(',');
+    saved.addTerms(TermTexts{});
+    const QString path = m_files.filePath(QStringLiteral("вклад.nakopus"));
+    ASSERT_TRUE(saved.saveFile(path));
+    program->openComparison(path);
+    settle();
+    ASSERT_EQ(openComparisons().size(), 1);
+    EXPECT_EQ(openComparisons().front()->model()->rowCount(), 1);
+    EXPECT_EQ(boxes.size(), 1u);
 }
