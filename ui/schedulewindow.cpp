@@ -1,5 +1,6 @@
 #include "ui/schedulewindow.h"
 
+#include "calc/incometaxlaw.h"
 #include "numtext/fixedfield.h"
 #include "report/report.h"
 #include "report/schedulefilename.h"
@@ -59,6 +60,7 @@ public:
 // desktop themes, and told apart by hue: blue and orange.
 const QColor kSavingsColour(0x3a, 0x80, 0xe0);
 const QColor kPaidInColour(0xc8, 0x64, 0x00);
+const QColor kInsuranceLimitColour(0x20, 0x98, 0x60);
 
 // The widest text a figure of the same form can take: each digit the font's widest, and in
 // the exponent form every one of the eighteen significant digits present.
@@ -228,6 +230,18 @@ void ScheduleWindow::openWide(const ColumnSharingTable &table)
 
 ScheduleWindow::~ScheduleWindow() = default;
 
+// Under the income-tax rule the saver asks how much of the deposit is insured: once the
+// savings pass the limit, the chart shows where it lies.
+bool ScheduleWindow::passesInsuranceLimit(const Schedule &schedule)
+{
+    if (schedule.terms().taxRule != TaxRule::IncomeTax)
+        return false;
+    for (std::int32_t month = 1; month <= schedule.months(); ++month)
+        if (schedule.savings(month) > double(kDepositInsuranceLimitRoubles))
+            return true;
+    return false;
+}
+
 SavingsChart *ScheduleWindow::createChart()
 {
     const Schedule &schedule = m_model->schedule();
@@ -248,6 +262,14 @@ SavingsChart *ScheduleWindow::createChart()
              QColor(),
              Qt::DashLine,
              {QPointF(std::min(months - 1, 1), target), QPointF(std::max(months, 1), target)}});
+    }
+
+    if (passesInsuranceLimit(schedule)) {
+        const double limit = double(kDepositInsuranceLimitRoubles);
+        series.push_back({QStringLiteral("Страховое возмещение"),
+                          kInsuranceLimitColour,
+                          Qt::DashLine,
+                          {QPointF(std::min(months - 1, 1), limit), QPointF(months, limit)}});
     }
 
     auto *chart = new SavingsChart;
@@ -280,6 +302,11 @@ QString ScheduleWindow::chartDescription()
         text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
                     .arg(QString::fromStdString(
                         fixedNumberText(schedule.terms().targetSavings, m_separator)));
+    if (passesInsuranceLimit(schedule))
+        text += QStringLiteral(" Пунктир «Страховое возмещение» — %1 руб.: сбережения сверх него "
+                               "банк не застрахует.")
+                    .arg(QString::fromStdString(
+                        fixedNumberText(Extended(kDepositInsuranceLimitRoubles), m_separator)));
     return text;
 }
 

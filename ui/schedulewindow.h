@@ -10,6 +10,7 @@
 
 class ColumnSharingTable;
 class QHBoxLayout;
+class Schedule;
 class SavingsChart;
 struct SchedulePrintout;
 class ScheduleModel;
@@ -41,6 +42,7 @@ public:
 private:
     ColumnSharingTable *createTable();
     SavingsChart *createChart();
+    static bool passesInsuranceLimit(const Schedule &schedule);
     QHBoxLayout *createButtons();
     // The columns' widths from their titles and the figures of the last row.
     void fitColumns(ColumnSharingTable &table);

@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 
@@ -486,6 +487,48 @@ TEST_F(ScheduleWindowTest, TheChartsLinesStandOutOnLightAndDarkBackgrounds)
             EXPECT_GE(contrast(series[line].colour, background), 3.0)
                 << series[line].name.toStdString() << " on " << background.name().toStdString();
     EXPECT_GT(std::abs(series[0].colour.hslHue() - series[1].colour.hslHue()), 90);
+}
+
+TEST_F(ScheduleWindowTest, UnderTheIncomeTaxRuleTheChartMarksTheInsuranceLimitOnceSavingsPassIt)
+{
+    struct Case {
+        const char *what;
+        TaxRule rule;
+        double deposit;
+        bool limitDrawn;
+    };
+    const Case cases[] = {
+        {"income tax, savings pass 1 400 000", TaxRule::IncomeTax, 1'300'000, true},
+        {"income tax, savings stay below it", TaxRule::IncomeTax, 100'000, false},
+        {"the existing rule", TaxRule::Refinancing, 1'300'000, false},
+    };
+    for (const Case &c : cases) {
+        DepositTerms terms;
+        terms.initialDeposit = c.deposit;
+        terms.interestRate = 0.16;
+        terms.capitalisation = Capitalisation::Monthly;
+        terms.task = Task::Size;
+        terms.termMonths = 12;
+        terms.taxRule = c.rule;
+        terms.startMonth = 2026 * 12 + 11;
+        terms.keyRate = 0.16;
+        ScheduleWindow window(terms, 12, std::nullopt, ',');
+        const auto *chart = window.findChild<SavingsChart *>(ObjectName::scheduleChart);
+        ASSERT_NE(chart, nullptr) << c.what;
+        const auto limit = std::find_if(
+            chart->series().begin(), chart->series().end(), [](const ChartSeries &line) {
+                return line.name == QStringLiteral("Страховое возмещение");
+            });
+        ASSERT_EQ(limit != chart->series().end(), c.limitDrawn) << c.what;
+        EXPECT_EQ(chart->accessibleDescription().contains(QStringLiteral("Страховое возмещение")),
+                  c.limitDrawn)
+            << c.what;
+        if (!c.limitDrawn)
+            continue;
+        EXPECT_EQ(limit->style, Qt::DashLine);
+        EXPECT_EQ(limit->points.front().y(), 1'400'000.0);
+        EXPECT_EQ(limit->points.back(), QPointF(12, 1'400'000.0));
+    }
 }
 
 TEST_F(ScheduleWindowTest, TheChartShowsAMonthsRowToTheKeyboardAndToThePointer)
