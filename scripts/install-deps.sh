@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils # pdftotext: the tests read the schedule's PDF
+    cmark # renders the user guide that the banner link opens
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian
