@@ -14,9 +14,15 @@
 //                "rate": "10", "target": "100", "term": "12", "tax": "35",
 //                "refinancingRate": "11", "capitalisation": -1 … 4, "task": "time"|"size"}]}
 // with every field text exactly as typed and the separator it was typed with.
+// Version 2 adds to each offer, after those members, "taxRule": "refinancing"|"income-tax",
+// and under the income-tax rule that rule's texts, "depositStart" ("MM.YYYY"), "keyRate" and
+// "otherInterest". A file is written as version 1 while every offer is under the refinancing
+// rule (a version 1 file opened and saved again keeps its bytes), as version 2 once one is
+// under the income-tax rule. A version 1 file reads every offer under the refinancing rule.
 
 inline constexpr const char *kComparisonFileFormat = "nakopus-comparison";
-inline constexpr int kComparisonFileVersion = 1;
+// The newest version this program reads; it writes the oldest that holds the comparison.
+inline constexpr int kComparisonFileVersion = 2;
 
 // What the reader takes: a larger file, a deeper nesting, a longer string (in bytes, once
 // decoded), more offers, or more values than that many offers have, are refused. A
@@ -29,18 +35,26 @@ inline constexpr std::size_t kMaxComparisonOffers = 100;
 // The file's bytes; the horizon written taken into 1 … kMaxTermMonths.
 std::string writeComparisonFile(const Comparison &comparison);
 
+// Why a comparison file did not open: the reader's three, then those of the file itself.
 enum class ComparisonFileRefusal : std::uint8_t {
     NotOurs, // not JSON, or not a comparison of this program
     Damaged, // ours, but broken or incomplete
     Newer,   // ours, of a version this program does not know
+    NotFound,
+    Folder,
+    NotReadable,  // no permission to read it
+    ReadingError, // it could be opened, but not read through
 };
 
-// Either the whole comparison, or none with the refusal and a message in Russian for the
-// user saying why; never a comparison read in half.
+// The reason in Russian, worded once for the window and the console tool alike: "повреждён".
+const char *comparisonFileReason(ComparisonFileRefusal refusal);
+
+// Either the whole comparison, or none with the refusal and its reason; never a comparison
+// read in half.
 struct ComparisonFileResult {
     std::optional<Comparison> comparison;
     std::optional<ComparisonFileRefusal> refusal;
-    std::string error;
+    std::string error; // comparisonFileReason(*refusal)
 };
 
 ComparisonFileResult readComparisonFile(std::string_view bytes);

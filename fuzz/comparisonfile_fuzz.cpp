@@ -1,10 +1,12 @@
 // The comparison file's reader: never a crash or a hang whatever the bytes; a refusal always
-// has its reason; what it accepts, the writer writes so that it reads back the same, and
-// writes again to the same bytes. An accepted comparison's table and CSV are made too.
+// has its reason; what it accepts, the writer writes in the oldest version that holds it, so
+// that it reads back the same, and writes again to the same bytes. An accepted comparison's table
+// and CSV are made too.
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfile.h"
 #include "fuzz/require.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +23,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(!read.refusal && read.error.empty(), "accepted with a refusal", bytes);
 
     const std::string written = writeComparisonFile(*read.comparison);
+    // The oldest version that holds the comparison: 2 once an offer is under the income-tax
+    // rule, else 1. A text's quote is escaped, so only the version member reads so.
+    const bool incomeTax =
+        std::any_of(read.comparison->offers.begin(), read.comparison->offers.end(),
+                    [](const Offer &offer) { return offer.texts.taxRule == TaxRule::IncomeTax; });
+    require(written.find(incomeTax ? "\"version\": 2," : "\"version\": 1,") != std::string::npos,
+            "written in another version than the oldest that holds it", written);
     const ComparisonFileResult again = readComparisonFile(written);
     require(again.comparison.has_value(), "refused its own writing: " + again.error, written);
     require(*again.comparison == *read.comparison, "read its own writing differently", written);

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config
     qt6-base-dev libgl-dev libjpeg-dev
+    nlohmann-json3-dev # the comparison file, header-only: the Windows build takes it too
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils # pdftotext: the tests read the schedule's PDF
     cmark # renders the user guide that the banner link opens

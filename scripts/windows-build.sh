@@ -24,7 +24,7 @@ for arg in "$@"; do
 done
 
 bash scripts/install-deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
-    gcc-mingw-w64-x86-64-posix mingw-w64-tools googletest
+    gcc-mingw-w64-x86-64-posix mingw-w64-tools googletest nlohmann-json3-dev
 
 # GoogleTest is built from Debian's sources: the installed one is built for Linux
 # (CMakePresets.json).

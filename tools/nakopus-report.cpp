@@ -3,7 +3,7 @@
 #include "calc/yield.h"
 #include "compare/comparison.h"
 #include "compare/comparisoncsv.h"
-#include "compare/comparisonfile.h"
+#include "compare/comparisonfileopen.h"
 #include "numeric/x87mode.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -151,37 +149,11 @@ int printSchedule(const TermTexts &texts)
     return 0;
 }
 
-// The file's bytes up to one past the limit, which the reader then refuses; none when it
-// cannot be read. The path is UTF-8 on every platform.
-std::optional<std::string> readFileBytes(const std::string &path, std::size_t limit)
-{
-    std::ifstream in(std::filesystem::path(std::u8string(path.begin(), path.end())),
-                     std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes;
-    char buffer[1 << 16];
-    while (bytes.size() <= limit) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, std::size_t(in.gcount()));
-        if (!in)
-            break;
-    }
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
 int printComparison(const std::string &path, char separator)
 {
-    const std::optional<std::string> bytes = readFileBytes(path, kMaxComparisonFileBytes);
-    if (!bytes) {
-        std::fprintf(stderr, "Не удалось прочитать файл «%s».\n", path.c_str());
-        return kExitFileRefused;
-    }
-    const ComparisonFileResult file = readComparisonFile(*bytes);
+    const ComparisonFileResult file = openComparisonFile(pathFromUtf8(path));
     if (!file.comparison) {
-        std::fprintf(stderr, "%s\n", file.error.c_str());
+        std::fprintf(stderr, "%s\n", comparisonFileMessage(path, *file.refusal).c_str());
         return kExitFileRefused;
     }
     std::fputs(comparisonCsv(compareOffers(*file.comparison, separator)).c_str(), stdout);

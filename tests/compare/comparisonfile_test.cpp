@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace
@@ -43,6 +45,23 @@ const std::string kOffer =
     R"({"name": "a", "separator": ",", "deposit": "50000", "topUp": "0", "rate": "10",
         "target": "100", "term": "12", "tax": "35", "refinancingRate": "11",
         "capitalisation": 1, "task": "size"})";
+
+// The offer with the members given after its own.
+std::string withMembers(const std::string &members)
+{
+    return kOffer.substr(0, kOffer.size() - 1) + ", " + members + "}";
+}
+
+// A version 2 file with the offer given.
+std::string version2With(const std::string &offer)
+{
+    return R"({"format": "nakopus-comparison", "version": 2, "horizonMonths": null, "offers": [)" +
+           offer + "]}";
+}
+
+const std::string kRefinancingRule = R"("taxRule": "refinancing")";
+const std::string kIncomeTaxTexts =
+    R"(, "depositStart": "12.2026", "keyRate": "16,5", "otherInterest": "1 000")";
 
 } // namespace
 
@@ -119,6 +138,9 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
         {"cut short", good.substr(0, good.size() / 2), R::Damaged},
         {"cut before the last brace", good.substr(0, good.size() - 2), R::Damaged},
         {"trailing bytes", good + "x", R::Damaged},
+        {"a NUL and bytes after the value", good + std::string(1, '\0') + "{}", R::Damaged},
+        {"cut before the format's closing quote", good.substr(0, good.find("n\",") + 1),
+         R::Damaged},
         {"no offers", fileWith(R"("horizonMonths": null)"), R::Damaged},
         {"no version", R"({"format": "nakopus-comparison", "horizonMonths": null, "offers": []})",
          R::Damaged},
@@ -165,8 +187,29 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
          fileWith(R"("horizonMonths": null, "offers": [)" +
                   std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"a\nb\"") + "]"),
          R::Damaged},
-        {"version 2", R"({"format": "nakopus-comparison", "version": 2, "offers": [], "more": {}})",
+        {"version 3", R"({"format": "nakopus-comparison", "version": 3, "offers": [], "more": {}})",
          R::Newer},
+        {"a version past any number", R"({"format": "nakopus-comparison", "version": 1e400})",
+         R::Damaged},
+        {"a tax rule in version 1",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  withMembers(R"("taxRule": "refinancing")") + "]"),
+         R::Damaged},
+        {"no tax rule in version 2", version2With(kOffer), R::Damaged},
+        {"another tax rule", version2With(withMembers(R"("taxRule": "flat")")), R::Damaged},
+        {"the income-tax rule without its texts",
+         version2With(withMembers(R"("taxRule": "income-tax")")), R::Damaged},
+        {"the income-tax rule short of a text",
+         version2With(
+             withMembers(R"("taxRule": "income-tax", "depositStart": "01.2027", "keyRate": "16")")),
+         R::Damaged},
+        {"the refinancing rule with the income-tax texts",
+         version2With(withMembers(kRefinancingRule + kIncomeTaxTexts)), R::Damaged},
+        {"a key rate as a number",
+         version2With(
+             withMembers(R"("taxRule": "income-tax", "depositStart": "01.2027", "keyRate": 16,
+                                     "otherInterest": "0")")),
+         R::Damaged},
     };
     std::string messages[3];
     for (const Case &c : cases) {
@@ -184,4 +227,105 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
     EXPECT_NE(messages[0], messages[1]);
     EXPECT_NE(messages[1], messages[2]);
     EXPECT_NE(messages[0], messages[2]);
+}
+
+TEST(ComparisonFile, OpensTheFilesOfTheFirstVersionAndSavesThemToTheSameBytes)
+{
+    // Written by the first version's writer: every kind of text (escapes, a NUL, a character
+    // past U+FFFF, the marks that stood for bytes that broke UTF-8), no offers, the longest
+    // horizon, and the console tool's sample.
+    for (const char *name : {"every-text.nakopus", "empty.nakopus", "longest-horizon.nakopus",
+                             "three-offers.nakopus"}) {
+        std::ifstream in(std::string(NAKOPUS_WRITTEN_FILES) + "/" + name, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+        ASSERT_FALSE(bytes.empty()) << name;
+        const ComparisonFileResult read = readComparisonFile(bytes);
+        ASSERT_TRUE(read.comparison.has_value()) << name << ": " << read.error;
+        EXPECT_EQ(writeComparisonFile(*read.comparison), bytes) << name;
+    }
+}
+
+TEST(ComparisonFile, Version2KeepsEachOffersTaxRuleAndTheIncomeTaxRulesTexts)
+{
+    Comparison comparison;
+    comparison.horizonMonths = 12;
+    TermTexts incomeTax;
+    incomeTax.taxRule = TaxRule::IncomeTax;
+    incomeTax.depositStart = "12.2026";
+    incomeTax.keyRate = "16,5";
+    incomeTax.otherInterest = "1 000";
+    comparison.offers.push_back({"НДФЛ", incomeTax});
+    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    const std::string bytes = writeComparisonFile(comparison);
+    EXPECT_EQ(bytes, R"({
+  "format": "nakopus-comparison",
+  "version": 2,
+  "horizonMonths": 12,
+  "offers": [
+    {
+      "name": "НДФЛ",
+      "separator": ",",
+      "deposit": "50000",
+      "topUp": "0",
+      "rate": "10",
+      "target": "100",
+      "term": "12",
+      "tax": "35",
+      "refinancingRate": "11",
+      "capitalisation": -1,
+      "task": "time",
+      "taxRule": "income-tax",
+      "depositStart": "12.2026",
+      "keyRate": "16,5",
+      "otherInterest": "1 000"
+    },
+    {
+      "name": "Ставка рефинансирования",
+      "separator": ",",
+      "deposit": "50000",
+      "topUp": "0",
+      "rate": "10",
+      "target": "100",
+      "term": "12",
+      "tax": "35",
+      "refinancingRate": "11",
+      "capitalisation": -1,
+      "task": "time",
+      "taxRule": "refinancing"
+    }
+  ]
+}
+)");
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    EXPECT_EQ(*read.comparison, comparison);
+    EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
+}
+
+TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
+{
+    // The income-tax rule's texts of an offer under the other rule tell nothing, and are not
+    // kept: the offer reads back with the texts a new one has.
+    Comparison comparison;
+    TermTexts typed;
+    typed.depositStart = "03.2026";
+    typed.keyRate = "21";
+    comparison.offers.push_back({"a", typed});
+    const std::string bytes = writeComparisonFile(comparison);
+    EXPECT_NE(bytes.find("\"version\": 1,"), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("taxRule"), std::string::npos) << bytes;
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    EXPECT_EQ(read.comparison->offers.at(0), (Offer{"a", TermTexts{}}));
+
+    // A version 1 file's offers are under the refinancing rule, as are those of a version 2
+    // file that says so.
+    const ComparisonFileResult version1 =
+        readComparisonFile(fileWith(R"("horizonMonths": null, "offers": [)" + kOffer + "]"));
+    const ComparisonFileResult version2 =
+        readComparisonFile(version2With(withMembers(kRefinancingRule)));
+    ASSERT_TRUE(version1.comparison.has_value()) << version1.error;
+    ASSERT_TRUE(version2.comparison.has_value()) << version2.error;
+    EXPECT_EQ(version1.comparison->offers.at(0).texts.taxRule, TaxRule::Refinancing);
+    EXPECT_EQ(*version2.comparison, *version1.comparison);
 }

@@ -205,19 +205,30 @@ if(NOT out MATCHES ";24;134455\\.93;")
     message(FATAL_ERROR "comparison with a point:\n${out}")
 endif()
 
-# Refused files: nothing on stdout, the reason on stderr.
+# Refused files: nothing on stdout, the file and the reason on stderr, as the window says it.
 file(READ ${COMPARISON} saved)
 string(SUBSTRING "${saved}" 0 200 cut)
-string(REPLACE "\"version\": 1" "\"version\": 2" newer "${saved}")
+string(REPLACE "\"version\": 1" "\"version\": 3" newer "${saved}")
 file(WRITE ${WORK_DIR}/cut.nakopus "${cut}")
 file(WRITE ${WORK_DIR}/newer.nakopus "${newer}")
-foreach(case "${DEFAULT_REPORT};не является" "${WORK_DIR}/cut.nakopus;повреждён"
-             "${WORK_DIR}/newer.nakopus;более новой версией"
-             "${WORK_DIR}/missing.nakopus;Не удалось прочитать")
+file(MAKE_DIRECTORY ${WORK_DIR}/folder.nakopus)
+file(WRITE ${WORK_DIR}/unreadable.nakopus "${saved}")
+file(CHMOD ${WORK_DIR}/unreadable.nakopus PERMISSIONS OWNER_WRITE)
+set(cases "${DEFAULT_REPORT}|не сравнение вкладов Накопуса" "${WORK_DIR}/cut.nakopus|повреждён"
+          "${WORK_DIR}/newer.nakopus|создан более новой версией Накопуса"
+          "${WORK_DIR}/missing.nakopus|не найден" "${WORK_DIR}/folder.nakopus|это папка")
+# Whoever may read any file (root) reads it anyway.
+execute_process(COMMAND cat ${WORK_DIR}/unreadable.nakopus RESULT_VARIABLE unreadable
+                OUTPUT_QUIET ERROR_QUIET)
+if(NOT unreadable EQUAL 0)
+    list(APPEND cases "${WORK_DIR}/unreadable.nakopus|нет прав на чтение")
+endif()
+foreach(case ${cases})
+    string(REPLACE "|" ";" case "${case}")
     list(GET case 0 path)
     list(GET case 1 reason)
     run(5 --compare ${path})
-    if(NOT out STREQUAL "" OR NOT err MATCHES "${reason}")
+    if(NOT out STREQUAL "" OR NOT err STREQUAL "Не удалось открыть файл «${path}»: ${reason}.\n")
         message(FATAL_ERROR "--compare ${path}: stdout '${out}', stderr '${err}'")
     endif()
 endforeach()
