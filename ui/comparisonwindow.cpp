@@ -8,7 +8,6 @@
 #include "numtext/termtexts.h"
 #include "ui/comparisonmodel.h"
 #include "ui/fontfaces.h"
-#include "ui/mainwindow.h"
 #include "ui/objectnames.h"
 #include "ui/savefile.h"
 #include "ui/savingschart.h"
@@ -104,9 +103,8 @@ QString money(Extended value, char separator)
 
 } // namespace
 
-ComparisonWindow::ComparisonWindow(MainWindow *mainWindow, char separator)
-    : QWidget(mainWindow, Qt::Window), m_mainWindow(mainWindow), m_separator(separator),
-      m_presenter(showModalMessageBox)
+ComparisonWindow::ComparisonWindow(char separator, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_separator(separator), m_presenter(showModalMessageBox)
 {
     setObjectName(QLatin1String(ObjectName::comparisonWindow));
     setFont(desktopFont());
@@ -150,7 +148,7 @@ void ComparisonWindow::createControls()
     };
     QPushButton *addButton =
         makeButton(ObjectName::addOfferButton, QStringLiteral("Добавить текущие условия"),
-                   [this] { addCurrentTerms(); });
+                   [this] { emit currentTermsRequested(); });
     addButton->setToolTip(QStringLiteral("Добавляет вклад с условиями, набранными в главном окне"));
     m_renameButton =
         makeButton(ObjectName::renameOfferButton, QStringLiteral("Переименовать"), [this] {
@@ -345,9 +343,8 @@ void ComparisonWindow::updateButtons()
         button->setEnabled(selected);
 }
 
-void ComparisonWindow::addCurrentTerms()
+void ComparisonWindow::addTerms(const TermTexts &texts)
 {
-    const TermTexts texts = m_mainWindow->termTexts();
     DepositTerms terms;
     if (!readTerms(texts, terms)) {
         showMessage(inputErrorBox());
@@ -364,11 +361,11 @@ void ComparisonWindow::sendBack(int row)
     if (row < 0 || std::size_t(row) >= offers.size())
         return;
     TermTexts texts = withSeparator(offers[std::size_t(row)].texts, m_separator);
-    // Without a selected item the main window would keep its last calculation's
-    // capitalisation; the comparison counted such an offer as without capitalisation.
+    // Without a selected item a window would keep its last calculation's capitalisation;
+    // the comparison counted such an offer as without capitalisation.
     if (texts.capitalisationIndex < 0)
         texts.capitalisationIndex = int(Capitalisation::None);
-    m_mainWindow->setTermTexts(texts);
+    emit termsSentBack(texts);
 }
 
 bool ComparisonWindow::openFile(const QString &path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 
 #include <QWidget>
@@ -9,7 +10,6 @@
 #include <vector>
 
 class ComparisonModel;
-class MainWindow;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -19,23 +19,21 @@ class SavingsChart;
 // Offers side by side: each one a set of terms taken from the main window, with its figures
 // for a common horizon, the best of each column marked, and the savings of all of them on one
 // chart. The comparison saves to and opens from a file of its own, and its table saves as CSV.
-// The main window makes one and keeps it.
+// It knows no other window: it asks for the terms to add and hands an offer's terms back by
+// its signals, and whoever owns it connects them.
 class ComparisonWindow : public QWidget
 {
     Q_OBJECT
 
 public:
-    ComparisonWindow(MainWindow *mainWindow, char separator);
+    explicit ComparisonWindow(char separator, QWidget *parent = nullptr);
     ~ComparisonWindow() override;
 
     void setMessagePresenter(MessagePresenter presenter);
 
     ComparisonModel *model() const { return m_model; }
 
-    // Adds an offer from the main window's current terms; texts that do not convert get the
-    // input error box instead.
-    void addCurrentTerms();
-    // Puts the offer's texts into the main window's fields, typed with its separator.
+    // Hands the offer's texts back through termsSentBack, typed with the window's separator.
     void sendBack(int row);
 
     // Opens a comparison file in place of the open comparison; a file that is refused or
@@ -45,6 +43,16 @@ public:
     // cannot be written.
     bool saveFile(const QString &path);
     bool saveCsv(const QString &path);
+
+public slots:
+    // Adds an offer with the texts; texts that do not convert get the input error box instead.
+    void addTerms(const TermTexts &texts);
+
+signals:
+    // The user asks to add the terms typed now; the answer comes to addTerms.
+    void currentTermsRequested();
+    // The user sends an offer's terms back to be typed in where they came from.
+    void termsSentBack(const TermTexts &texts);
 
 private:
     bool saveBytes(const QString &path, const std::string &bytes);
@@ -61,7 +69,6 @@ private:
     void askSave();
     void askSaveCsv();
 
-    MainWindow *const m_mainWindow;
     const char m_separator;
     MessagePresenter m_presenter;
     ComparisonModel *m_model = nullptr;

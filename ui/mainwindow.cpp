@@ -3,7 +3,6 @@
 #include "controls/makerlink.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
-#include "ui/comparisonwindow.h"
 #include "ui/fontfaces.h"
 #include "ui/numberfield.h"
 #include "ui/objectnames.h"
@@ -347,7 +346,7 @@ void MainWindow::connectSignals()
     // The window opens once the key or the menu has been handled.
     connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::openSchedule,
             Qt::QueuedConnection);
-    connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::showComparison,
+    connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::comparisonRequested,
             Qt::QueuedConnection);
 }
 
@@ -504,18 +503,6 @@ void MainWindow::openSchedule()
                                       m_scheduleRequest->targetMonth, m_separator, this);
     window->setMessagePresenter(m_presenter);
     window->show();
-}
-
-ComparisonWindow *MainWindow::showComparison()
-{
-    if (!m_comparison) {
-        m_comparison = new ComparisonWindow(this, m_separator);
-        m_comparison->setMessagePresenter(m_presenter);
-    }
-    m_comparison->show();
-    m_comparison->raise();
-    m_comparison->activateWindow();
-    return m_comparison;
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

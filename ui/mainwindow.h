@@ -6,7 +6,6 @@
 #include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 
-#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -16,7 +15,6 @@
 #include <vector>
 
 class CapitalisationComboBox;
-class ComparisonWindow;
 class QAction;
 class QGroupBox;
 class NumberField;
@@ -47,17 +45,21 @@ public:
     ~MainWindow() override;
 
     void setMessagePresenter(MessagePresenter presenter);
+    char decimalSeparator() const { return m_separator; }
 
     // What a calculation reads: the seven field texts, the selected capitalisation item,
     // the task choice and the window's decimal separator.
     TermTexts termTexts() const;
+
+public slots:
     // Puts the texts into the fields, the list and the task choice, as if the user had
     // typed and chosen them, without a calculation: the report stays as it is. No item
     // selected (-1) shows the list's text as at start. The separator stays the window's.
     void setTermTexts(const TermTexts &texts);
 
-    // The program's one comparison window, made on the first request, shown and raised.
-    ComparisonWindow *showComparison();
+signals:
+    // The user asks for the comparison of offers, by its menu entry or its key.
+    void comparisonRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -117,7 +119,6 @@ private:
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;
     QAction *m_comparisonAction = nullptr;
-    QPointer<ComparisonWindow> m_comparison;
 
     // What the schedule is made for: the terms of the last calculation that produced a
     // report with one, its last month, and the month the time task found.

@@ -16,6 +16,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTest>
@@ -225,6 +226,53 @@ TEST_F(ComparisonTest, TheMenuAndTheShortcutOpenTheProgramsOneComparisonWindow)
         EXPECT_TRUE(reportLines().isEmpty()) << from;
     }
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ComparisonTest, OnItsOwnTheWindowAsksForTermsAndHandsOffersBackBySignals)
+{
+    ComparisonWindow comparison(',');
+    comparison.setMessagePresenter(
+        [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
+    std::vector<TermTexts> sentBack;
+    QObject::connect(&comparison, &ComparisonWindow::termsSentBack,
+                     [&](const TermTexts &texts) { sentBack.push_back(texts); });
+    QSignalSpy asked(&comparison, &ComparisonWindow::currentTermsRequested);
+    comparison.show();
+    activate(&comparison);
+
+    // The button asks; the offer comes only with the answer.
+    clickButton(&comparison, ObjectName::addOfferButton);
+    EXPECT_EQ(asked.size(), 1);
+    EXPECT_EQ(comparison.model()->rowCount(), 0);
+    TermTexts texts;
+    texts.interestRate = "10.5";
+    texts.separator = '.';
+    texts.timeTaskChosen = false;
+    texts.termMonths = "24";
+    comparison.addTerms(texts);
+    ASSERT_EQ(comparison.model()->rowCount(), 1);
+    EXPECT_EQ(comparison.model()->comparison().offers[0].texts, texts);
+    EXPECT_EQ(comparison.model()->index(0, ComparisonModel::Name).data().toString(),
+              QStringLiteral("10.5 %, без капитализации"));
+
+    // Terms that do not convert are refused as a calculation refuses them.
+    TermTexts wrong;
+    wrong.initialDeposit = "сто";
+    comparison.addTerms(wrong);
+    settle();
+    EXPECT_EQ(comparison.model()->rowCount(), 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Неверно указаны исходные данные"));
+
+    // Sent back in the window's separator, with the capitalisation the figures were for.
+    selectRow(&comparison, 0);
+    clickButton(&comparison, ObjectName::sendBackButton);
+    ASSERT_EQ(sentBack.size(), 1u);
+    EXPECT_EQ(sentBack[0].interestRate, "10,5");
+    EXPECT_EQ(sentBack[0].separator, ',');
+    EXPECT_EQ(sentBack[0].capitalisationIndex, int(Capitalisation::None));
+    EXPECT_EQ(sentBack[0].termMonths, "24");
+    EXPECT_FALSE(sentBack[0].timeTaskChosen);
 }
 
 TEST_F(ComparisonTest, OffersAreTakenFromTheMainWindowWhoseFieldsStayTheUsers)
@@ -444,7 +492,7 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
     const QString path = m_files.filePath(QStringLiteral("вклады.nakopus"));
     ASSERT_TRUE(comparison->saveFile(path));
 
-    ComparisonWindow fresh(window.get(), ',');
+    ComparisonWindow fresh(',');
     fresh.setMessagePresenter(
         [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
     ASSERT_TRUE(fresh.openFile(path));

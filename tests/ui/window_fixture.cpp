@@ -39,7 +39,8 @@ void WindowTest::SetUp()
     });
 
     window = std::make_unique<MainWindow>(',');
-    window->setMessagePresenter(
+    program = std::make_unique<ProgramWindows>(window.get());
+    program->setMessagePresenter(
         [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
     window->show();
     window->activateWindow();
@@ -54,6 +55,7 @@ void WindowTest::TearDown()
 {
     m_watchdog.stop();
     QObject::disconnect(&m_watchdog, nullptr, nullptr, nullptr);
+    program.reset();
     window.reset();
     setShellLauncher(std::move(m_savedLauncher));
     qputenv("HOME", m_savedHome);

@@ -3,6 +3,7 @@
 #include "controls/shellaction.h"
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
+#include "ui/programwindows.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -30,7 +31,8 @@ inline void PrintTo(const QStringList &lines, std::ostream *out)
 }
 
 // A fresh main window for every test, shown and active, with a comma as the decimal
-// separator and a temporary home folder. The message boxes the window asks for are
+// separator and a temporary home folder, wired to the comparison window as the program wires
+// it. The message boxes the window asks for are
 // recorded instead of shown. A watchdog fails the test, instead of letting it hang, when
 // a real modal window opens that the test did not ask for, and closes that window.
 class WindowTest : public ::testing::Test
@@ -67,6 +69,7 @@ protected:
     void expectModal(std::function<void(QWidget *)> inspect);
 
     std::unique_ptr<MainWindow> window;
+    std::unique_ptr<ProgramWindows> program;
     std::vector<MessageBoxDescription> boxes;
     // What the window asked the desktop to open: recorded, never carried out.
     std::vector<std::pair<ShellVerb, QString>> shellRequests;

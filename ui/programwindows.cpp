@@ -1,0 +1,47 @@
+#include "ui/programwindows.h"
+
+#include "ui/comparisonwindow.h"
+#include "ui/mainwindow.h"
+
+ProgramWindows::ProgramWindows(MainWindow *mainWindow) : m_mainWindow(mainWindow)
+{
+    connect(m_mainWindow, &MainWindow::comparisonRequested, this, &ProgramWindows::showComparison);
+}
+
+ProgramWindows::~ProgramWindows() = default;
+
+void ProgramWindows::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+    m_mainWindow->setMessagePresenter(m_presenter);
+    if (m_comparison)
+        m_comparison->setMessagePresenter(m_presenter);
+}
+
+ComparisonWindow *ProgramWindows::comparison()
+{
+    if (m_comparison)
+        return m_comparison;
+    // The main window's own, so that it stays above it and closes with it.
+    m_comparison = new ComparisonWindow(m_mainWindow->decimalSeparator(), m_mainWindow);
+    m_comparison->setMessagePresenter(m_presenter);
+    connect(m_comparison, &ComparisonWindow::currentTermsRequested, this,
+            [this] { m_comparison->addTerms(m_mainWindow->termTexts()); });
+    connect(m_comparison, &ComparisonWindow::termsSentBack, m_mainWindow,
+            &MainWindow::setTermTexts);
+    return m_comparison;
+}
+
+ComparisonWindow *ProgramWindows::showComparison()
+{
+    ComparisonWindow *window = comparison();
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void ProgramWindows::openComparison(const QString &path)
+{
+    showComparison()->openFile(path);
+}
