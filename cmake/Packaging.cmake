@@ -41,8 +41,8 @@ install(CODE "file(MAKE_DIRECTORY \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE
          SYMBOLIC)"
         COMPONENT dbgsym EXCLUDE_FROM_ALL)
 
-# The release the package is built on and for: Debian 12 gets 1.0.0-1~deb12, Debian 13
-# 1.0.0-1~deb13, so both packages can sit side by side and the newer release's sorts higher.
+# The release the package is built on and for: Debian 12 gets 1.1.0-1~deb12, Debian 13
+# 1.1.0-1~deb13, so both packages can sit side by side and the newer release's sorts higher.
 cmake_host_system_information(RESULT NAKOPUS_DISTRO QUERY DISTRIB_ID DISTRIB_VERSION_ID
                               DISTRIB_VERSION_CODENAME)
 list(GET NAKOPUS_DISTRO 0 NAKOPUS_DISTRO_ID)

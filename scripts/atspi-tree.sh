@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
     esac
 done
 [ -x "$program" ] || {
-    echo "$0: no program at $program (build it first: cmake --build build --target nakopus)" >&2
+    echo "$0: no program at $program (build it first: cmake --build --preset default --target nakopus)" >&2
     exit 66
 }
 program="$(realpath "$program")"

@@ -100,14 +100,14 @@ in_root "$build_root" bash -c "
     bash scripts/install-deps.sh lintian >/dev/null
     echo '== the test build, warnings as errors'
     cmake --preset test >/dev/null
-    nice -n 10 cmake --build build -j2 >build.log 2>&1 || { tail -n 60 build.log; exit 1; }
-    nice -n 10 ctest --test-dir build --output-on-failure -j2 >ctest.log 2>&1 ||
+    nice -n 10 cmake --build --preset test -j2 >build.log 2>&1 || { tail -n 60 build.log; exit 1; }
+    nice -n 10 ctest --preset test -j2 >ctest.log 2>&1 ||
         { tail -n 80 ctest.log; exit 1; }
     grep -E 'tests passed|tests failed' ctest.log
     bash scripts/package-test.sh build
     echo '== the package build'
     cmake --preset package >/dev/null
-    nice -n 10 cmake --build build-package -j2 >build-package.log 2>&1 ||
+    nice -n 10 cmake --build --preset package -j2 >build-package.log 2>&1 ||
         { tail -n 60 build-package.log; exit 1; }
     (cd build-package && cpack -G DEB >/dev/null)
     lintian --version

@@ -21,7 +21,7 @@ jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2
 # clang with libFuzzer, the core instrumented (CMakePresets.json, fuzz/CMakeLists.txt).
 cmake --preset fuzz >/dev/null
-cmake --build build-fuzz -j"$jobs"
+cmake --build --preset fuzz -j"$jobs"
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -17,7 +17,7 @@ fi
 jobs=$(nproc)
 [ "$jobs" -gt 2 ] && jobs=2
 cmake --preset default >/dev/null
-cmake --build build -j"$jobs" --target window_session
+cmake --build --preset default -j"$jobs" --target window_session
 
 log=build/leakcheck.log
 status=0

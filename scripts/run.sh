@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 cmake --preset default
-cmake --build build -j"$(nproc)" --target nakopus
+cmake --build --preset default -j"$(nproc)" --target nakopus
 exec build/ui/nakopus "$@"

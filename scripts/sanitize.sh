@@ -11,9 +11,9 @@ jobs=$(nproc)
 
 # The sanitizers' flags are the preset's (CMakePresets.json).
 cmake --preset asan
-cmake --build build-asan -j"$jobs"
+cmake --build --preset asan -j"$jobs"
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=1"
-ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900
+ctest --preset asan -j"$jobs"

@@ -4,10 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-# Warnings as errors (CMakePresets.json).
-cmake --preset test
-cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+# Configure with warnings as errors, build everything and run every test (the workflow preset
+# "test" of CMakePresets.json).
+CMAKE_BUILD_PARALLEL_LEVEL=$(nproc) CTEST_PARALLEL_LEVEL=$(nproc) cmake --workflow --preset test
 
 # The Debian package: built, installed, checked, run and removed again.
 bash scripts/package-test.sh build

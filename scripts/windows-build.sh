@@ -29,7 +29,7 @@ bash scripts/install-deps.sh cmake ninja-build g++-mingw-w64-x86-64-posix \
 # GoogleTest is built from Debian's sources: the installed one is built for Linux
 # (CMakePresets.json).
 cmake --preset windows -DNAKOPUS_WERROR="$werror"
-cmake --build build-windows -j"$(nproc)"
+cmake --build --preset windows -j"$(nproc)"
 
 # The window and the packages need Qt for Windows, which scripts/windows-qt.sh builds once
 # into a cache; they are built here when it is there.
@@ -39,7 +39,7 @@ fi
 if qt_prefix="$(bash scripts/windows-qt.sh --print-prefix)"; then
     # Qt's own toolchain file chains to ours, wherever Qt itself was configured from.
     "$qt_prefix/bin/qt-cmake" -S . --preset windows-qt -DNAKOPUS_WERROR="$werror" >/dev/null
-    cmake --build build-windows-qt -j"$(nproc)"
+    cmake --build --preset windows-qt -j"$(nproc)"
     bash scripts/windows-package.sh build-windows-qt "$qt_prefix"
 else
     echo "Qt for Windows is not built (bash scripts/windows-qt.sh): the window and the packages are left out" >&2

@@ -121,6 +121,13 @@ def fixed_cases():
         # One character but two bytes in UTF-8: bad usage, unless the arguments were squeezed
         # through a code page on the way.
         ['--sep', 'é'], ['--sep', 'ё'], ['--sep', '٫'],
+        # What was wrong: the reason for a usage error, the option and text of an input error.
+        ['-h'], ['--frobnicate'], ['--sep', ',', 'extra'], ['--rate', '10', '--deposit'],
+        ['--schedule', '--yield'], ['--schedule=1'], ['--sep', 'ab'], ['--sep', '5'],
+        ['--capitalisation', 'Monthly'], ['--task', 'both'], ['--deposit=abc'],
+        ['--sep=,', '--task=size', '--deposit=12000'], ['--tax', 'x', '--deposit', '1e400'],
+        ['--target', '1e306'], ['--task', 'size', '--term', '2147483648'],
+        ['--deposit', 'Ёлка'], ['--compare', 'c.nakopus', '--rate', '10'],
     ]
     terms = ['--sep', ',', '--task', 'size', '--cap', '2', '--renewal', '1000']
     cases.append(terms + ['--term', '36', '--schedule'])

@@ -36,7 +36,7 @@ if [ -z "$linux_tool" ]; then
     if [ ! -x "$linux_tool" ]; then
         bash scripts/install-deps.sh
         [ -f build/CMakeCache.txt ] || cmake --preset default
-        cmake --build build -j"$(nproc)" --target nakopus-report
+        cmake --build --preset default -j"$(nproc)" --target nakopus-report
     fi
 fi
 [ -x "$linux_tool" ] || { echo "no Linux nakopus-report at $linux_tool" >&2; exit 1; }

@@ -5,6 +5,7 @@
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfileopen.h"
 #include "numeric/x87mode.h"
+#include "numtext/realtext.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
 #include "tools/console.h"
@@ -15,6 +16,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace
@@ -27,45 +30,50 @@ constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
 
 const char *const kUsage =
-    "usage: nakopus-report [--sep C] [--deposit T] [--top-up T] [--rate T]\n"
-    "                      [--capitalisation none|monthly|quarterly|half-yearly|yearly]\n"
-    "                      [--task time|size] [--target T] [--term T] [--tax T]\n"
-    "                      [--refinancing-rate T] [--schedule | --yield]\n"
-    "       nakopus-report [--sep C] --compare FILE\n"
-    "       nakopus-report --help | --version\n";
+    "Использование:\n"
+    "  nakopus-report [--sep .|,] [--deposit ТЕКСТ] [--top-up ТЕКСТ] [--rate ТЕКСТ]\n"
+    "                 [--capitalisation none|monthly|quarterly|half-yearly|yearly]\n"
+    "                 [--task time|size] [--target ТЕКСТ] [--term ТЕКСТ] [--tax ТЕКСТ]\n"
+    "                 [--refinancing-rate ТЕКСТ] [--schedule | --yield]\n"
+    "  nakopus-report [--sep .|,] --compare ФАЙЛ\n"
+    "  nakopus-report -h | --help | --version\n";
 
 const char *const kHelp =
     "\n"
-    "Prints the savings report of Накопус for the given field texts; an option left out\n"
-    "keeps the window's initial text. With --schedule, prints the savings month by month\n"
-    "as CSV (UTF-8, fields separated by ';') instead.\n"
+    "Печатает отчёт Накопуса о накоплениях для заданных текстов полей; поле, для которого\n"
+    "параметр не указан, сохраняет начальный текст окна. С --schedule вместо отчёта\n"
+    "печатает накопления по месяцам в виде CSV (UTF-8, поля разделены «;»).\n"
+    "Значение можно указать и через «=»: --deposit=100000.\n"
     "\n"
-    "  --sep C               decimal separator (default: the locale's)\n"
-    "  --deposit T           initial deposit, roubles\n"
-    "  --top-up T            monthly top-up, roubles\n"
-    "  --rate T              deposit rate, % a year\n"
+    "  --sep .|,             десятичный разделитель (по умолчанию — из региональных настроек)\n"
+    "  --deposit ТЕКСТ       сумма вклада, руб.\n"
+    "  --top-up ТЕКСТ        размер ежемесячных пополнений, руб.\n"
+    "  --rate ТЕКСТ          ставка по вкладу, % годовых\n"
     "  --capitalisation none|monthly|quarterly|half-yearly|yearly\n"
-    "                        how often interest is capitalised (default: none)\n"
-    "  --task time|size      when the savings pass the target, or what they are after\n"
-    "                        the term\n"
-    "  --target T            target, thousands of roubles (time task)\n"
-    "  --term T              term, months (size task)\n"
-    "  --tax T               tax rate, %\n"
-    "  --refinancing-rate T  refinancing rate, %\n"
-    "  --schedule            print the schedule instead of the report\n"
-    "  --yield               add the effective annual yield, before and after tax, to a\n"
-    "                        report with figures\n"
-    "  --compare FILE        print the comparison table of a saved comparison (.nakopus)\n"
-    "                        as CSV\n"
-    "  --help                print this help\n"
-    "  --version             print the version\n"
+    "                        капитализация процентов: без капитализации (по умолчанию),\n"
+    "                        ежемесячная, ежеквартальная, полугодовая, ежегодная\n"
+    "  --task time|size      когда накопления превысят цель, или сколько накопится за срок\n"
+    "  --target ТЕКСТ        размер сбережений, т.руб. (для time)\n"
+    "  --term ТЕКСТ          срок, мес. (для size)\n"
+    "  --tax ТЕКСТ           ставка налогообложения, %\n"
+    "  --refinancing-rate ТЕКСТ\n"
+    "                        ставка рефинансирования, % годовых\n"
+    "  --schedule            печатать график накоплений вместо отчёта\n"
+    "  --yield               добавить к отчёту с результатами эффективную годовую\n"
+    "                        доходность до и после налога\n"
+    "  --compare ФАЙЛ        напечатать таблицу сохранённого сравнения вкладов (.nakopus)\n"
+    "                        в виде CSV\n"
+    "  -h, --help            показать эту справку\n"
+    "  --version             показать версию\n"
     "\n"
-    "The earlier names are still accepted: --begin, --renewal, --profit, --refin, and\n"
-    "--cap N with the list's item, 0 none to 4 yearly (-1, no item, is none).\n"
+    "Прежние имена параметров тоже принимаются: --begin, --renewal, --profit, --refin, а также\n"
+    "--cap N с номером пункта списка, от 0 (без капитализации) до 4 (ежегодная); -1, пункт\n"
+    "не выбран, — без капитализации.\n"
     "\n"
-    "Exit status: 0 done; 2 a text does not convert; 3 a floating-point fault ended the\n"
-    "task or the schedule; 4 (--schedule) the outcome has no schedule; 5 (--compare) the\n"
-    "file cannot be read or is not a comparison this version opens; 64 bad usage.\n";
+    "Код завершения: 0 — готово; 2 — текст не преобразуется в число; 3 — вычисление прервано\n"
+    "ошибкой с плавающей точкой; 4 (--schedule) — у результата нет графика; 5 (--compare) —\n"
+    "файл не прочитан или это не сравнение, которое открывает эта версия; 64 — неверные\n"
+    "параметры.\n";
 
 // The options that set a field's text, each under its name and, where it had one, the
 // earlier name that scripts may still use.
@@ -89,33 +97,287 @@ constexpr TextOption kTextOptions[] = {
 constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarterly", "half-yearly",
                                                      "yearly"};
 
-int usage()
+// The texts in the order readTerms reads them, with the parser each goes through: it stops
+// at the first that does not convert.
+enum class TextKind { Real, Whole };
+struct ReadStep {
+    std::string TermTexts::*field;
+    TextKind kind;
+};
+
+constexpr ReadStep kReadOrder[] = {
+    {&TermTexts::initialDeposit, TextKind::Real},  {&TermTexts::monthlyTopUp, TextKind::Real},
+    {&TermTexts::interestRate, TextKind::Real},    {&TermTexts::taxRate, TextKind::Real},
+    {&TermTexts::refinancingRate, TextKind::Real}, {&TermTexts::targetSavings, TextKind::Real},
+    {&TermTexts::termMonths, TextKind::Whole},
+};
+
+// What the arguments ask for.
+struct Request {
+    enum class Action { Run, Help, Version };
+    Action action = Action::Run;
+    TermTexts texts;
+    bool schedule = false;
+    bool withYield = false;
+    std::optional<std::string> comparisonFile;
+    // The first option that sets a term, which a comparison file does not take.
+    std::string firstTermOption;
+    // Each field's text with the option that set it, as it was spelled, latest last.
+    std::vector<std::pair<std::string TermTexts::*, std::string>> fieldOptions;
+};
+
+// Why an argument is refused, in one line; nothing when it is taken.
+using Refusal = std::optional<std::string>;
+
+std::string inQuotes(std::string_view text)
 {
-    std::fputs(kUsage, stderr);
+    return "«" + std::string(text) + "»";
+}
+
+Refusal takeSeparator(Request &request, const std::string &value)
+{
+    // Any other byte would turn up inside the report's numbers.
+    if (value != "." && value != ",")
+        return "--sep принимает только «.» или «,», а не " + inQuotes(value);
+    request.texts.separator = value[0];
+    return std::nullopt;
+}
+
+Refusal takeComparisonFile(Request &request, const std::string &value)
+{
+    request.comparisonFile = value;
+    return std::nullopt;
+}
+
+Refusal takeCapitalisation(Request &request, const std::string &value)
+{
+    const auto name =
+        std::find(std::begin(kCapitalisationNames), std::end(kCapitalisationNames), value);
+    if (name == std::end(kCapitalisationNames))
+        return "--capitalisation принимает none, monthly, quarterly, half-yearly или yearly, "
+               "а не " +
+               inQuotes(value);
+    request.texts.capitalisationIndex = int(name - std::begin(kCapitalisationNames));
+    return std::nullopt;
+}
+
+Refusal takeListItem(Request &request, const std::string &value)
+{
+    if (value == "-1")
+        request.texts.capitalisationIndex = -1;
+    else if (value.size() == 1 && value[0] >= '0' && value[0] <= '4')
+        request.texts.capitalisationIndex = value[0] - '0';
+    else
+        return "--cap принимает номер пункта от -1 до 4, а не " + inQuotes(value);
+    return std::nullopt;
+}
+
+Refusal takeTask(Request &request, const std::string &value)
+{
+    if (value != "time" && value != "size")
+        return "--task принимает time или size, а не " + inQuotes(value);
+    request.texts.timeTaskChosen = value == "time";
+    return std::nullopt;
+}
+
+// The options with a value that is not a field's text.
+struct ValueOption {
+    std::string_view name;
+    Refusal (*take)(Request &, const std::string &);
+};
+
+constexpr ValueOption kValueOptions[] = {
+    {"--sep", takeSeparator},
+    {"--compare", takeComparisonFile},
+    {"--capitalisation", takeCapitalisation},
+    {"--cap", takeListItem},
+    {"--task", takeTask},
+};
+
+const TextOption *findTextOption(std::string_view name)
+{
+    const auto option =
+        std::find_if(std::begin(kTextOptions), std::end(kTextOptions), [name](const TextOption &o) {
+            return name == o.name || (!o.earlierName.empty() && name == o.earlierName);
+        });
+    return option == std::end(kTextOptions) ? nullptr : option;
+}
+
+const ValueOption *findValueOption(std::string_view name)
+{
+    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [name](const ValueOption &o) { return name == o.name; });
+    return option == std::end(kValueOptions) ? nullptr : option;
+}
+
+// Sets what a value option says; the value is the option's whether or not it looks like one.
+Refusal takeValue(Request &request, std::string_view name, const std::string &value)
+{
+    const bool setsTerms = name != "--sep" && name != "--compare";
+    if (setsTerms && request.firstTermOption.empty())
+        request.firstTermOption = name;
+    if (const TextOption *option = findTextOption(name)) {
+        request.texts.*option->field = value;
+        request.fieldOptions.emplace_back(option->field, name);
+        return std::nullopt;
+    }
+    return findValueOption(name)->take(request, value);
+}
+
+// The options that stand alone.
+constexpr std::string_view kFlags[] = {"--help", "--version", "--schedule", "--yield"};
+
+void takeFlag(Request &request, std::string_view name)
+{
+    if (name == "--help")
+        request.action = Request::Action::Help;
+    else if (name == "--version")
+        request.action = Request::Action::Version;
+    else if (name == "--schedule")
+        request.schedule = true;
+    else
+        request.withYield = true;
+}
+
+// A request that asks for two things that do not go together.
+Refusal clash(const Request &request)
+{
+    if (request.comparisonFile) {
+        if (!request.firstTermOption.empty())
+            return "--compare нельзя указать вместе с " + request.firstTermOption;
+        if (request.schedule || request.withYield)
+            return std::string("--compare и ") + (request.schedule ? "--schedule" : "--yield") +
+                   " нельзя указать вместе";
+    }
+    if (request.schedule && request.withYield)
+        return "--schedule и --yield нельзя указать вместе";
+    return std::nullopt;
+}
+
+// An argument as GNU tools take it: "--name=value" is "--name" with its value attached, and
+// "-h" is "--help".
+struct Argument {
+    std::string_view name;
+    std::optional<std::string> attached;
+};
+
+Argument splitArgument(const std::string &argument)
+{
+    if (argument == "-h")
+        return {"--help", std::nullopt};
+    const std::size_t equals = argument.find('=');
+    if (!argument.starts_with("--") || equals == std::string::npos)
+        return {argument, std::nullopt};
+    return {std::string_view(argument).substr(0, equals), argument.substr(equals + 1)};
+}
+
+// Reads the arguments in order. Help and the version are given as soon as they are asked for.
+std::variant<Request, std::string> readArguments(const std::vector<std::string> &arguments)
+{
+    Request request;
+    // As the window takes it.
+    request.texts.separator = userDecimalSeparator();
+    for (std::size_t i = 0; i < arguments.size();) {
+        const auto [name, attached] = splitArgument(arguments[i++]);
+        const std::string spelled(name);
+        if (findTextOption(name) || findValueOption(name)) {
+            if (!attached && i == arguments.size())
+                return "у " + spelled + " нет значения";
+            if (Refusal refusal = takeValue(request, name, attached ? *attached : arguments[i++]))
+                return *refusal;
+        } else if (std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
+            if (attached)
+                return spelled + " не принимает значения";
+            takeFlag(request, name);
+            if (request.action != Request::Action::Run)
+                return request;
+        } else {
+            return name.starts_with("-") ? "неизвестный параметр " + spelled
+                                         : "лишний аргумент " + inQuotes(name);
+        }
+    }
+    if (Refusal refusal = clash(request))
+        return *refusal;
+    return request;
+}
+
+int usage(const std::string &reason)
+{
+    std::fprintf(stderr, "nakopus-report: %s\n%s", reason.c_str(), kUsage);
     return kExitUsage;
 }
 
-int invalidInput()
+// Why the text readTerms stopped at did not convert, as its parser sees it.
+std::string unreadableReason(const std::string &text, TextKind kind, char separator)
+{
+    if (kind == TextKind::Whole)
+        return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
+    if (!parseRealText(text, separator))
+        return inQuotes(text) + " не является числом";
+    return inQuotes(text) + " слишком велико по модулю";
+}
+
+// The option and text that readTerms stops at, found by reading each text alone among the
+// window's initial ones, in readTerms' order; nothing if no text fails alone.
+std::optional<std::string> unreadableText(const Request &request)
+{
+    const TermTexts initial;
+    TermTexts others = request.texts;
+    for (const ReadStep &step : kReadOrder)
+        others.*step.field = initial.*step.field;
+    for (const ReadStep &step : kReadOrder) {
+        TermTexts alone = others;
+        alone.*step.field = request.texts.*step.field;
+        DepositTerms scratch;
+        if (readTerms(alone, scratch))
+            continue;
+        const auto given = std::find_if(
+            request.fieldOptions.rbegin(), request.fieldOptions.rend(),
+            [&step](const auto &fieldOption) { return fieldOption.first == step.field; });
+        const std::string name = given != request.fieldOptions.rend() ? given->second : "";
+        return name + ": " + unreadableReason(alone.*step.field, step.kind, alone.separator);
+    }
+    return std::nullopt;
+}
+
+int invalidInput(const Request &request)
 {
     std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
+    if (const std::optional<std::string> detail = unreadableText(request))
+        std::fprintf(stderr, "%s\n", detail->c_str());
     return kExitInvalidInput;
+}
+
+// The fault's name in the report's language.
+const char *faultText(FaultKind kind)
+{
+    switch (kind) {
+    case FaultKind::Overflow:
+        return "переполнение";
+    case FaultKind::DivisionByZero:
+        return "деление на ноль";
+    case FaultKind::InvalidOperation:
+        return "недопустимая операция";
+    }
+    return "недопустимая операция";
 }
 
 int fault(FaultKind kind)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s\n", faultName(kind));
+    std::fprintf(stderr, "Ошибка вычисления: %s\n", faultText(kind));
     return kExitFault;
 }
 
-int printReport(const TermTexts &texts, bool withYield)
+int printReport(const Request &request)
 {
+    const TermTexts &texts = request.texts;
     DepositTerms terms;
     CalculationOutcome outcome = runCalculation(texts, terms);
     if (outcome.kind == CalculationOutcome::Kind::InvalidInput)
-        return invalidInput();
+        return invalidInput(request);
     // After the report's own lines, so that they stay byte for byte what they were.
-    if (withYield && outcome.kind == CalculationOutcome::Kind::Report) {
+    if (request.withYield && outcome.kind == CalculationOutcome::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
             writeYieldLines(outcome.lines, effectiveYield(terms, figures->months), texts.separator);
     }
@@ -126,13 +388,14 @@ int printReport(const TermTexts &texts, bool withYield)
     return 0;
 }
 
-int printSchedule(const TermTexts &texts)
+int printSchedule(const Request &request)
 {
+    const TermTexts &texts = request.texts;
     DepositTerms terms;
     ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
     switch (calculation.kind) {
     case ScheduleCalculation::Kind::InvalidInput:
-        return invalidInput();
+        return invalidInput(request);
     case ScheduleCalculation::Kind::Notice:
         std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
         return kExitNoSchedule;
@@ -165,76 +428,21 @@ int printComparison(const std::string &path, char separator)
 int runTool(const std::vector<std::string> &arguments)
 {
     setX87Mode();
-    TermTexts texts;
-    // As the window takes it.
-    texts.separator = userDecimalSeparator();
-    bool schedule = false;
-    bool withYield = false;
-    std::optional<std::string> comparisonFile;
-    bool termsGiven = false;
-
-    const std::size_t count = arguments.size();
-    for (std::size_t i = 0; i < count;) {
-        const std::string_view option = arguments[i++];
-        if (option == "--help") {
-            std::printf("%s%s", kUsage, kHelp);
-            return 0;
-        }
-        if (option == "--version") {
-            std::printf("nakopus-report %s\n", NAKOPUS_VERSION);
-            return 0;
-        }
-        if (option == "--schedule") {
-            schedule = true;
-            continue;
-        }
-        if (option == "--yield") {
-            withYield = true;
-            continue;
-        }
-        if (i >= count)
-            return usage();
-        const std::string &value = arguments[i++];
-        termsGiven = termsGiven || (option != "--sep" && option != "--compare");
-        const auto textOption = std::find_if(
-            std::begin(kTextOptions), std::end(kTextOptions), [option](const TextOption &o) {
-                return option == o.name || (!o.earlierName.empty() && option == o.earlierName);
-            });
-        if (textOption != std::end(kTextOptions)) {
-            texts.*textOption->field = value;
-        } else if (option == "--sep") {
-            if (value.size() != 1)
-                return usage();
-            texts.separator = value[0];
-        } else if (option == "--compare") {
-            comparisonFile = value;
-        } else if (option == "--capitalisation") {
-            const auto name =
-                std::find(std::begin(kCapitalisationNames), std::end(kCapitalisationNames), value);
-            if (name == std::end(kCapitalisationNames))
-                return usage();
-            texts.capitalisationIndex = int(name - std::begin(kCapitalisationNames));
-        } else if (option == "--cap") {
-            if (value.size() == 2 && value == "-1")
-                texts.capitalisationIndex = -1;
-            else if (value.size() == 1 && value[0] >= '0' && value[0] <= '4')
-                texts.capitalisationIndex = value[0] - '0';
-            else
-                return usage();
-        } else if (option == "--task") {
-            if (value != "time" && value != "size")
-                return usage();
-            texts.timeTaskChosen = value == "time";
-        } else {
-            return usage();
-        }
+    const std::variant<Request, std::string> read = readArguments(arguments);
+    if (const auto *reason = std::get_if<std::string>(&read))
+        return usage(*reason);
+    const Request &request = std::get<Request>(read);
+    switch (request.action) {
+    case Request::Action::Help:
+        std::printf("%s%s", kUsage, kHelp);
+        return 0;
+    case Request::Action::Version:
+        std::printf("nakopus-report %s\n", NAKOPUS_VERSION);
+        return 0;
+    case Request::Action::Run:
+        break;
     }
-    // A comparison file brings its own terms; the schedule has no report to add to.
-    if (comparisonFile && (termsGiven || schedule || withYield))
-        return usage();
-    if (schedule && withYield)
-        return usage();
-    if (comparisonFile)
-        return printComparison(*comparisonFile, texts.separator);
-    return schedule ? printSchedule(texts) : printReport(texts, withYield);
+    if (request.comparisonFile)
+        return printComparison(*request.comparisonFile, request.texts.separator);
+    return request.schedule ? printSchedule(request) : printReport(request);
 }

@@ -39,7 +39,7 @@ endif()
 
 run(3 --sep , --task size --profit 0 --refin -1)
 expect_lines(7)
-if(NOT err MATCHES "invalid operation")
+if(NOT err STREQUAL "Ошибка вычисления: недопустимая операция\n")
     message(FATAL_ERROR "fault not named: ${err}")
 endif()
 
@@ -85,7 +85,7 @@ endif()
 # Doubling every month from 10^307: months 1 to 4, then month 5 overflows.
 run(3 --sep , --task size --term 10 --cap 1 --begin 1e307 --profit 1200 --refin 1200 --schedule)
 expect_lines(5)
-if(NOT out MATCHES "\n4;" OR NOT err STREQUAL "overflow\n")
+if(NOT out MATCHES "\n4;" OR NOT err STREQUAL "Ошибка вычисления: переполнение\n")
     message(FATAL_ERROR "schedule with a fault: stdout '${out}', stderr '${err}'")
 endif()
 
@@ -129,9 +129,14 @@ run(64 --capitalisation 2)
 run(64 --capitalisation Monthly)
 
 run(0 --help)
-if(NOT out MATCHES "^usage: nakopus-report " OR NOT out MATCHES "--schedule" OR NOT out MATCHES "--yield"
-   OR NOT out MATCHES "--compare FILE" OR NOT out MATCHES "--refinancing-rate T" OR NOT err STREQUAL "")
+if(NOT out MATCHES "^Использование:\n  nakopus-report " OR NOT out MATCHES "--schedule" OR NOT out MATCHES "--yield"
+   OR NOT out MATCHES "--compare ФАЙЛ" OR NOT out MATCHES "--refinancing-rate ТЕКСТ" OR NOT err STREQUAL "")
     message(FATAL_ERROR "help: stdout '${out}', stderr '${err}'")
+endif()
+set(help "${out}")
+run(0 -h)
+if(NOT out STREQUAL help)
+    message(FATAL_ERROR "-h is not --help:\n${out}")
 endif()
 run(0 --version)
 if(NOT out STREQUAL "nakopus-report ${VERSION}\n")
@@ -235,3 +240,63 @@ endforeach()
 run(64 --compare ${COMPARISON} --rate 10)
 run(64 --compare ${COMPARISON} --yield)
 run(64 --compare)
+
+# "--name=value" is "--name value".
+run(0 --sep=, --task=size --deposit=12000 --capitalisation=monthly)
+set(attached "${out}")
+run(0 --sep , --task size --deposit 12000 --capitalisation monthly)
+if(NOT out STREQUAL attached)
+    message(FATAL_ERROR "--name=value:\n${attached}\n--name value:\n${out}")
+endif()
+
+# What was wrong, on stderr, and nothing on stdout: a usage error names the argument and why in
+# one line before the usage; an input error adds the option and text that readTerms stopped at
+# (the first in its order) to the error box's line. Each case: exit|arguments|stderr's lines.
+set(usage_error "nakopus-report: ")
+set(input_error "Ошибка: Неверно указаны исходные данные\n")
+set(cases
+    "64|--frobnicate|${usage_error}неизвестный параметр --frobnicate"
+    "64|--sep , extra|${usage_error}лишний аргумент «extra»"
+    "64|--rate 10 --deposit|${usage_error}у --deposit нет значения"
+    "64|--schedule --yield|${usage_error}--schedule и --yield нельзя указать вместе"
+    "64|--schedule=1|${usage_error}--schedule не принимает значения"
+    "64|--sep ab|${usage_error}--sep принимает только «.» или «,», а не «ab»"
+    "64|--sep 5 --task size --term 2|${usage_error}--sep принимает только «.» или «,», а не «5»"
+    "64|--sep e --deposit 1e5|${usage_error}--sep принимает только «.» или «,», а не «e»"
+    "64|--capitalisation Monthly|${usage_error}--capitalisation принимает none, monthly, quarterly, half-yearly или yearly, а не «Monthly»"
+    "64|--cap 5|${usage_error}--cap принимает номер пункта от -1 до 4, а не «5»"
+    "64|--task both|${usage_error}--task принимает time или size, а не «both»"
+    "64|--compare c.nakopus --rate 10|${usage_error}--compare нельзя указать вместе с --rate"
+    "64|--compare c.nakopus --yield|${usage_error}--compare и --yield нельзя указать вместе"
+    "2|--deposit abc|${input_error}--deposit: «abc» не является числом"
+    "2|--deposit=abc|${input_error}--deposit: «abc» не является числом"
+    "2|--sep , --profit 1.5|${input_error}--profit: «1.5» не является числом"
+    "2|--tax x --refin y --rate 1e5000 --deposit 1e400|${input_error}--deposit: «1e400» слишком велико по модулю"
+    "2|--tax x --refin y --rate 1e5000|${input_error}--rate: «1e5000» не является числом"
+    "2|--refinancing-rate y --tax x|${input_error}--tax: «x» не является числом"
+    "2|--target 1e306|${input_error}--target: «1e306» слишком велико по модулю"
+    "2|--term x --target y|${input_error}--target: «y» не является числом"
+    "2|--task size --target y --term 2147483648|${input_error}--term: «2147483648» не является целым числом от -2147483648 до 2147483647"
+    "2|--schedule --task size --term 12,5|${input_error}--term: «12,5» не является целым числом от -2147483648 до 2147483647"
+)
+foreach(case IN LISTS cases)
+    string(REPLACE "|" ";" case "${case}")
+    list(GET case 0 code)
+    list(GET case 1 arguments)
+    list(GET case 2 expected)
+    separate_arguments(arguments UNIX_COMMAND "${arguments}")
+    run(${code} ${arguments})
+    if(code EQUAL 64)
+        string(APPEND expected "\nИспользование:\n")
+        string(FIND "${err}" "${expected}" at)
+    else()
+        string(COMPARE EQUAL "${err}" "${expected}\n" same)
+        set(at 1)
+        if(same)
+            set(at 0)
+        endif()
+    endif()
+    if(NOT out STREQUAL "" OR NOT at EQUAL 0)
+        message(FATAL_ERROR "nakopus-report ${arguments}: stdout '${out}', stderr\n${err}expected\n${expected}")
+    endif()
+endforeach()
