@@ -20,21 +20,59 @@ std::int32_t clampedMonths(std::int32_t months)
     return std::clamp<std::int32_t>(months, 1, kMaxTermMonths);
 }
 
-// The month an offer's own task looks at: its term, or the month its time task finds.
-std::optional<std::int32_t> ownMonths(const Offer &offer)
+// An offer's texts, read once: as typed, for its own task, and as the size task the table
+// runs, which reads the same texts but the target and the term.
+struct OfferTerms {
+    std::optional<DepositTerms> own;
+    std::optional<DepositTerms> sized; // its term still to be set to the horizon
+};
+
+OfferTerms readOffer(const TermTexts &texts)
 {
+    OfferTerms read;
     DepositTerms terms;
-    if (!readTerms(offer.texts, terms))
+    if (readTerms(texts, terms)) {
+        read.own = terms;
+        terms.targetSavings = 0; // as the size task leaves it: unread
+    } else {
+        // The text that did not convert may be one only the offer's own task reads.
+        TermTexts size = texts;
+        size.timeTaskChosen = false;
+        size.termMonths = "1";
+        terms = DepositTerms{};
+        if (!readTerms(size, terms))
+            return read;
+    }
+    terms.task = Task::Size;
+    read.sized = terms;
+    return read;
+}
+
+// The month an offer's own task looks at: its term, or the month its time task finds.
+std::optional<std::int32_t> ownMonths(const OfferTerms &offer)
+{
+    if (!offer.own)
         return std::nullopt;
-    if (terms.task == Task::Size)
-        return clampedMonths(terms.termMonths);
+    if (offer.own->task == Task::Size)
+        return clampedMonths(offer.own->termMonths);
     try {
-        const TaskOutcome outcome = solveTimeTask(terms);
+        const TaskOutcome outcome = solveTimeTask(*offer.own);
         if (const auto *figures = std::get_if<TaskFigures>(&outcome))
             return clampedMonths(figures->months);
     } catch (const ArithmeticFault &) {
     }
     return std::nullopt;
+}
+
+std::int32_t longestOwnMonths(const std::vector<OfferTerms> &offers)
+{
+    std::optional<std::int32_t> longest;
+    for (const OfferTerms &offer : offers) {
+        const std::optional<std::int32_t> months = ownMonths(offer);
+        if (months && (!longest || *months > *longest))
+            longest = months;
+    }
+    return longest.value_or(kFallbackHorizon);
 }
 
 std::string faultNote(FaultKind kind)
@@ -89,23 +127,58 @@ void markBest(std::vector<ComparisonRow> &rows)
         }
         if (withValue < 2)
             continue;
-        // What the user compares is the text: values that read alike are ties.
+        // What the user compares is the text: values that read alike are ties. Where every
+        // value reads alike there is no choice, and nothing is marked.
+        const auto tiesBest = [&](const ComparisonRow &row) {
+            return columnValue(row, column) && row.texts[c] == best->texts[c];
+        };
+        if (std::count_if(rows.begin(), rows.end(), tiesBest) == withValue)
+            continue;
         for (ComparisonRow &row : rows)
-            row.best[c] = columnValue(row, column) && row.texts[c] == best->texts[c];
+            row.best[c] = tiesBest(row);
     }
+}
+
+// One projection serves the chart and the table: the schedule's savings month by month, and
+// its row for the horizon, which is the size task's bit for bit.
+void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
+{
+    Schedule schedule(row.terms, horizon);
+    row.savings.reserve(std::size_t(schedule.months()));
+    for (std::int32_t month = 1; month <= schedule.months(); ++month)
+        row.savings.push_back(schedule.savings(month));
+    try {
+        // Where the schedule stops short, the size task's own figures raise the fault that
+        // counts for the horizon.
+        row.row = schedule.months() == horizon ? schedule.row(horizon)
+                                               : ScheduleRow{savingsFigures(row.terms, horizon),
+                                                             paidInBy(row.terms, horizon)};
+    } catch (const ArithmeticFault &fault) {
+        row.outcome = OfferOutcome::Fault;
+        row.fault = fault.kind();
+        row.note = faultNote(fault.kind());
+        return;
+    }
+    row.yield = effectiveYield(row.terms, row.row);
+    const TaskFigures &figures = row.row.figures;
+    row.texts = {
+        fixedNumberText(figures.finalSavings, separator),
+        fixedNumberText(figures.accruedInterest, separator),
+        fixedNumberText(figures.tax, separator),
+        fixedNumberText(figures.netProfit, separator),
+        fixedNumberText(row.row.paidIn, separator),
+        row.yield.afterTax ? fixedNumberText(*row.yield.afterTax * 100, separator) : "—",
+    };
 }
 
 } // namespace
 
 std::int32_t defaultHorizon(const std::vector<Offer> &offers)
 {
-    std::optional<std::int32_t> longest;
-    for (const Offer &offer : offers) {
-        const std::optional<std::int32_t> months = ownMonths(offer);
-        if (months && (!longest || *months > *longest))
-            longest = months;
-    }
-    return longest.value_or(kFallbackHorizon);
+    std::vector<OfferTerms> read;
+    for (const Offer &offer : offers)
+        read.push_back(readOffer(offer.texts));
+    return longestOwnMonths(read);
 }
 
 std::int32_t comparisonHorizon(const Comparison &comparison)
@@ -126,44 +199,28 @@ std::string termsInShort(const TermTexts &texts, char separator)
 ComparisonTable compareOffers(const Comparison &comparison, char separator)
 {
     ensureX87Mode();
+    std::vector<OfferTerms> read;
+    for (const Offer &offer : comparison.offers)
+        read.push_back(readOffer(offer.texts));
     ComparisonTable table;
-    table.horizonMonths = comparisonHorizon(comparison);
+    table.horizonMonths = comparison.horizonMonths ? clampedMonths(*comparison.horizonMonths)
+                                                   : longestOwnMonths(read);
     table.separator = separator;
     table.rows.reserve(comparison.offers.size());
-    for (const Offer &offer : comparison.offers) {
+    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
         ComparisonRow &row = table.rows.emplace_back();
-        row.name = offer.name;
-        row.termsText = termsInShort(offer.texts, separator);
-
+        row.name = comparison.offers[i].name;
+        row.termsText = termsInShort(comparison.offers[i].texts, separator);
         // Exactly the size task the window would run on these texts with the horizon as
         // its term: the target is not read, so its text cannot spoil the row.
-        TermTexts texts = offer.texts;
-        texts.timeTaskChosen = false;
-        texts.termMonths = std::to_string(table.horizonMonths);
-        if (!readTerms(texts, row.terms)) {
+        if (!read[i].sized) {
             row.outcome = OfferOutcome::InputError;
             row.note = kErrorBoxMessage;
             continue;
         }
-        try {
-            const TaskFigures figures = savingsFigures(row.terms, table.horizonMonths);
-            row.row = ScheduleRow{figures, paidInBy(row.terms, table.horizonMonths)};
-        } catch (const ArithmeticFault &fault) {
-            row.outcome = OfferOutcome::Fault;
-            row.fault = fault.kind();
-            row.note = faultNote(fault.kind());
-            continue;
-        }
-        row.yield = effectiveYield(row.terms, row.row);
-        const TaskFigures &figures = row.row.figures;
-        row.texts = {
-            fixedNumberText(figures.finalSavings, separator),
-            fixedNumberText(figures.accruedInterest, separator),
-            fixedNumberText(figures.tax, separator),
-            fixedNumberText(figures.netProfit, separator),
-            fixedNumberText(row.row.paidIn, separator),
-            row.yield.afterTax ? fixedNumberText(*row.yield.afterTax * 100, separator) : "—",
-        };
+        row.terms = *read[i].sized;
+        row.terms.termMonths = table.horizonMonths;
+        fillFigures(row, table.horizonMonths, separator);
     }
     markBest(table.rows);
     return table;

@@ -64,10 +64,14 @@ struct ComparisonRow {
     std::array<std::string, kComparisonColumnCount> texts;
     // Whether this row holds the column's best value: the greatest savings, interest, net
     // profit and yield, the least tax and sum paid in. Values that read alike in the column
-    // are ties, all marked; nothing is marked where fewer than two offers have the value.
+    // are ties, all marked; nothing is marked where fewer than two offers have the value, or
+    // where every offer that has it has the same.
     std::array<bool, kComparisonColumnCount> best{};
     // Why a row has no figures, for the user: empty with figures.
     std::string note;
+    // The savings of months 1 … the horizon, as the schedule of the row's terms has them, as
+    // far as they reach: the chart's line. Empty where the texts do not convert.
+    std::vector<double> savings;
 };
 
 struct ComparisonTable {

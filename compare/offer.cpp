@@ -1,14 +1,9 @@
 #include "compare/offer.h"
 
-#include <array>
+#include "calc/capitalisationnames.h"
 
 namespace
 {
-
-// The window's capitalisation list, in the order of its items.
-constexpr std::array<const char *, 5> kCapitalisationItems = {
-    "без капитализации", "ежемесячная", "ежеквартальная", "полугодовая", "ежегодная",
-};
 
 void swapCharacters(std::string &text, char a, char b)
 {
@@ -24,9 +19,9 @@ void swapCharacters(std::string &text, char a, char b)
 
 const char *capitalisationItemText(int index)
 {
-    if (index < 0 || index >= int(kCapitalisationItems.size()))
+    if (index < 0 || index >= int(kCapitalisationNames.size()))
         index = 0;
-    return kCapitalisationItems[std::size_t(index)];
+    return kCapitalisationNames[std::size_t(index)].item;
 }
 
 std::string trimmedText(const std::string &text)

@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include "calc/capitalisationnames.h"
 #include "numtext/fixedfield.h"
 
 namespace
@@ -16,21 +17,9 @@ std::string percentLine(const char *label, Extended value, char separator)
     return label + formatFixedField(value, separator) + " %";
 }
 
-const char *capitalisationLine(Capitalisation mode)
+std::string capitalisationLine(Capitalisation mode)
 {
-    switch (mode) {
-    case Capitalisation::None:
-        return "Капитализация процентов: без капитализации";
-    case Capitalisation::Monthly:
-        return "Капитализация процентов: ежемесячная";
-    case Capitalisation::Quarterly:
-        return "Капитализация процентов: ежеквартальная";
-    case Capitalisation::HalfYearly:
-        return "Капитализация процентов: полугодавая";
-    case Capitalisation::Yearly:
-        return "Капитализация процентов: ежегодная";
-    }
-    return "";
+    return std::string("Капитализация процентов: ") + capitalisationName(mode).reported;
 }
 
 } // namespace

@@ -3,19 +3,35 @@
 #include "numtext/fixedfield.h"
 #include "report/csvfields.h"
 
+std::string scheduleCellText(const ScheduleRow &row, ScheduleColumn column, char separator)
+{
+    const TaskFigures &figures = row.figures;
+    switch (column) {
+    case ScheduleColumn::Month:
+        return std::to_string(figures.months);
+    case ScheduleColumn::PaidIn:
+        return fixedNumberText(row.paidIn, separator);
+    case ScheduleColumn::AccruedInterest:
+        return fixedNumberText(figures.accruedInterest, separator);
+    case ScheduleColumn::TaxableIncome:
+        return fixedNumberText(figures.taxableIncome, separator);
+    case ScheduleColumn::Tax:
+        return fixedNumberText(figures.tax, separator);
+    case ScheduleColumn::NetProfit:
+        return fixedNumberText(figures.netProfit, separator);
+    case ScheduleColumn::Savings:
+        return fixedNumberText(figures.finalSavings, separator);
+    }
+    return {};
+}
+
 std::array<std::string, kScheduleColumnCount> scheduleRowTexts(const ScheduleRow &row,
                                                                char separator)
 {
-    const TaskFigures &figures = row.figures;
-    return {
-        std::to_string(figures.months),
-        fixedNumberText(row.paidIn, separator),
-        fixedNumberText(figures.accruedInterest, separator),
-        fixedNumberText(figures.taxableIncome, separator),
-        fixedNumberText(figures.tax, separator),
-        fixedNumberText(figures.netProfit, separator),
-        fixedNumberText(figures.finalSavings, separator),
-    };
+    std::array<std::string, kScheduleColumnCount> texts;
+    for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
+        texts[column] = scheduleCellText(row, ScheduleColumn(column), separator);
+    return texts;
 }
 
 std::string scheduleCsvHeader()

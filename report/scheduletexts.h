@@ -34,6 +34,9 @@ inline constexpr std::array<const char *, kScheduleColumnCount> kScheduleColumnT
     "Сбережения, руб.",
 };
 
+// One field of a row, as scheduleRowTexts writes it.
+std::string scheduleCellText(const ScheduleRow &row, ScheduleColumn column, char separator);
+
 // A row's fields, in the order of ScheduleColumn: the month in whole digits, the rest in
 // the report's two-decimal form.
 std::array<std::string, kScheduleColumnCount> scheduleRowTexts(const ScheduleRow &row,

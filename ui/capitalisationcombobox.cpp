@@ -1,5 +1,7 @@
 #include "ui/capitalisationcombobox.h"
 
+#include "calc/capitalisationnames.h"
+
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -7,9 +9,8 @@
 
 CapitalisationComboBox::CapitalisationComboBox(QWidget *parent) : QComboBox(parent)
 {
-    addItems({QStringLiteral("без капитализации"), QStringLiteral("ежемесячная"),
-              QStringLiteral("ежеквартальная"), QStringLiteral("полугодовая"),
-              QStringLiteral("ежегодная")});
+    for (const CapitalisationName &name : kCapitalisationNames)
+        addItem(QString::fromUtf8(name.item));
     setMaxVisibleItems(8);
 
     auto *edit = new QLineEdit(this);

@@ -73,7 +73,7 @@ void ComparisonModel::renameOffer(int row, const std::string &name)
     m_comparison.offers[std::size_t(row)].name = name;
     m_table.rows[std::size_t(row)].name = name;
     emit dataChanged(index(row, Name), index(row, Name));
-    emit comparisonChanged();
+    emit offerRenamed(row);
 }
 
 void ComparisonModel::setHorizon(std::optional<std::int32_t> months)

@@ -48,8 +48,10 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 signals:
-    // After any change of the offers, their names or the horizon.
+    // After any change of the offers or the horizon, which the figures follow.
     void comparisonChanged();
+    // After an offer's new name, which changes no figure.
+    void offerRenamed(int row);
 
 private:
     void recompute();

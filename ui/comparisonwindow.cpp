@@ -6,6 +6,7 @@
 #include "compare/savingslines.h"
 #include "numtext/fixedfield.h"
 #include "numtext/termtexts.h"
+#include "ui/columnsharingtable.h"
 #include "ui/comparisonmodel.h"
 #include "ui/fontfaces.h"
 #include "ui/objectnames.h"
@@ -45,56 +46,22 @@ const std::array<Qt::PenStyle, 4> kLineStyles = {Qt::SolidLine, Qt::DashLine, Qt
 
 const QString kFileFilter = QStringLiteral("Сравнения вкладов (*.nakopus)");
 const QString kFileSuffix = QStringLiteral(".nakopus");
+const QString kSuggestedName = QStringLiteral("Сравнение вкладов");
 
 // The figures' columns as wide as their texts; the terms, the longest text, take the width
 // left and wrap, but never narrower than a few words a line: a window too narrow for that
 // scrolls instead.
-class OfferTable : public QTableView
+void fitOfferColumns(ColumnSharingTable &table)
 {
-public:
-    OfferTable()
-    {
-        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        setWordWrap(true);
-        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section) {
-            if (section != ComparisonModel::Terms)
-                spread();
-        });
+    std::vector<int> needs, shares;
+    for (int column = 0; column < ComparisonModel::ColumnCount; ++column) {
+        const bool terms = column == ComparisonModel::Terms;
+        needs.push_back(terms ? table.fontMetrics().averageCharWidth() * 28
+                              : table.contentsWidth(column));
+        shares.push_back(terms ? 1 : 0);
     }
-
-    void setModel(QAbstractItemModel *model) override
-    {
-        QTableView::setModel(model);
-        horizontalHeader()->setSectionResizeMode(ComparisonModel::Terms, QHeaderView::Fixed);
-        spread();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QTableView::resizeEvent(event);
-        spread();
-    }
-
-private:
-    void spread()
-    {
-        if (!model() || m_spreading)
-            return;
-        m_spreading = true;
-        int others = 0;
-        for (int column = 0; column < model()->columnCount(); ++column)
-            if (column != ComparisonModel::Terms)
-                others += horizontalHeader()->sectionSize(column);
-        const int least = fontMetrics().averageCharWidth() * 28;
-        horizontalHeader()->resizeSection(ComparisonModel::Terms,
-                                          std::max(viewport()->width() - others, least));
-        m_spreading = false;
-    }
-
-    bool m_spreading = false;
-};
+    table.setColumnWidths(std::move(needs), std::move(shares));
+}
 
 QString money(Extended value, char separator)
 {
@@ -104,7 +71,7 @@ QString money(Extended value, char separator)
 } // namespace
 
 ComparisonWindow::ComparisonWindow(char separator, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_separator(separator), m_presenter(showModalMessageBox)
+    : SecondaryWindow(parent), m_separator(separator), m_presenter(showModalMessageBox)
 {
     setObjectName(QLatin1String(ObjectName::comparisonWindow));
     setFont(desktopFont());
@@ -112,6 +79,7 @@ ComparisonWindow::ComparisonWindow(char separator, QWidget *parent)
     m_model = new ComparisonModel(separator, this);
     createControls();
     connect(m_model, &ComparisonModel::comparisonChanged, this, &ComparisonWindow::refresh);
+    connect(m_model, &ComparisonModel::offerRenamed, this, &ComparisonWindow::showName);
     refresh();
 
     QSize size(1240, 860);
@@ -166,17 +134,31 @@ void ComparisonWindow::createControls()
         });
     m_sendBackButton->setToolTip(
         QStringLiteral("Переносит условия выбранного вклада в поля главного окна"));
-    QPushButton *openButton = makeButton(ObjectName::openComparisonButton,
-                                         QStringLiteral("Открыть…"), [this] { askOpen(); });
-    QPushButton *saveButton = makeButton(ObjectName::saveComparisonButton,
-                                         QStringLiteral("Сохранить…"), [this] { askSave(); });
-    QPushButton *saveCsvButton =
+    const QList<QPushButton *> fileButtons = {
+        makeButton(ObjectName::openComparisonButton, QStringLiteral("Открыть…"),
+                   [this] { askOpen(); }),
+        makeButton(ObjectName::saveComparisonButton, QStringLiteral("Сохранить…"),
+                   [this] { askSave(); }),
         makeButton(ObjectName::saveComparisonCsvButton, QStringLiteral("Сохранить CSV…"),
-                   [this] { askSaveCsv(); });
+                   [this] { askSaveCsv(); }),
+    };
 
-    m_table = new OfferTable;
+    createTable();
+    createChart();
+    layOut(horizonLabel, {addButton, m_renameButton, m_removeButton, m_sendBackButton},
+           fileButtons);
+    addFileKeys();
+    // The window opens ready to take the main window's terms.
+    addButton->setFocus(Qt::OtherFocusReason);
+}
+
+void ComparisonWindow::createTable()
+{
+    m_table = new ColumnSharingTable;
     m_table->setObjectName(QLatin1String(ObjectName::comparisonTable));
     m_table->setModel(m_model);
+    m_table->setWordWrap(true);
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_table->setAccessibleName(QStringLiteral("Сравнение вкладов"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -192,7 +174,10 @@ void ComparisonWindow::createControls()
     removeAction->setShortcutContext(Qt::WidgetShortcut);
     m_table->addAction(removeAction);
     connect(removeAction, &QAction::triggered, m_removeButton, &QPushButton::click);
+}
 
+void ComparisonWindow::createChart()
+{
     m_chart = new SavingsChart;
     m_chart->setObjectName(QLatin1String(ObjectName::comparisonChart));
     m_chart->setAxisTitles(QStringLiteral("Месяц"), QStringLiteral("Сбережения, руб."));
@@ -200,15 +185,17 @@ void ComparisonWindow::createControls()
     m_chart->setMonthText([this](std::int32_t month) { return monthText(month); });
     m_chart->setAccessibleName(QStringLiteral("График сбережений по вкладам"));
     m_chart->setMinimumHeight(260);
+}
 
+void ComparisonWindow::layOut(QLabel *horizonLabel, const QList<QPushButton *> &offerButtons,
+                              const QList<QPushButton *> &fileButtons)
+{
     auto *top = new QHBoxLayout;
     top->addWidget(horizonLabel);
     top->addWidget(m_horizonSpin);
     top->addStretch();
-    top->addWidget(addButton);
-    top->addWidget(m_renameButton);
-    top->addWidget(m_removeButton);
-    top->addWidget(m_sendBackButton);
+    for (QPushButton *button : offerButtons)
+        top->addWidget(button);
 
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_table);
@@ -218,28 +205,25 @@ void ComparisonWindow::createControls()
 
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
-    bottom->addWidget(openButton);
-    bottom->addWidget(saveButton);
-    bottom->addWidget(saveCsvButton);
+    for (QPushButton *button : fileButtons)
+        bottom->addWidget(button);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(splitter, 1);
     layout->addLayout(bottom);
 
-    setTabOrder(m_horizonSpin, addButton);
-    setTabOrder(addButton, m_renameButton);
-    setTabOrder(m_renameButton, m_removeButton);
-    setTabOrder(m_removeButton, m_sendBackButton);
-    setTabOrder(m_sendBackButton, m_table);
-    setTabOrder(m_table, m_chart);
-    setTabOrder(m_chart, openButton);
-    setTabOrder(openButton, saveButton);
-    setTabOrder(saveButton, saveCsvButton);
+    // The order they stand in, top to bottom, left to right.
+    QList<QWidget *> order{m_horizonSpin};
+    order.append(QList<QWidget *>(offerButtons.begin(), offerButtons.end()));
+    order << m_table << m_chart;
+    order.append(QList<QWidget *>(fileButtons.begin(), fileButtons.end()));
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
 
-    // The window opens ready to take the main window's terms.
-    addButton->setFocus(Qt::OtherFocusReason);
-
+void ComparisonWindow::addFileKeys()
+{
     auto *openAction = new QAction(this);
     openAction->setShortcut(QKeySequence::Open);
     connect(openAction, &QAction::triggered, this, &ComparisonWindow::askOpen,
@@ -265,27 +249,43 @@ void ComparisonWindow::refresh()
         if (m_model->table().rows[std::size_t(row)].outcome != OfferOutcome::Figures)
             m_table->setSpan(row, ComparisonModel::Savings, 1,
                              ComparisonModel::ColumnCount - ComparisonModel::Savings);
+    fitOfferColumns(*m_table);
     updateChart();
     updateButtons();
 }
 
 void ComparisonWindow::updateChart()
 {
-    const Comparison &comparison = m_model->comparison();
-    const std::int32_t horizon = m_model->horizon();
-    m_savings = savingsLines(comparison.offers, horizon);
+    // The table's own projections: each offer's savings are computed once for both.
+    const std::vector<ComparisonRow> &rows = m_model->table().rows;
+    m_savings.clear();
+    for (const ComparisonRow &row : rows)
+        m_savings.push_back(row.savings);
     std::vector<ChartSeries> series;
-    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
-        const Offer &offer = comparison.offers[i];
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const std::vector<double> &savings = m_savings[i];
         std::vector<QPointF> points;
         for (std::size_t m = 0; m < savings.size(); ++m)
             points.emplace_back(double(m + 1), savings[m]);
-        series.push_back({QString::fromStdString(offer.name), kLineColours[i % kLineColours.size()],
+        series.push_back({QString::fromStdString(rows[i].name),
+                          kLineColours[i % kLineColours.size()],
                           kLineStyles[i % kLineStyles.size()], std::move(points)});
     }
     m_chart->setSeries(std::move(series));
     m_chart->setAccessibleDescription(chartDescription());
+}
+
+void ComparisonWindow::showName(int row)
+{
+    // A new name changes no figure: the chart keeps its lines and takes the name.
+    std::vector<ChartSeries> series = m_chart->series();
+    if (row < 0 || std::size_t(row) >= series.size())
+        return;
+    series[std::size_t(row)].name =
+        QString::fromStdString(m_model->comparison().offers[std::size_t(row)].name);
+    m_chart->setSeries(std::move(series));
+    m_chart->setAccessibleDescription(chartDescription());
+    fitOfferColumns(*m_table);
 }
 
 QString ComparisonWindow::monthText(std::int32_t month) const
@@ -403,10 +403,8 @@ bool ComparisonWindow::saveCsv(const QString &path)
 
 bool ComparisonWindow::saveBytes(const QString &path, const std::string &bytes)
 {
-    if (writeWhole(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size()))))
-        return true;
-    showMessage({QString::fromUtf8(kProgramTitle), fileNotWrittenText(path), QMessageBox::Warning});
-    return false;
+    return saveWhole(this, m_presenter, path,
+                     QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }
 
 void ComparisonWindow::showMessage(const MessageBoxDescription &box)
@@ -426,16 +424,17 @@ void ComparisonWindow::askOpen()
 
 void ComparisonWindow::askSave()
 {
-    const QString path =
-        askSavePath(this, QStringLiteral("Сохранить сравнение"), kFileFilter, kFileSuffix);
+    const QString path = askSavePath(this, QStringLiteral("Сохранить сравнение"), kFileFilter,
+                                     kFileSuffix, kSuggestedName);
     if (!path.isEmpty())
         saveFile(path);
 }
 
 void ComparisonWindow::askSaveCsv()
 {
-    const QString path = askSavePath(this, QStringLiteral("Сохранить CSV"),
-                                     QStringLiteral("Таблицы CSV (*.csv)"), QStringLiteral(".csv"));
+    const QString path =
+        askSavePath(this, QStringLiteral("Сохранить CSV"), QStringLiteral("Таблицы CSV (*.csv)"),
+                    QStringLiteral(".csv"), kSuggestedName);
     if (!path.isEmpty())
         saveCsv(path);
 }

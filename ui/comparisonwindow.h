@@ -2,18 +2,19 @@
 
 #include "numtext/termtexts.h"
 #include "ui/messagebox.h"
+#include "ui/secondarywindow.h"
 
-#include <QWidget>
+#include <QList>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class ColumnSharingTable;
 class ComparisonModel;
 class QLabel;
 class QPushButton;
 class QSpinBox;
-class QTableView;
 class SavingsChart;
 
 // Offers side by side: each one a set of terms taken from the main window, with its figures
@@ -21,7 +22,7 @@ class SavingsChart;
 // chart. The comparison saves to and opens from a file of its own, and its table saves as CSV.
 // It knows no other window: it asks for the terms to add and hands an offer's terms back by
 // its signals, and whoever owns it connects them.
-class ComparisonWindow : public QWidget
+class ComparisonWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -57,8 +58,14 @@ signals:
 private:
     bool saveBytes(const QString &path, const std::string &bytes);
     void createControls();
+    void createTable();
+    void createChart();
+    void layOut(QLabel *horizonLabel, const QList<QPushButton *> &offerButtons,
+                const QList<QPushButton *> &fileButtons);
+    void addFileKeys();
     void refresh();
     void updateChart();
+    void showName(int row);
     // The savings of every offer in the month, and each one's distance to the best.
     QString monthText(std::int32_t month) const;
     QString chartDescription() const;
@@ -72,7 +79,7 @@ private:
     const char m_separator;
     MessagePresenter m_presenter;
     ComparisonModel *m_model = nullptr;
-    QTableView *m_table = nullptr;
+    ColumnSharingTable *m_table = nullptr;
     SavingsChart *m_chart = nullptr;
     QSpinBox *m_horizonSpin = nullptr;
     QPushButton *m_renameButton = nullptr;

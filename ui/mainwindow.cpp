@@ -9,6 +9,7 @@
 #include "ui/pictures.h"
 #include "ui/reporttext.h"
 #include "ui/schedulewindow.h"
+#include "ui/shortcutkeys.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskchoice.h"
 #include "ui/taxnote.h"
@@ -25,6 +26,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -103,6 +105,12 @@ QFont windowFont()
     return font;
 }
 
+// Why the schedule cannot be shown, in the menu entry's tip and when its key is pressed.
+const QString kScheduleNeedsReport =
+    QStringLiteral("Помесячный график строится по результату: сначала нажмите «Вычислить».");
+const QString kScheduleNeedsFigures =
+    QStringLiteral("У последнего результата нет помесячного графика.");
+
 // Labels never reach further left than this within their group.
 constexpr int kLabelLeftMost = 2;
 constexpr int kSmallestCaptionPixels = 7;
@@ -163,6 +171,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     createControls();
     fitCaptions();
     connectSignals();
+    addHelpKeys();
     arrangeTabOrder();
 
     NumberField *first = input(StepField::InitialDeposit).edit;
@@ -350,6 +359,20 @@ void MainWindow::connectSignals()
             Qt::QueuedConnection);
 }
 
+void MainWindow::addHelpKeys()
+{
+    // F1, the desktop's help key, whatever the platform adds to it: the note is the
+    // program's help, and its button takes no keyboard focus.
+    auto *taxNoteAction = new QAction(this);
+    taxNoteAction->setShortcuts(
+        standardKeysWith(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    taxNoteAction->setShortcutContext(Qt::WindowShortcut);
+    connect(taxNoteAction, &QAction::triggered, this, &MainWindow::showTaxNote);
+    addAction(taxNoteAction);
+    m_taxNoteButton->setToolTip(QStringLiteral("Справка о ставках налога (F1)"));
+    m_scheduleAction->setToolTip(kScheduleNeedsReport);
+}
+
 void MainWindow::arrangeTabOrder()
 {
     std::array<QWidget *, kTabStops> order{};
@@ -405,6 +428,14 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
     // Reached only by keys that no control took for itself: the report keeps its Enter.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         m_calculateButton->click();
+        return;
+    }
+    // A disabled action's key comes here: it says why there is nothing to show.
+    if (!m_scheduleAction->isEnabled() &&
+        m_scheduleAction->shortcuts().contains(QKeySequence(event->keyCombination()))) {
+        QWidget *at = focusWidget() ? focusWidget() : m_report;
+        QToolTip::showText(at->mapToGlobal(QPoint(0, at->height())), m_scheduleAction->toolTip(),
+                           at);
         return;
     }
     QWidget::keyPressEvent(event);
@@ -475,6 +506,7 @@ void MainWindow::showReportMenu(const QPoint &position)
 {
     QMenu *menu = m_report->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setToolTipsVisible(true);
     const QList<QAction *> standard = menu->actions();
     menu->insertAction(standard.value(0), m_scheduleAction);
     menu->insertAction(standard.value(0), m_comparisonAction);
@@ -493,6 +525,9 @@ void MainWindow::rememberSchedule(const TaskOutcome &task)
         m_scheduleRequest = ScheduleRequest{m_terms, *months, targetMonth};
     }
     m_scheduleAction->setEnabled(m_scheduleRequest.has_value());
+    m_scheduleAction->setToolTip(
+        m_scheduleRequest ? QStringLiteral("Сбережения по месяцам для последнего результата")
+                          : kScheduleNeedsFigures);
 }
 
 void MainWindow::openSchedule()

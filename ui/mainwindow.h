@@ -86,6 +86,7 @@ private:
     // The stepped inputs that the layout puts into this group, in its order.
     void addInputs(QWidget *group);
     void connectSignals();
+    void addHelpKeys();
     void arrangeTabOrder();
     QLabel *addLabel(QWidget *parent, const char *name, const char *text, QRect box,
                      Qt::Alignment alignment = Qt::AlignLeft, bool fitsText = true);

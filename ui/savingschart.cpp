@@ -64,6 +64,7 @@ struct SavingsChart::Layout {
     qreal lineHeight = 0;
     qreal gap = 0;
     qreal tickLength = 0;
+    qreal margin = 0;
     std::vector<QString> sumLabels; // by k - sums.first
     QRectF monthTitle;
     QRectF sumTitle; // before the turn by a quarter: its width runs along the axis
@@ -74,6 +75,8 @@ struct SavingsChart::Layout {
     };
     std::vector<LegendEntry> legend;
 };
+
+SavingsChart::~SavingsChart() = default;
 
 SavingsChart::SavingsChart(QWidget *parent) : QWidget(parent)
 {
@@ -103,20 +106,20 @@ void SavingsChart::setSeries(std::vector<ChartSeries> series)
     if (m_markedMonth != 0)
         m_markedMonth = std::clamp(m_markedMonth, std::max(m_firstMonth, 1), m_lastMonth);
     m_shownMonth = 0;
-    update();
+    forgetLayout();
 }
 
 void SavingsChart::setAxisTitles(const QString &months, const QString &sums)
 {
     m_monthTitle = months;
     m_sumTitle = sums;
-    update();
+    forgetLayout();
 }
 
 void SavingsChart::setDecimalSeparator(char separator)
 {
     m_separator = separator;
-    update();
+    forgetLayout();
 }
 
 void SavingsChart::setMonthText(std::function<QString(std::int32_t)> text)
@@ -129,17 +132,23 @@ SavingsChart::Layout SavingsChart::layout(const QRectF &rect, const QFont &font,
 {
     Layout frame;
     const QFontMetricsF metrics(font, &device);
+    frame.unit = device.logicalDpiY() / 96.0;
+    frame.lineHeight = metrics.height();
+    frame.gap = frame.lineHeight * 0.35;
+    frame.tickLength = frame.lineHeight * 0.3;
+    frame.margin = frame.lineHeight * 0.75;
+    const qreal legendTop = layoutLegend(frame, rect, metrics);
     QFont bold = font;
     bold.setBold(true);
-    const QFontMetricsF boldMetrics(bold, &device);
-    frame.unit = device.logicalDpiY() / 96.0;
-    const qreal line = metrics.height();
-    frame.lineHeight = line;
-    frame.gap = line * 0.35;
-    frame.tickLength = line * 0.3;
-    const qreal margin = line * 0.75;
+    layoutPlot(frame, rect, legendTop, metrics, QFontMetricsF(bold, &device));
+    return frame;
+}
 
-    // The legend: its entries in rows as wide as the chart allows, each row centred.
+qreal SavingsChart::layoutLegend(Layout &frame, const QRectF &rect,
+                                 const QFontMetricsF &metrics) const
+{
+    // The entries in rows as wide as the chart allows, each row centred under the plot.
+    const qreal line = frame.lineHeight;
     const qreal sampleLength = 2 * line;
     const qreal entrySpacing = 1.5 * line;
     const qreal rowHeight = 1.25 * line;
@@ -149,7 +158,7 @@ SavingsChart::Layout SavingsChart::layout(const QRectF &rect, const QFont &font,
         if (series.name.isEmpty())
             continue;
         const qreal width = sampleLength + frame.gap + metrics.horizontalAdvance(series.name);
-        if (rows.empty() || rowWidth + entrySpacing + width > rect.width() - 2 * margin) {
+        if (rows.empty() || rowWidth + entrySpacing + width > rect.width() - 2 * frame.margin) {
             rows.emplace_back();
             rowWidth = width;
         } else {
@@ -157,7 +166,7 @@ SavingsChart::Layout SavingsChart::layout(const QRectF &rect, const QFont &font,
         }
         rows.back().emplace_back(&series, width);
     }
-    const qreal legendTop = rect.bottom() - margin - qreal(rows.size()) * rowHeight;
+    const qreal legendTop = rect.bottom() - frame.margin - qreal(rows.size()) * rowHeight;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         qreal width = -entrySpacing;
         for (const auto &entry : rows[row])
@@ -172,11 +181,17 @@ SavingsChart::Layout SavingsChart::layout(const QRectF &rect, const QFont &font,
             x += entryWidth + entrySpacing;
         }
     }
+    return rows.empty() ? legendTop : legendTop - frame.gap;
+}
 
+void SavingsChart::layoutPlot(Layout &frame, const QRectF &rect, qreal legendTop,
+                              const QFontMetricsF &metrics, const QFontMetricsF &boldMetrics) const
+{
     // The plot's height decides how many sum ticks fit, their labels its left edge, and its
     // width how many month ticks fit.
-    const qreal top = rect.top() + margin + line / 2;
-    const qreal monthTitleTop = legendTop - (rows.empty() ? 0 : frame.gap) - boldMetrics.height();
+    const qreal line = frame.lineHeight;
+    const qreal top = rect.top() + frame.margin + line / 2;
+    const qreal monthTitleTop = legendTop - boldMetrics.height();
     const qreal bottom = monthTitleTop - frame.gap - line - frame.tickLength;
     ChartPlot &plot = frame.plot;
     plot.sums = sumScale(m_lowest, m_highest,
@@ -186,17 +201,37 @@ SavingsChart::Layout SavingsChart::layout(const QRectF &rect, const QFont &font,
         frame.sumLabels.push_back(QString::fromStdString(sumTickText(plot.sums, k, m_separator)));
         widestLabel = std::max(widestLabel, metrics.horizontalAdvance(frame.sumLabels.back()));
     }
-    const qreal left = rect.left() + margin + boldMetrics.height() + frame.gap + widestLabel +
+    const qreal left = rect.left() + frame.margin + boldMetrics.height() + frame.gap + widestLabel +
                        frame.gap + frame.tickLength;
     const qreal lastLabel = metrics.horizontalAdvance(QString::number(m_lastMonth));
-    const qreal right = rect.right() - margin - lastLabel / 2;
+    const qreal right = rect.right() - frame.margin - lastLabel / 2;
     plot.months =
         monthScale(m_firstMonth, m_lastMonth, int((right - left) / (lastLabel + 2.5 * line)));
     plot.area = QRectF(QPointF(left, top), QPointF(std::max(right, left), std::max(bottom, top)));
 
     frame.monthTitle = QRectF(left, monthTitleTop, plot.area.width(), boldMetrics.height());
-    frame.sumTitle = QRectF(rect.left() + margin, top, plot.area.height(), boldMetrics.height());
-    return frame;
+    frame.sumTitle =
+        QRectF(rect.left() + frame.margin, top, plot.area.height(), boldMetrics.height());
+}
+
+const SavingsChart::Layout &SavingsChart::widgetLayout() const
+{
+    // A hidden widget is resized without a resize event, and the screen's resolution may
+    // change under it: what the layout was made for is checked at each use.
+    if (!m_layout || m_layoutSize != size() || m_layoutFont != font() ||
+        m_layoutDpi != logicalDpiY()) {
+        m_layout = std::make_unique<Layout>(layout(rect(), font(), *this));
+        m_layoutSize = size();
+        m_layoutFont = font();
+        m_layoutDpi = logicalDpiY();
+    }
+    return *m_layout;
+}
+
+void SavingsChart::forgetLayout()
+{
+    m_layout.reset();
+    update();
 }
 
 ChartPlot SavingsChart::plot(const QRectF &rect, const QFont &font,
@@ -207,103 +242,125 @@ ChartPlot SavingsChart::plot(const QRectF &rect, const QFont &font,
 
 ChartPlot SavingsChart::plot() const
 {
-    return plot(rect(), font(), *this);
+    return widgetLayout().plot;
 }
 
 void SavingsChart::paint(QPainter &painter, const QRectF &rect, const QPalette &colours) const
 {
-    const Layout frame = layout(rect, painter.font(), *painter.device());
-    const ChartPlot &plot = frame.plot;
+    draw(painter, layout(rect, painter.font(), *painter.device()), rect, colours);
+}
+
+void SavingsChart::draw(QPainter &painter, const Layout &frame, const QRectF &rect,
+                        const QPalette &colours) const
+{
     const QColor paper = colours.color(QPalette::Base);
     const QColor ink = colours.color(QPalette::Text);
-    const qreal unit = frame.unit;
-
     painter.save();
     painter.fillRect(rect, paper);
-    const QFont regular = painter.font();
-    QFont bold = regular;
-    bold.setBold(true);
-
-    if (!plot.area.isEmpty()) {
-        const QPen gridPen(mixed(ink, paper, 0.15), unit);
-        const QPen axisPen(mixed(ink, paper, 0.6), unit);
-        const auto snapped = [unit](qreal position) {
-            return unit == 1 ? onPixel(position) : position;
-        };
-        const qreal left = snapped(plot.area.left());
-        const qreal bottom = snapped(plot.area.bottom());
-
-        for (std::int64_t k = plot.sums.first; k <= plot.sums.last; ++k) {
-            const qreal y = snapped(plot.sumY(plot.sums.tick(k)));
-            painter.setPen(k == 0 ? axisPen : gridPen);
-            painter.drawLine(QPointF(left, y), QPointF(plot.area.right(), y));
-            painter.setPen(axisPen);
-            painter.drawLine(QPointF(left - frame.tickLength, y), QPointF(left, y));
-            painter.setPen(ink);
-            const qreal labelRight = left - frame.tickLength - frame.gap;
-            painter.drawText(QRectF(rect.left(), y - frame.lineHeight / 2, labelRight - rect.left(),
-                                    frame.lineHeight),
-                             Qt::AlignRight | Qt::AlignVCenter,
-                             frame.sumLabels[std::size_t(k - plot.sums.first)]);
-        }
-        for (const std::int32_t month : plot.months.ticks) {
-            const qreal x = snapped(plot.monthX(month));
-            painter.setPen(gridPen);
-            painter.drawLine(QPointF(x, plot.area.top()), QPointF(x, bottom));
-            painter.setPen(axisPen);
-            painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + frame.tickLength));
-            painter.setPen(ink);
-            const qreal labelTop = bottom + frame.tickLength + frame.gap / 2;
-            painter.drawText(
-                QRectF(x - 4 * frame.lineHeight, labelTop, 8 * frame.lineHeight, frame.lineHeight),
-                Qt::AlignHCenter | Qt::AlignTop, QString::number(month));
-        }
-        painter.setPen(axisPen);
-        painter.drawLine(QPointF(left, plot.area.top()), QPointF(left, bottom));
-        painter.drawLine(QPointF(left, bottom), QPointF(plot.area.right(), bottom));
-
-        painter.setPen(ink);
-        painter.setFont(bold);
-        painter.drawText(frame.monthTitle, Qt::AlignCenter, m_monthTitle);
-        painter.save();
-        // The sum axis' title reads upwards along the axis.
-        painter.translate(frame.sumTitle.left(), plot.area.bottom());
-        painter.rotate(-90);
-        painter.drawText(QRectF(0, 0, frame.sumTitle.width(), frame.sumTitle.height()),
-                         Qt::AlignCenter, m_sumTitle);
-        painter.restore();
-        painter.setFont(regular);
-
-        painter.save();
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal lineWidth = 2 * unit;
-        painter.setClipRect(plot.area.adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth));
-        for (const ChartSeries &series : m_series) {
-            QPen pen(series.colour.isValid() ? series.colour : ink, lineWidth, series.style,
-                     Qt::RoundCap, Qt::RoundJoin);
-            painter.setPen(pen);
-            if (series.points.size() == 1) {
-                const QPointF &point = series.points.front();
-                painter.setBrush(pen.color());
-                painter.drawEllipse(QPointF(plot.monthX(point.x()), plot.sumY(point.y())),
-                                    2 * lineWidth, 2 * lineWidth);
-                painter.setBrush(Qt::NoBrush);
-                continue;
-            }
-            QPolygonF polyline;
-            polyline.reserve(qsizetype(series.points.size()));
-            for (const QPointF &point : series.points)
-                polyline << QPointF(plot.monthX(point.x()), plot.sumY(point.y()));
-            painter.drawPolyline(polyline);
-        }
-        painter.restore();
+    if (!frame.plot.area.isEmpty()) {
+        drawAxes(painter, frame, rect, ink, paper);
+        drawLines(painter, frame, ink);
     }
+    drawLegend(painter, frame, ink);
+    painter.restore();
+}
 
+void SavingsChart::drawAxes(QPainter &painter, const Layout &frame, const QRectF &rect,
+                            const QColor &ink, const QColor &paper) const
+{
+    const ChartPlot &plot = frame.plot;
+    const qreal unit = frame.unit;
+    const QPen gridPen(mixed(ink, paper, 0.15), unit);
+    const QPen axisPen(mixed(ink, paper, 0.6), unit);
+    const auto snapped = [unit](qreal position) {
+        return unit == 1 ? onPixel(position) : position;
+    };
+    const qreal left = snapped(plot.area.left());
+    const qreal bottom = snapped(plot.area.bottom());
+
+    for (std::int64_t k = plot.sums.first; k <= plot.sums.last; ++k) {
+        const qreal y = snapped(plot.sumY(plot.sums.tick(k)));
+        painter.setPen(k == 0 ? axisPen : gridPen);
+        painter.drawLine(QPointF(left, y), QPointF(plot.area.right(), y));
+        painter.setPen(axisPen);
+        painter.drawLine(QPointF(left - frame.tickLength, y), QPointF(left, y));
+        painter.setPen(ink);
+        const qreal labelRight = left - frame.tickLength - frame.gap;
+        painter.drawText(QRectF(rect.left(), y - frame.lineHeight / 2, labelRight - rect.left(),
+                                frame.lineHeight),
+                         Qt::AlignRight | Qt::AlignVCenter,
+                         frame.sumLabels[std::size_t(k - plot.sums.first)]);
+    }
+    for (const std::int32_t month : plot.months.ticks) {
+        const qreal x = snapped(plot.monthX(month));
+        painter.setPen(gridPen);
+        painter.drawLine(QPointF(x, plot.area.top()), QPointF(x, bottom));
+        painter.setPen(axisPen);
+        painter.drawLine(QPointF(x, bottom), QPointF(x, bottom + frame.tickLength));
+        painter.setPen(ink);
+        const qreal labelTop = bottom + frame.tickLength + frame.gap / 2;
+        painter.drawText(
+            QRectF(x - 4 * frame.lineHeight, labelTop, 8 * frame.lineHeight, frame.lineHeight),
+            Qt::AlignHCenter | Qt::AlignTop, QString::number(month));
+    }
+    painter.setPen(axisPen);
+    painter.drawLine(QPointF(left, plot.area.top()), QPointF(left, bottom));
+    painter.drawLine(QPointF(left, bottom), QPointF(plot.area.right(), bottom));
+    drawAxisTitles(painter, frame, ink);
+}
+
+void SavingsChart::drawAxisTitles(QPainter &painter, const Layout &frame, const QColor &ink) const
+{
+    painter.save();
+    QFont bold = painter.font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(ink);
+    painter.drawText(frame.monthTitle, Qt::AlignCenter, m_monthTitle);
+    // The sum axis' title reads upwards along the axis.
+    painter.translate(frame.sumTitle.left(), frame.plot.area.bottom());
+    painter.rotate(-90);
+    painter.drawText(QRectF(0, 0, frame.sumTitle.width(), frame.sumTitle.height()), Qt::AlignCenter,
+                     m_sumTitle);
+    painter.restore();
+}
+
+void SavingsChart::drawLines(QPainter &painter, const Layout &frame, const QColor &ink) const
+{
+    const ChartPlot &plot = frame.plot;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal lineWidth = 2 * frame.unit;
+    painter.setClipRect(plot.area.adjusted(-lineWidth, -lineWidth, lineWidth, lineWidth));
+    for (const ChartSeries &series : m_series) {
+        QPen pen(series.colour.isValid() ? series.colour : ink, lineWidth, series.style,
+                 Qt::RoundCap, Qt::RoundJoin);
+        painter.setPen(pen);
+        if (series.points.size() == 1) {
+            const QPointF &point = series.points.front();
+            painter.setBrush(pen.color());
+            painter.drawEllipse(QPointF(plot.monthX(point.x()), plot.sumY(point.y())),
+                                2 * lineWidth, 2 * lineWidth);
+            painter.setBrush(Qt::NoBrush);
+            continue;
+        }
+        QPolygonF polyline;
+        polyline.reserve(qsizetype(series.points.size()));
+        for (const QPointF &point : series.points)
+            polyline << QPointF(plot.monthX(point.x()), plot.sumY(point.y()));
+        painter.drawPolyline(polyline);
+    }
+    painter.restore();
+}
+
+void SavingsChart::drawLegend(QPainter &painter, const Layout &frame, const QColor &ink) const
+{
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Layout::LegendEntry &entry : frame.legend) {
         const ChartSeries &series = *entry.series;
-        painter.setPen(QPen(series.colour.isValid() ? series.colour : ink, 2 * unit, series.style,
-                            Qt::FlatCap));
+        painter.setPen(QPen(series.colour.isValid() ? series.colour : ink, 2 * frame.unit,
+                            series.style, Qt::FlatCap));
         painter.drawLine(entry.sample);
         painter.setPen(ink);
         painter.drawText(entry.name, Qt::AlignLeft | Qt::AlignVCenter, series.name);
@@ -314,10 +371,10 @@ void SavingsChart::paint(QPainter &painter, const QRectF &rect, const QPalette &
 void SavingsChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    paint(painter, rect(), palette());
+    draw(painter, widgetLayout(), rect(), palette());
 
     if (m_markedMonth != 0) {
-        const ChartPlot marked = plot();
+        const ChartPlot &marked = widgetLayout().plot;
         const qreal x = marked.monthX(m_markedMonth);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));

@@ -3,6 +3,7 @@
 #include "ui/chartscale.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -10,8 +11,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QPaintDevice;
 class QPainter;
 
@@ -46,6 +49,7 @@ class SavingsChart : public QWidget
 
 public:
     explicit SavingsChart(QWidget *parent = nullptr);
+    ~SavingsChart() override;
 
     void setSeries(std::vector<ChartSeries> series);
     const std::vector<ChartSeries> &series() const { return m_series; }
@@ -65,7 +69,8 @@ public:
     void paint(QPainter &painter, const QRectF &rect, const QPalette &colours) const;
     // Where paint() puts the plot for rect on a device in a font.
     ChartPlot plot(const QRectF &rect, const QFont &font, const QPaintDevice &device) const;
-    // The plot as the widget shows it.
+    // The plot as the widget shows it: its layout is kept until the size, the font, the lines,
+    // the titles or the separator change.
     ChartPlot plot() const;
 
     QSize sizeHint() const override;
@@ -83,6 +88,21 @@ protected:
 private:
     struct Layout;
     Layout layout(const QRectF &rect, const QFont &font, const QPaintDevice &device) const;
+    // Places the legend's entries at the foot of rect; where the space above it ends.
+    qreal layoutLegend(Layout &frame, const QRectF &rect, const QFontMetricsF &metrics) const;
+    // Places the plot, its ticks and the axes' titles above the legend.
+    void layoutPlot(Layout &frame, const QRectF &rect, qreal legendTop,
+                    const QFontMetricsF &metrics, const QFontMetricsF &boldMetrics) const;
+    const Layout &widgetLayout() const;
+    void forgetLayout();
+
+    void draw(QPainter &painter, const Layout &frame, const QRectF &rect,
+              const QPalette &colours) const;
+    void drawAxes(QPainter &painter, const Layout &frame, const QRectF &rect, const QColor &ink,
+                  const QColor &paper) const;
+    void drawAxisTitles(QPainter &painter, const Layout &frame, const QColor &ink) const;
+    void drawLines(QPainter &painter, const Layout &frame, const QColor &ink) const;
+    void drawLegend(QPainter &painter, const Layout &frame, const QColor &ink) const;
     void showMonth(std::int32_t month, const QPoint &at);
     void hideMonth();
 
@@ -98,4 +118,10 @@ private:
     Extended m_highest = 0;
     std::int32_t m_markedMonth = 0;
     std::int32_t m_shownMonth = 0; // the month whose figures the tooltip shows
+    // The widget's own layout, made on the first need after a change, and what it was made
+    // for.
+    mutable std::unique_ptr<Layout> m_layout;
+    mutable QSize m_layoutSize;
+    mutable QFont m_layoutFont;
+    mutable int m_layoutDpi = 0;
 };

@@ -40,7 +40,10 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     const bool target = m_targetMonth == month;
     switch (role) {
     case Qt::DisplayRole:
-        return rowTexts(month).value(index.column());
+        if (index.column() >= columnCount())
+            return {};
+        return QString::fromStdString(
+            scheduleCellText(m_schedule.row(month), ScheduleColumn(index.column()), m_separator));
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:

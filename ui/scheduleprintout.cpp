@@ -81,22 +81,11 @@ QImage chartPicture(const SavingsChart &chart, QSize size, const QPaintDevice &d
     return picture;
 }
 
-} // namespace
-
-void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
+// Pages of the device's own size and units: the document prints as laid out, unscaled,
+// with neither the margins nor the page numbers Qt adds to a document without pages.
+void setUpDocument(QTextDocument &document, QPagedPaintDevice &device, const QFont &body)
 {
-    QFont body = printout.font;
-    body.setPointSizeF(9);
-    // The document's margins, paddings and borders are in pixels of the screen's resolution,
-    // which it scales to the device's; so is this height, measured without a device.
-    const qreal lineHeight = QFontMetricsF(body).height();
-
-    QTextDocument document;
     document.documentLayout()->setPaintDevice(&device);
-    ChartObject chartObject;
-    document.documentLayout()->registerHandler(kChartObject, &chartObject);
-    // Pages of the device's own size and units: the document prints as laid out, unscaled,
-    // with neither the margins nor the page numbers Qt adds to a document without pages.
     document.setPageSize(QSizeF(device.width(), device.height()));
     document.setDocumentMargin(0);
     document.setDefaultFont(body);
@@ -105,13 +94,12 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
     QTextOption wrapping = document.defaultTextOption();
     wrapping.setWrapMode(QTextOption::WordWrap);
     document.setDefaultTextOption(wrapping);
+}
 
-    QTextCharFormat text;
-    text.setForeground(Qt::black);
-    QTextCursor cursor(&document);
-    // One edit: the document is laid out once, not after each cell.
-    cursor.beginEditBlock();
-
+// The title, then the terms in the report's fixed-pitch face, lined up in columns of blanks.
+void insertTitle(QTextCursor &cursor, const SchedulePrintout &printout, const QTextCharFormat &text,
+                 qreal lineHeight)
+{
     QTextCharFormat heading = text;
     heading.setFontPointSize(12);
     heading.setFontWeight(QFont::Bold);
@@ -126,7 +114,6 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
     termsFont.setPointSizeF(9);
     fixedPitch.setFont(termsFont);
     QTextBlockFormat termsBlock;
-    // The terms line up in columns of blanks.
     termsBlock.setNonBreakableLines(true);
     const QStringList termsLines = printout.terms.split(QLatin1Char('\n'));
     for (const QString &line : termsLines) {
@@ -135,21 +122,26 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
         cursor.insertBlock(termsBlock, fixedPitch);
         cursor.insertText(line);
     }
+}
 
-    if (printout.chart) {
-        const QSize chartSize(device.width(),
-                              std::min(device.width() * 9 / 16, device.height() / 2));
-        document.addResource(QTextDocument::ImageResource, kChartPicture,
-                             chartPicture(*printout.chart, chartSize, device, body));
-        QTextCharFormat chart;
-        chart.setObjectType(kChartObject);
-        chart.setProperty(kChartSize, QSizeF(chartSize));
-        QTextBlockFormat chartBlock;
-        chartBlock.setBottomMargin(lineHeight);
-        cursor.insertBlock(chartBlock, text);
-        cursor.insertText(QString(QChar::ObjectReplacementCharacter), chart);
-    }
+void insertChart(QTextCursor &cursor, const SavingsChart &chart, QPagedPaintDevice &device,
+                 const QFont &body, const QTextCharFormat &text, qreal lineHeight)
+{
+    const QSize chartSize(device.width(), std::min(device.width() * 9 / 16, device.height() / 2));
+    cursor.document()->addResource(QTextDocument::ImageResource, kChartPicture,
+                                   chartPicture(chart, chartSize, device, body));
+    QTextCharFormat format;
+    format.setObjectType(kChartObject);
+    format.setProperty(kChartSize, QSizeF(chartSize));
+    QTextBlockFormat chartBlock;
+    chartBlock.setBottomMargin(lineHeight);
+    cursor.insertBlock(chartBlock, text);
+    cursor.insertText(QString(QChar::ObjectReplacementCharacter), format);
+}
 
+// The table across the page, its header row repeated on every page it continues on.
+QTextTable *insertTable(QTextCursor &cursor, int rows, qreal lineHeight)
+{
     QTextTableFormat tableFormat;
     tableFormat.setHeaderRowCount(1);
     tableFormat.setBorder(0);
@@ -164,10 +156,12 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
     for (const int weight : kColumnWeights)
         widths << QTextLength(QTextLength::PercentageLength, 100.0 * weight / totalWeight);
     tableFormat.setColumnWidthConstraints(widths);
-    QTextTable *table =
-        cursor.insertTable(int(printout.rows.size()) + 1, int(kScheduleColumnCount), tableFormat);
+    return cursor.insertTable(rows + 1, int(kScheduleColumnCount), tableFormat);
+}
 
-    // The titles centred and wrapped a word a line where they must, over a rule.
+// The titles centred and wrapped a word a line where they must, over a rule.
+void fillHeader(QTextTable &table, const QTextCharFormat &text, qreal lineHeight)
+{
     QTextTableCellFormat headerCell;
     headerCell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     headerCell.setTopPadding(lineHeight / 2);
@@ -178,13 +172,17 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
-        QTextTableCell cell = table->cellAt(0, int(column));
+        QTextTableCell cell = table.cellAt(0, int(column));
         cell.setFormat(headerCell);
         QTextCursor cellCursor = cell.firstCursorPosition();
         cellCursor.setBlockFormat(centred);
         cellCursor.insertText(QString::fromUtf8(kScheduleColumnTitles[column]), text);
     }
+}
 
+// Every row's figures at the right of their cells, the target's in bold.
+void fillRows(QTextTable &table, const SchedulePrintout &printout, const QTextCharFormat &text)
+{
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     QTextCharFormat bold = text;
@@ -194,12 +192,40 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
         const QTextCharFormat &format = printout.targetMonth == row.figures.months ? bold : text;
         int column = 0;
         for (const std::string &cellText : scheduleRowTexts(row, printout.separator)) {
-            QTextCursor cellCursor = table->cellAt(rowIndex, column++).firstCursorPosition();
+            QTextCursor cellCursor = table.cellAt(rowIndex, column++).firstCursorPosition();
             cellCursor.setBlockFormat(right);
             cellCursor.insertText(QString::fromStdString(cellText), format);
         }
         ++rowIndex;
     }
+}
+
+} // namespace
+
+void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
+{
+    QFont body = printout.font;
+    body.setPointSizeF(9);
+    // The document's margins, paddings and borders are in pixels of the screen's resolution,
+    // which it scales to the device's; so is this height, measured without a device.
+    const qreal lineHeight = QFontMetricsF(body).height();
+
+    QTextDocument document;
+    setUpDocument(document, device, body);
+    ChartObject chartObject;
+    document.documentLayout()->registerHandler(kChartObject, &chartObject);
+
+    QTextCharFormat text;
+    text.setForeground(Qt::black);
+    QTextCursor cursor(&document);
+    // One edit: the document is laid out once, not after each cell.
+    cursor.beginEditBlock();
+    insertTitle(cursor, printout, text, lineHeight);
+    if (printout.chart)
+        insertChart(cursor, *printout.chart, device, body, text, lineHeight);
+    QTextTable *table = insertTable(cursor, int(printout.rows.size()), lineHeight);
+    fillHeader(*table, text, lineHeight);
+    fillRows(*table, printout, text);
     cursor.endEditBlock();
 
     document.print(&device);

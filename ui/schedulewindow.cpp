@@ -2,7 +2,9 @@
 
 #include "numtext/fixedfield.h"
 #include "report/report.h"
+#include "report/schedulefilename.h"
 #include "report/scheduletexts.h"
+#include "ui/columnsharingtable.h"
 #include "ui/fontfaces.h"
 #include "ui/objectnames.h"
 #include "ui/reporttext.h"
@@ -79,76 +81,37 @@ QString widestForm(QString text, const QFontMetrics &metrics, char separator)
     return text;
 }
 
-// The table's columns: the month's as wide as it needs, the sums' sharing the rest of the
-// width equally but never narrower than their widest figure, so that a window too narrow
-// for them scrolls rather than cuts a figure short.
-class ScheduleTable : public QTableView
+// What each of the table's columns needs: its title standing a word a line, and its widest
+// figure in the bold of the target's row. Measured from the titles and the last row, not
+// from the contents, which would compute every row at once: the figures grow with the
+// months, so the last row holds the widest of each column, save that an earlier figure in
+// the exponent form may have more digits.
+std::vector<int> columnNeeds(const QTableView &table, const QStringList &lastRow, char separator)
 {
-public:
-    // Widths from the titles and the last row, not from the contents: measuring the
-    // contents would compute every row at once. The titles stand a word a line. The
-    // figures grow with the months, so the last row holds the widest of each column, save
-    // that an earlier figure in the exponent form may have more digits; the target's row
-    // is bold.
-    void fitColumns(const QStringList &lastRow, char separator)
-    {
-        const QFontMetrics titleMetrics = horizontalHeader()->fontMetrics();
-        QFont bold = font();
-        bold.setBold(true);
-        const QFontMetrics figureMetrics(bold);
-        m_monthWidth = 0;
-        m_sumWidth = 0;
-        for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
-            int width = 0;
-            for (const QString &word :
-                 QString::fromUtf8(kScheduleColumnTitles[column]).split(QLatin1Char(' ')))
-                width = std::max(width, titleMetrics.horizontalAdvance(word));
-            width = std::max(width, figureMetrics.horizontalAdvance(widestForm(
-                                        lastRow.value(int(column)), figureMetrics, separator)));
-            // Room for the cell's and the header section's margins.
-            width += 12;
-            if (column == std::size_t(ScheduleColumn::Month))
-                m_monthWidth = width;
-            else
-                m_sumWidth = std::max(m_sumWidth, width);
-        }
-        horizontalHeader()->setMinimumSectionSize(std::min(m_monthWidth, m_sumWidth));
-        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        spread();
+    const QFontMetrics titleMetrics = table.horizontalHeader()->fontMetrics();
+    QFont bold = table.font();
+    bold.setBold(true);
+    const QFontMetrics figureMetrics(bold);
+    std::vector<int> needs;
+    for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
+        int width = 0;
+        for (const QString &word :
+             QString::fromUtf8(kScheduleColumnTitles[column]).split(QLatin1Char(' ')))
+            width = std::max(width, titleMetrics.horizontalAdvance(word));
+        width = std::max(width, figureMetrics.horizontalAdvance(widestForm(
+                                    lastRow.value(int(column)), figureMetrics, separator)));
+        // Room for the cell's and the header section's margins.
+        needs.push_back(width + 12);
     }
-
-    int columnsWidth() const { return m_monthWidth + kSumColumns * m_sumWidth; }
-
-protected:
-    void resizeEvent(QResizeEvent *event) override
-    {
-        QTableView::resizeEvent(event);
-        spread();
-    }
-
-private:
-    static constexpr int kSumColumns = int(kScheduleColumnCount) - 1;
-
-    void spread()
-    {
-        const int room = std::max(viewport()->width() - m_monthWidth, kSumColumns * m_sumWidth);
-        horizontalHeader()->resizeSection(int(ScheduleColumn::Month), m_monthWidth);
-        // The pixels that do not share out go to the last columns, one each.
-        for (int column = 1; column <= kSumColumns; ++column)
-            horizontalHeader()->resizeSection(
-                column, room / kSumColumns + (column > kSumColumns - room % kSumColumns ? 1 : 0));
-    }
-
-    int m_monthWidth = 0;
-    int m_sumWidth = 0;
-};
+    return needs;
+}
 
 } // namespace
 
 ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                std::optional<std::int32_t> targetMonth, char separator,
                                QWidget *parent)
-    : QWidget(parent, Qt::Window), m_targetMonth(targetMonth), m_separator(separator)
+    : SecondaryWindow(parent), m_targetMonth(targetMonth), m_separator(separator)
 {
     setObjectName(QLatin1String(ObjectName::scheduleWindow));
     setFont(desktopFont());
@@ -163,60 +126,13 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
 
     m_model = new ScheduleModel(Schedule(terms, months), targetMonth, separator, this);
     const Schedule &schedule = m_model->schedule();
-    auto *table = new ScheduleTable;
-    table->setObjectName(QLatin1String(ObjectName::scheduleTable));
-    table->setModel(m_model);
-    table->verticalHeader()->hide();
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setAlternatingRowColors(true);
-    table->setAccessibleName(QStringLiteral("Помесячный график"));
-    if (targetMonth)
-        // Once the window is laid out: the table's height decides what the centre is.
-        QMetaObject::invokeMethod(
-            table,
-            [this, table] {
-                table->scrollTo(m_model->index(*m_targetMonth - 1, 0),
-                                QAbstractItemView::PositionAtCenter);
-            },
-            Qt::QueuedConnection);
-
+    ColumnSharingTable *table = createTable();
     m_chart = createChart();
-
     auto *splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(m_chart);
     splitter->addWidget(table);
     splitter->setChildrenCollapsible(false);
     splitter->setSizes({340, 300});
-
-    auto *saveCsvButton = new QPushButton(QStringLiteral("Сохранить CSV…"));
-    saveCsvButton->setObjectName(QLatin1String(ObjectName::saveCsvButton));
-    auto *printButton = new QPushButton(QStringLiteral("Печать…"));
-    printButton->setObjectName(QLatin1String(ObjectName::printButton));
-    auto *savePdfButton = new QPushButton(QStringLiteral("Сохранить PDF…"));
-    savePdfButton->setObjectName(QLatin1String(ObjectName::savePdfButton));
-    // The dialogs open once the click has been handled, not inside the mouse handler.
-    connect(
-        saveCsvButton, &QPushButton::clicked, this,
-        [this] {
-            saveAs(QStringLiteral("Сохранить CSV"), QStringLiteral("Таблицы CSV (*.csv)"),
-                   QStringLiteral(".csv"), &ScheduleWindow::saveCsv);
-        },
-        Qt::QueuedConnection);
-    connect(printButton, &QPushButton::clicked, this, &ScheduleWindow::print, Qt::QueuedConnection);
-    connect(
-        savePdfButton, &QPushButton::clicked, this,
-        [this] {
-            saveAs(QStringLiteral("Сохранить PDF"), QStringLiteral("Документы PDF (*.pdf)"),
-                   QStringLiteral(".pdf"), &ScheduleWindow::savePdf);
-        },
-        Qt::QueuedConnection);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(saveCsvButton);
-    buttons->addWidget(printButton);
-    buttons->addWidget(savePdfButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(termsLabel);
@@ -229,17 +145,81 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
         layout->addWidget(fault);
     }
     layout->addWidget(splitter, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(createButtons());
     // In the window's font, now that the table is in the window.
-    table->fitColumns(schedule.months() > 0 ? m_model->rowTexts(schedule.months()) : QStringList(),
-                      separator);
-    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    fitColumns(*table);
+    openWide(*table);
+}
 
+ColumnSharingTable *ScheduleWindow::createTable()
+{
+    auto *table = new ColumnSharingTable;
+    table->setObjectName(QLatin1String(ObjectName::scheduleTable));
+    table->setModel(m_model);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setAlternatingRowColors(true);
+    table->setAccessibleName(QStringLiteral("Помесячный график"));
+    if (m_targetMonth)
+        // Once the window is laid out: the table's height decides what the centre is.
+        QMetaObject::invokeMethod(
+            table,
+            [this, table] {
+                table->scrollTo(m_model->index(*m_targetMonth - 1, 0),
+                                QAbstractItemView::PositionAtCenter);
+            },
+            Qt::QueuedConnection);
+    return table;
+}
+
+QHBoxLayout *ScheduleWindow::createButtons()
+{
+    const auto makeButton = [this](const char *name, const QString &text, auto handler) {
+        auto *button = new QPushButton(text);
+        button->setObjectName(QLatin1String(name));
+        // The dialogs open once the click has been handled, not inside the mouse handler.
+        connect(button, &QPushButton::clicked, this, handler, Qt::QueuedConnection);
+        return button;
+    };
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(
+        makeButton(ObjectName::saveCsvButton, QStringLiteral("Сохранить CSV…"), [this] {
+            saveAs(QStringLiteral("Сохранить CSV"), QStringLiteral("Таблицы CSV (*.csv)"),
+                   QStringLiteral(".csv"), &ScheduleWindow::saveCsv);
+        }));
+    buttons->addWidget(
+        makeButton(ObjectName::printButton, QStringLiteral("Печать…"), [this] { print(); }));
+    buttons->addWidget(
+        makeButton(ObjectName::savePdfButton, QStringLiteral("Сохранить PDF…"), [this] {
+            saveAs(QStringLiteral("Сохранить PDF"), QStringLiteral("Документы PDF (*.pdf)"),
+                   QStringLiteral(".pdf"), &ScheduleWindow::savePdf);
+        }));
+    return buttons;
+}
+
+void ScheduleWindow::fitColumns(ColumnSharingTable &table)
+{
+    const Schedule &schedule = m_model->schedule();
+    // The sums share the width left over; the month keeps its own.
+    std::vector<int> shares(kScheduleColumnCount, 1);
+    shares[std::size_t(ScheduleColumn::Month)] = 0;
+    table.setColumnWidths(
+        columnNeeds(table,
+                    schedule.months() > 0 ? m_model->rowTexts(schedule.months()) : QStringList(),
+                    m_separator),
+        std::move(shares));
+}
+
+void ScheduleWindow::openWide(const ColumnSharingTable &table)
+{
     // Wide enough for the whole table, as far as the screen allows.
-    const QMargins margins = layout->contentsMargins();
-    const int tableWidth = 2 * table->frameWidth() +
-                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table) +
-                           table->columnsWidth();
+    const QMargins margins = layout()->contentsMargins();
+    const int tableWidth = 2 * table.frameWidth() +
+                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &table) +
+                           table.neededWidth();
     QSize size(std::max(margins.left() + tableWidth + margins.right(), 960), 860);
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
@@ -323,7 +303,8 @@ bool ScheduleWindow::saveCsv(const QString &path)
 {
     const BusyPointer busy;
     const std::string csv = scheduleCsv(m_model->schedule(), m_separator);
-    return writeWhole(path, QByteArray::fromRawData(csv.data(), qsizetype(csv.size())));
+    return saveWhole(this, m_presenter, path,
+                     QByteArray::fromRawData(csv.data(), qsizetype(csv.size())));
 }
 
 bool ScheduleWindow::savePdf(const QString &path)
@@ -342,16 +323,18 @@ bool ScheduleWindow::savePdf(const QString &path)
         writer.setTitle(windowTitle());
         printSchedule(printout(), writer);
     }
-    return !pdf.data().isEmpty() && writeWhole(path, pdf.data());
+    return saveWhole(this, m_presenter, path, pdf.data());
 }
 
 void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const QString &suffix,
                             bool (ScheduleWindow::*save)(const QString &))
 {
-    const QString path = askSavePath(this, caption, filter, suffix);
-    if (!path.isEmpty() && !(this->*save)(path))
-        m_presenter(this, {QString::fromUtf8(kProgramTitle), fileNotWrittenText(path),
-                           QMessageBox::Warning});
+    const Schedule &schedule = m_model->schedule();
+    const QString path = askSavePath(
+        this, caption, filter, suffix,
+        QString::fromStdString(scheduleFileName(schedule.terms(), schedule.months(), m_separator)));
+    if (!path.isEmpty())
+        (this->*save)(path);
 }
 
 void ScheduleWindow::print()

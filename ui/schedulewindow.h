@@ -2,13 +2,14 @@
 
 #include "calc/terms.h"
 #include "ui/messagebox.h"
-
-#include <QWidget>
+#include "ui/secondarywindow.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+class ColumnSharingTable;
+class QHBoxLayout;
 class SavingsChart;
 struct SchedulePrintout;
 class ScheduleModel;
@@ -17,7 +18,7 @@ class ScheduleModel;
 // savings and the sum paid in, and a table of every month's figures, which can be saved as
 // CSV, printed or saved as PDF. A separate window that keeps the terms it was made for;
 // each request opens a new one.
-class ScheduleWindow : public QWidget
+class ScheduleWindow : public SecondaryWindow
 {
     Q_OBJECT
 
@@ -29,8 +30,8 @@ public:
                    QWidget *parent = nullptr);
     ~ScheduleWindow() override;
 
-    // Write the whole schedule; false when the file cannot be written, and then a file that
-    // was there is left as it was.
+    // Write the whole schedule; false, and a message box, when the file cannot be written,
+    // and then a file that was there is left as it was.
     bool saveCsv(const QString &path);
     bool savePdf(const QString &path);
 
@@ -38,12 +39,18 @@ public:
     void setMessagePresenter(MessagePresenter presenter);
 
 private:
+    ColumnSharingTable *createTable();
     SavingsChart *createChart();
+    QHBoxLayout *createButtons();
+    // The columns' widths from their titles and the figures of the last row.
+    void fitColumns(ColumnSharingTable &table);
+    // The window's opening size: the whole table's width, as far as the screen allows.
+    void openWide(const ColumnSharingTable &table);
     // What the chart says of itself to assistive technologies: its lines and where they end.
     QString chartDescription();
     // A month's figures under their column titles, for the chart's tooltip.
     QString monthText(std::int32_t month) const;
-    // Asks where to save, then saves there; says so when the file cannot be written.
+    // Asks where to save, then saves there.
     void saveAs(const QString &caption, const QString &filter, const QString &suffix,
                 bool (ScheduleWindow::*save)(const QString &));
     void print();

@@ -94,6 +94,10 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                 Schedule schedule(terms, horizon);
                 ASSERT_EQ(schedule.months(), horizon) << name;
                 const ScheduleRow &expected = schedule.row(horizon);
+                // The chart's line, from the same projection.
+                ASSERT_EQ(row.savings.size(), std::size_t(horizon)) << name;
+                for (std::int32_t m = 1; m <= horizon; ++m)
+                    ASSERT_EQ(row.savings[std::size_t(m - 1)], schedule.savings(m)) << name;
                 EXPECT_EQ(row.row.figures.finalSavings, expected.figures.finalSavings) << name;
                 EXPECT_EQ(row.row.figures.accruedInterest, expected.figures.accruedInterest)
                     << name;
@@ -148,6 +152,44 @@ TEST(CompareOffers, MarksTheBestOfEachColumnWithTies)
     EXPECT_EQ(table.rows[3].note, "Неверно указаны исходные данные");
     EXPECT_EQ(table.rows[4].texts[std::size_t(ComparisonColumn::Yield)], "—");
     EXPECT_EQ(table.rows[2].texts[std::size_t(ComparisonColumn::Tax)], "1400,00");
+}
+
+TEST(CompareOffers, MarksOnlyWhereTheValuesDiffer)
+{
+    const TermTexts ten = texts("100000", "0", "10", 1);
+    const TermTexts five = texts("100000", "0", "5", 1);
+    const TermTexts smaller = texts("50000", "0", "10", 1);
+    const TermTexts broken = texts("x", "0", "10", 1);
+    struct Case {
+        const char *what;
+        std::vector<TermTexts> offers;
+        ComparisonColumn column;
+        const char *marks;
+    };
+    const Case cases[] = {
+        {"twins: no column has a choice", {ten, ten}, ComparisonColumn::Savings, ".."},
+        {"twins, tax", {ten, ten}, ComparisonColumn::Tax, ".."},
+        {"the same sum paid in", {ten, five}, ComparisonColumn::PaidIn, ".."},
+        {"the same sum paid in beside a row without figures",
+         {ten, broken, five},
+         ComparisonColumn::PaidIn,
+         "..."},
+        {"different savings", {ten, five}, ComparisonColumn::Savings, "x."},
+        {"a tie for the best of differing values",
+         {ten, five, ten},
+         ComparisonColumn::Savings,
+         "x.x"},
+        {"a tie for the least paid in", {smaller, ten, smaller}, ComparisonColumn::PaidIn, "x.x"},
+    };
+    for (const Case &c : cases) {
+        Comparison comparison{{}, 12};
+        for (const TermTexts &offerTexts : c.offers)
+            comparison.offers.push_back(offer("offer", offerTexts));
+        std::string marks;
+        for (const ComparisonRow &row : compareOffers(comparison, ',').rows)
+            marks += row.best[std::size_t(c.column)] ? 'x' : '.';
+        EXPECT_EQ(marks, c.marks) << c.what;
+    }
 }
 
 TEST(CompareOffers, NothingIsBestAlone)

@@ -375,10 +375,13 @@ TEST_F(ComparisonTest, TheBestValueOfEachColumnIsMarkedByMoreThanColour)
             values.push_back(amount(model->index(row, c.column).data(Qt::EditRole).toString()));
         const long double best = c.greatest ? *std::max_element(values.begin(), values.end())
                                             : *std::min_element(values.begin(), values.end());
+        // A column where every offer has the same value offers no choice.
+        const bool choice =
+            std::any_of(values.begin(), values.end(), [best](long double v) { return v != best; });
         for (int row = 0; row < 3; ++row) {
             const QModelIndex index = model->index(row, c.column);
             const QString shown = index.data().toString();
-            const bool marked = values[std::size_t(row)] == best;
+            const bool marked = choice && values[std::size_t(row)] == best;
             EXPECT_EQ(shown.startsWith(QChar(ComparisonModel::kBestMark)), marked)
                 << c.column << ", row " << row << ": " << shown.toStdString();
             EXPECT_EQ(index.data(Qt::FontRole).value<QFont>().bold(), marked) << c.column;
@@ -408,6 +411,8 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
 
     // By the name cell: a double click (the first click of it selects), the new name over
     // the old one, Enter.
+    // A new name recomputes no figure: the offers' lines stay where they were.
+    const double *line = model->table().rows[1].savings.data();
     const QRect nameCell = table->visualRect(model->index(1, ComparisonModel::Name));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, nameCell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, nameCell.center());
@@ -417,6 +422,7 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
     EXPECT_EQ(model->index(1, ComparisonModel::Name).data().toString(),
               QStringLiteral("С пополнением"));
     EXPECT_EQ(model->comparison().offers[1].name, "С пополнением");
+    EXPECT_EQ(model->table().rows[1].savings.data(), line);
 
     // By the button; the chart's legend follows.
     selectRow(comparison, 0);
@@ -517,6 +523,13 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
         }
     settle();
     EXPECT_TRUE(boxes.empty());
+
+    // A path that cannot be written (a folder) is told in a box, as the schedule's files are.
+    EXPECT_FALSE(fresh.saveFile(m_files.path()));
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(m_files.path()));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
 }
 
 TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -227,3 +228,43 @@ TEST_F(SavingsChartTest, PointingAtThePlotShowsTheMonthUnderThePointer)
 }
 
 } // namespace
+
+TEST_F(SavingsChartTest, TheShownPlotFollowsEveryChangeOfSizeFontAndLines)
+{
+    std::vector<ChartSeries> tenfold = fiveYears();
+    for (ChartSeries &series : tenfold)
+        for (QPointF &point : series.points)
+            point.setY(point.y() * 10);
+    struct Change {
+        const char *what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"size", [&] { chart->resize(900, 500); }},
+        {"font",
+         [&] {
+             QFont font = chart->font();
+             font.setPixelSize(2 * QFontInfo(font).pixelSize());
+             chart->setFont(font);
+         }},
+        {"lines", [&] { chart->setSeries(tenfold); }},
+    };
+    for (const bool shown : {false, true}) {
+        if (shown)
+            showActive();
+        for (const Change &change : changes) {
+            const ChartPlot before = chart->plot();
+            change.make();
+            const ChartPlot after = chart->plot();
+            const ChartPlot fresh = chart->plot(chart->rect(), chart->font(), *chart);
+            EXPECT_TRUE(after.area != before.area || after.sums.high() != before.sums.high())
+                << change.what << ": the change moves the plot";
+            EXPECT_EQ(after.area, fresh.area) << change.what << (shown ? ", shown" : "");
+            EXPECT_EQ(after.sums.high(), fresh.sums.high()) << change.what;
+            EXPECT_EQ(after.months.ticks, fresh.months.ticks) << change.what;
+        }
+        chart->resize(640, 360);
+        chart->setFont(QFont());
+        chart->setSeries(fiveYears());
+    }
+}

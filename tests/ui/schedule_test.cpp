@@ -3,6 +3,7 @@
 
 #include "report/scheduletexts.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/columnsharingtable.h"
 #include "ui/savingschart.h"
 #include "ui/schedulewindow.h"
 
@@ -377,11 +378,14 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
         const QByteArray oldBytes = old.readAll();
         old.close();
 
+        boxes.clear();
         {
             const FileSizeLimit limit(oldBytes.size() / 2);
             ASSERT_TRUE(limit.isSet());
             EXPECT_FALSE((schedule->*format.save)(path)) << format.name;
         }
+        ASSERT_EQ(boxes.size(), 1u) << format.name;
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(path));
         ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << format.name;
         EXPECT_EQ(old.readAll(), oldBytes) << format.name << ": the old file replaced";
     }
@@ -390,6 +394,7 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
         << "a temporary file left behind";
 
     // Through the button and its file dialog, as a user saves: the failure is a box.
+    boxes.clear();
     const QString newPath = folder.filePath(QStringLiteral("новый.pdf"));
     expectModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);
@@ -579,6 +584,16 @@ TEST_F(ScheduleWindowTest, TheWindowOpensWithEveryColumnWholeAndScrollsRatherTha
         };
         EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << terms.what;
         everyColumnWhole("as it opens");
+
+        // Just as wide as the columns need together, as on a screen at 1.5 times scaling:
+        // each column takes its own need first, so none is cut and nothing scrolls.
+        const auto *sharing = qobject_cast<const ColumnSharingTable *>(table);
+        ASSERT_NE(sharing, nullptr);
+        schedule->resize(schedule->width() - table->viewport()->width() + sharing->neededWidth(),
+                         schedule->height());
+        settle();
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible()) << terms.what;
+        everyColumnWhole("just wide enough");
 
         schedule->resize(500, schedule->height());
         settle();

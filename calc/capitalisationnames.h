@@ -1,0 +1,39 @@
+#pragma once
+
+#include "calc/terms.h"
+
+#include <array>
+#include <cstddef>
+
+// The names of the capitalisation modes, in the order of Capitalisation (the window's list
+// and its items' indices): the list's item, which the comparison also names an offer by, and
+// the word the report's header line prints.
+struct CapitalisationName {
+    Capitalisation mode;
+    const char *item;
+    // The report's lines are fixed texts, kept byte for byte as the report has always printed
+    // them, misspelling included: "полугодавая".
+    const char *reported;
+};
+
+inline constexpr std::array<CapitalisationName, 5> kCapitalisationNames = {{
+    {Capitalisation::None, "без капитализации", "без капитализации"},
+    {Capitalisation::Monthly, "ежемесячная", "ежемесячная"},
+    {Capitalisation::Quarterly, "ежеквартальная", "ежеквартальная"},
+    {Capitalisation::HalfYearly, "полугодовая", "полугодавая"},
+    {Capitalisation::Yearly, "ежегодная", "ежегодная"},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t i = 0; i < kCapitalisationNames.size(); ++i)
+            if (kCapitalisationNames[i].mode != Capitalisation(i))
+                return false;
+        return true;
+    }(),
+    "the names stand in the order of the modes");
+
+inline const CapitalisationName &capitalisationName(Capitalisation mode)
+{
+    return kCapitalisationNames[std::size_t(mode)];
+}

@@ -1,0 +1,26 @@
+#include "ui/secondarywindow.h"
+
+#include "ui/shortcutkeys.h"
+
+#include <QAction>
+#include <QKeyEvent>
+
+SecondaryWindow::SecondaryWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    auto *closeAction = new QAction(this);
+    closeAction->setShortcuts(
+        standardKeysWith(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W)));
+    closeAction->setShortcutContext(Qt::WindowShortcut);
+    connect(closeAction, &QAction::triggered, this, &QWidget::close);
+    addAction(closeAction);
+}
+
+void SecondaryWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Reached only by an Esc that no control took for itself.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
