@@ -20,7 +20,7 @@ readme_build() {
     local src=$work/$1/src
     git clone --quiet --no-checkout "$PWD" "$src"
     git -C "$src" checkout --quiet --detach "$head"
-    (cd "$src" && env -u SOURCE_DATE_EPOCH TZ=$2 bash -c '
+    (cd "$src" && env -u SOURCE_DATE_EPOCH TZ=$2 bash -ec '
         cmake --preset package
         cmake --build build-package && (cd build-package && cpack -G DEB)') \
         >"$work/$1/build.log" 2>&1 || { tail -n 40 "$work/$1/build.log"; exit 1; }
