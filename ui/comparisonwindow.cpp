@@ -2,6 +2,7 @@
 
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfile.h"
+#include "compare/comparisonfileopen.h"
 #include "compare/offer.h"
 #include "compare/savingslines.h"
 #include "numtext/fixedfield.h"
@@ -15,8 +16,9 @@
 #include "ui/title.h"
 
 #include <QAction>
-#include <QFile>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -370,20 +372,12 @@ void ComparisonWindow::sendBack(int row)
 
 bool ComparisonWindow::openFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        showMessage({QString::fromUtf8(kProgramTitle),
-                     QStringLiteral("Не удалось открыть файл %1.").arg(path),
-                     QMessageBox::Warning});
-        return false;
-    }
-    const QByteArray bytes = file.read(kMaxComparisonFileBytes + 1);
-    const ComparisonFileResult result =
-        readComparisonFile(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    const ComparisonFileResult result = openComparisonFile(QFileInfo(path).filesystemFilePath());
     if (!result.comparison) {
+        // In the console tool's words, from the same reasons.
         showMessage({QString::fromUtf8(kProgramTitle),
-                     QStringLiteral("Файл %1 не открыт. %2")
-                         .arg(path, QString::fromStdString(result.error)),
+                     QString::fromStdString(comparisonFileMessage(
+                         QDir::toNativeSeparators(path).toStdString(), *result.refusal)),
                      QMessageBox::Warning});
         return false;
     }
@@ -410,8 +404,14 @@ bool ComparisonWindow::saveBytes(const QString &path, const std::string &bytes)
 void ComparisonWindow::showMessage(const MessageBoxDescription &box)
 {
     // As in the main window: the box opens once the handler that asked for it has returned.
+    // Over this window when it is shown, else over the window it belongs to.
     QMetaObject::invokeMethod(
-        this, [this, box] { m_presenter(this, box); }, Qt::QueuedConnection);
+        this,
+        [this, box] {
+            QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
+            m_presenter(over, box);
+        },
+        Qt::QueuedConnection);
 }
 
 void ComparisonWindow::askOpen()

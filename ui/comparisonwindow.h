@@ -38,7 +38,8 @@ public:
     void sendBack(int row);
 
     // Opens a comparison file in place of the open comparison; a file that is refused or
-    // cannot be read leaves the open one as it was and says why in a message box.
+    // cannot be read leaves the open one as it was and says why in a message box, over this
+    // window if it is shown, else over its parent.
     bool openFile(const QString &path);
     // Write the comparison, or its table as CSV; false (and a message box) when the file
     // cannot be written.

@@ -43,5 +43,8 @@ ComparisonWindow *ProgramWindows::showComparison()
 
 void ProgramWindows::openComparison(const QString &path)
 {
-    showComparison()->openFile(path);
+    // A file that does not open leaves no empty comparison behind: its message stands over
+    // the main window.
+    if (comparison()->openFile(path))
+        showComparison();
 }

@@ -24,7 +24,8 @@ public:
 
     // The program's one comparison window, made on the first request, shown and raised.
     ComparisonWindow *showComparison();
-    // Opens a comparison file in the comparison window, shown.
+    // Opens a comparison file in the comparison window and shows it; a file that does not
+    // open says why and leaves the window as it was, unshown if it was.
     void openComparison(const QString &path);
 
 private:

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include "compare/comparisonfile.h"
+#include "compare/comparisonfileopen.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/comparisonmodel.h"
 #include "ui/comparisonwindow.h"
@@ -551,13 +552,20 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
     struct Case {
         const char *what;
         QString path;
+        ComparisonFileRefusal refusal;
     };
     const Case cases[] = {
-        {"not a comparison", writeFile(QStringLiteral("чужой.nakopus"), "{\"a\": [1, 2]}")},
-        {"not JSON", writeFile(QStringLiteral("текст.nakopus"), "Сравнение вкладов\n")},
-        {"cut short", writeFile(QStringLiteral("обрезан.nakopus"), good.left(good.size() / 2))},
-        {"a newer version", writeFile(QStringLiteral("новый.nakopus"), newer)},
-        {"no such file", m_files.filePath(QStringLiteral("нет.nakopus"))},
+        {"not a comparison", writeFile(QStringLiteral("чужой.nakopus"), "{\"a\": [1, 2]}"),
+         ComparisonFileRefusal::NotOurs},
+        {"not JSON", writeFile(QStringLiteral("текст.nakopus"), "Сравнение вкладов\n"),
+         ComparisonFileRefusal::NotOurs},
+        {"cut short", writeFile(QStringLiteral("обрезан.nakopus"), good.left(good.size() / 2)),
+         ComparisonFileRefusal::Damaged},
+        {"a newer version", writeFile(QStringLiteral("новый.nakopus"), newer),
+         ComparisonFileRefusal::Newer},
+        {"no such file", m_files.filePath(QStringLiteral("нет.nakopus")),
+         ComparisonFileRefusal::NotFound},
+        {"a folder", m_files.path(), ComparisonFileRefusal::Folder},
     };
     for (const Case &c : cases) {
         boxes.clear();
@@ -565,7 +573,10 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
         settle();
         ASSERT_EQ(boxes.size(), 1u) << c.what;
         EXPECT_EQ(boxes[0].icon, QMessageBox::Warning) << c.what;
-        EXPECT_TRUE(boxes[0].text.contains(c.path)) << c.what;
+        // The console tool's words for the same file.
+        EXPECT_EQ(boxes[0].text,
+                  QString::fromStdString(comparisonFileMessage(c.path.toStdString(), c.refusal)))
+            << c.what;
         EXPECT_EQ(tableTexts(comparison->model()), before) << c.what;
         EXPECT_EQ(comparison->model()->horizon(), 30) << c.what;
     }
@@ -661,4 +672,33 @@ TEST_F(ComparisonTest, TheTableIsReadAsATableWithItsTitles)
     QAccessibleInterface *spin = QAccessible::queryAccessibleInterface(horizon);
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->text(QAccessible::Name), QStringLiteral("Срок сравнения (мес.):"));
+}
+
+TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTheReason)
+{
+    std::vector<QWidget *> over;
+    program->setMessagePresenter([&](QWidget *parent, const MessageBoxDescription &box) {
+        over.push_back(parent);
+        boxes.push_back(box);
+    });
+    const QString missing = m_files.filePath(QStringLiteral("нет.nakopus"));
+    program->openComparison(missing);
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QString::fromStdString(comparisonFileMessage(
+                                 missing.toStdString(), ComparisonFileRefusal::NotFound)));
+    EXPECT_EQ(over[0], window.get());
+    EXPECT_TRUE(openComparisons().isEmpty()) << "no empty comparison window";
+    EXPECT_TRUE(window->isVisible());
+
+    // A file that opens is shown in the comparison window.
+    ComparisonWindow saved(',');
+    saved.addTerms(TermTexts{});
+    const QString path = m_files.filePath(QStringLiteral("вклад.nakopus"));
+    ASSERT_TRUE(saved.saveFile(path));
+    program->openComparison(path);
+    settle();
+    ASSERT_EQ(openComparisons().size(), 1);
+    EXPECT_EQ(openComparisons().front()->model()->rowCount(), 1);
+    EXPECT_EQ(boxes.size(), 1u);
 }
