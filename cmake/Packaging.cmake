@@ -4,6 +4,11 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(NAKOPUS_APP_ID "example.nakopus.nakopus")
 
+# A home page only when the build names a web address: the user guide is no page on the web.
+set(NAKOPUS_METAINFO_HOMEPAGE "")
+if(NAKOPUS_MAKER_URL)
+    set(NAKOPUS_METAINFO_HOMEPAGE "  <url type=\"homepage\">${NAKOPUS_MAKER_URL}</url>\n")
+endif()
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.desktop.in
                ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/assets/desktop/nakopus.metainfo.xml.in
@@ -146,7 +151,9 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${NAKOPUS_MAKER_URL})
+if(NAKOPUS_MAKER_URL)
+    set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${NAKOPUS_MAKER_URL})
+endif()
 # The run-time libraries are found from the binaries by dpkg-shlibdeps (Qt 6, libjpeg,
 # libstdc++), so a library the build stops linking leaves the list by itself.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

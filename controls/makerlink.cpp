@@ -1,13 +1,25 @@
 #include "makerlink.h"
 
-QString makerUrl()
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+
+MakerLinkTarget makerLinkTarget(const QString &webAddress, const QString &programFolder,
+                                const QString &guidePath)
 {
-    return QStringLiteral(NAKOPUS_MAKER_URL);
+    if (!webAddress.isEmpty())
+        return {QUrl(webAddress).host(), webAddress};
+    // A plain path from the program's own folder, never a build folder's: the guide is found
+    // wherever the program was installed or unpacked.
+    return {QStringLiteral("Руководство пользователя"),
+            QDir::cleanPath(programFolder + QLatin1Char('/') + guidePath)};
 }
 
-QString makerHost()
+MakerLinkTarget makerLinkTarget()
 {
-    return QStringLiteral(NAKOPUS_MAKER_HOST);
+    return makerLinkTarget(QStringLiteral(NAKOPUS_MAKER_URL),
+                           QCoreApplication::applicationDirPath(),
+                           QStringLiteral(NAKOPUS_USER_GUIDE));
 }
 
 UrlLabel *createMakerLink(QWidget *parent)
@@ -28,10 +40,11 @@ UrlLabel *createMakerLink(QWidget *parent)
     label->setShadow({.style = ShadowStyle::None,
                       .color = QPalette::HighlightedText,
                       .size = ShadowSize::Small});
-    label->setAction({.verb = ShellVerb::Open, .path = makerUrl()});
+    const MakerLinkTarget target = makerLinkTarget();
+    label->setAction({.verb = ShellVerb::Open, .path = target.path});
     // The same font under the pointer: hovering does not change the link's look.
     label->setHoverFont(font);
     label->setHoverFontColor(QColor(Qt::white));
-    label->setCaption(makerHost());
+    label->setCaption(target.caption);
     return label;
 }

@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev # the comparison file, header-only: the Windows build takes it too
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils # pdftotext: the tests read the schedule's PDF
+    cmark # renders the user guide that the banner link opens
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian

@@ -63,6 +63,12 @@ for f in "$desktop" "$metainfo" /usr/share/icons/hicolor/scalable/apps/$app_id.s
     /usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/$app_id.png; do
     [ -f "$f" ] || fail "missing $f"
 done
+# The user guide that the banner's link opens, with its pictures.
+guide=/usr/share/nakopus/user-guide.html
+grep -q '<meta charset="utf-8">' "$guide" || fail "no user guide at $guide"
+for picture in main-window schedule-window comparison-window; do
+    [ -f "/usr/share/nakopus/$picture.png" ] || fail "the user guide lacks $picture.png"
+done
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo does not validate"
 
@@ -75,6 +81,44 @@ written=$(find "$home" -mindepth 1)
 rm -rf "$home"
 [ -z "$written" ] || fail "the program wrote: $written"
 
+# A click on the banner's link, on a virtual X server, hands the installed guide to the desktop
+# once: a stand-in xdg-open first on the PATH records what it was given.
+bash scripts/install-deps.sh xvfb xdotool >/dev/null
+session=$(mktemp -d)
+mkdir "$session/bin" "$session/home"
+cat >"$session/bin/xdg-open" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$@" >>"$NAKOPUS_OPENED"
+STUB
+chmod +x "$session/bin/xdg-open"
+display=:$((80 + RANDOM % 9))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+xvfb=$!
+sleep 1
+DISPLAY=$display PATH=$session/bin:$PATH NAKOPUS_OPENED=$session/opened HOME=$session/home \
+    QT_QPA_PLATFORM=xcb timeout -s TERM 30 nakopus >"$session/window.log" 2>&1 &
+app=$!
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Накопус$' |
+    head -n 1) || true
+if [ -n "$window" ]; then
+    sleep 1
+    DISPLAY=$display xdotool mousemove --window "$window" 100 59 click 1
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        [ -s "$session/opened" ] && break
+        sleep 1
+    done
+fi
+kill "$app" "$xvfb" 2>/dev/null || true
+wait "$app" "$xvfb" 2>/dev/null || true
+opened=$(cat "$session/opened" 2>/dev/null || true)
+log=$(cat "$session/window.log")
+rm -rf "$session"
+[ -n "$window" ] || fail "the window did not open on a virtual X server: $log"
+# A build given a web address of its own opens that instead.
+expected=$(sed -n 's/^NAKOPUS_MAKER_URL:STRING=//p' "$build/CMakeCache.txt")
+[ "$opened" = "${expected:-$guide}" ] ||
+    fail "the banner's link opened '$opened', not ${expected:-$guide}"
+
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -qq nakopus >/dev/null
 left=""
 while IFS= read -r path; do
@@ -84,5 +128,5 @@ done <<<"$installed"
 for path in /usr/bin/nakopus-report "${man_pages[@]}"; do
     [ ! -e "$path" ] || fail "left behind after removal: $path"
 done
-echo "package test passed: installed with the console tool and the manual pages, validated," \
-    "ran without writing, removed cleanly"
+echo "package test passed: installed with the console tool, the manual pages and the user" \
+    "guide, validated, ran without writing, opened the guide from its link, removed cleanly"

@@ -14,6 +14,15 @@ bash "$here/install-deps.sh" wine wine64 xvfb xdotool xclip imagemagick x11-apps
 
 work="$(mktemp -d)"
 export WINEPREFIX="$work/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine hands what a program opens to the host's xdg-open (winebrowser): a stand-in first on the
+# PATH records it, so that the banner's link opens no real browser.
+mkdir "$work/bin"
+cat >"$work/bin/xdg-open" <<'STUB'
+#!/bin/sh
+printf '%s\n' "$@" >>"$NAKOPUS_OPENED"
+STUB
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH" NAKOPUS_OPENED="$work/opened"
 display=:$((60 + RANDOM % 20))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp &
 xvfb=$!
@@ -43,6 +52,8 @@ wine "$setup" /S
 wineserver -w
 check "the setup installs the programs per user" test -f "$install_dir/nakopus.exe" -a \
     -f "$install_dir/nakopus-report.exe" -a -f "$install_dir/uninstall.exe"
+check "the setup installs the user guide beside the programs" \
+    grep -q '<meta charset="utf-8">' "$install_dir/user-guide.html"
 check "the setup makes a Start-menu shortcut" test -f "$shortcut"
 check "the setup lists the program among the installed ones" \
     bash -c "wine reg query '$uninstall_key' /v UninstallString >/dev/null"
@@ -131,6 +142,20 @@ check "the comparison saves a file the Linux console tool reads, with the one of
 # Closed as a user closes them; the program ends with its main window.
 xdotool windowfocus --sync "$comparison" key alt+F4
 sleep 1
+
+# The banner's link opens the installed guide, once. A fresh prefix may leave .html without
+# a handler (its registration comes with the HTML engine left out above); a desktop with a
+# browser has one, Wine's winebrowser.
+wine reg add 'HKCU\Software\Classes\.html' /ve /d htmlfile /f >/dev/null 2>&1 || true
+xdotool windowfocus --sync "$main"
+xdotool mousemove --window "$main" $((border + 100)) $((top + 59)) click 1
+xdotool mousemove 0 0
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ -s "$work/opened" ] && break
+    sleep 1
+done
+check "the banner's link opens the installed user guide, once" \
+    bash -c "[ \"\$(wc -l <'$work/opened')\" = 1 ] && grep -q 'Nakopus/user-guide\.html\$' '$work/opened'"
 xdotool windowfocus --sync "$main" key alt+F4
 check "the program ends when its window is closed" timeout 30 wineserver -w
 wineserver -k 2>/dev/null || true

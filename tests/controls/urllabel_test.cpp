@@ -5,10 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEnterEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QSignalSpy>
 #include <QTest>
-#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -267,7 +267,7 @@ TEST_F(UrlLabelTest, CopyingFillsShadowActionCaptionAndFontButKeepsTheHoverFont)
     EXPECT_EQ(plain.font(), font);
 }
 
-TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
+TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensItsTarget)
 {
     QWidget window;
     window.resize(752, 482);
@@ -276,7 +276,7 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     EXPECT_EQ(label->pos(), QPoint(66, 47));
-    EXPECT_EQ(label->caption(), QUrl(makerUrl()).host());
+    EXPECT_EQ(label->caption(), makerLinkTarget().caption);
     const QRect extent = measured(label->font(), label->caption(), {},
                                   Qt::TextExpandTabs | Qt::TextShowMnemonic, label);
     EXPECT_EQ(label->size(), extent.size());
@@ -286,7 +286,7 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     EXPECT_TRUE(label->isTransparent());
     EXPECT_EQ(label->shadow(),
               (Shadow{ShadowStyle::None, QPalette::HighlightedText, ShadowSize::Small}));
-    EXPECT_EQ(label->action(), (LinkAction{ShellVerb::Open, makerUrl()}));
+    EXPECT_EQ(label->action(), (LinkAction{ShellVerb::Open, makerLinkTarget().path}));
     EXPECT_EQ(label->cursor().shape(), Qt::PointingHandCursor);
 
     const QSize restSize = label->size();
@@ -299,6 +299,50 @@ TEST_F(UrlLabelTest, MakerLinkSitsOnTheBannerAndOpensTheMakersAddress)
     QTest::mouseClick(label, Qt::LeftButton);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].verb, ShellVerb::Open);
-    EXPECT_EQ(requests[0].path, makerUrl());
+    EXPECT_EQ(requests[0].path, makerLinkTarget().path);
     EXPECT_EQ(clicked.count(), 0);
+}
+
+TEST(MakerLinkTarget, IsTheBuildsWebAddressOrElseTheGuideBesideTheProgram)
+{
+    struct Case {
+        const char *webAddress;
+        const char *programFolder;
+        const char *guidePath;
+        MakerLinkTarget expected;
+    };
+    const QString guide = QStringLiteral("Руководство пользователя");
+    const Case cases[] = {
+        {"https://nakopus.example.org/guide/",
+         "/usr/bin",
+         "../share/nakopus/user-guide.html",
+         {"nakopus.example.org", "https://nakopus.example.org/guide/"}},
+        {"",
+         "/usr/bin",
+         "../share/nakopus/user-guide.html",
+         {guide, "/usr/share/nakopus/user-guide.html"}},
+        {"",
+         "/home/saver/opt/nakopus/bin/",
+         "../share/nakopus/user-guide.html",
+         {guide, "/home/saver/opt/nakopus/share/nakopus/user-guide.html"}},
+        {"",
+         "C:/Users/saver/AppData/Local/Programs/Nakopus",
+         "user-guide.html",
+         {guide, "C:/Users/saver/AppData/Local/Programs/Nakopus/user-guide.html"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(makerLinkTarget(c.webAddress, c.programFolder, c.guidePath), c.expected)
+            << c.webAddress << " " << c.programFolder;
+}
+
+// Run from the build folder, the program opens the guide the build rendered.
+TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedGuide)
+{
+    const QString path =
+        makerLinkTarget({}, QStringLiteral(NAKOPUS_BUILT_PROGRAM_FOLDER), NAKOPUS_USER_GUIDE).path;
+    QFile page(path);
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Накопус")));
 }

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "controls/makerlink.h"
 #include "controls/urllabel.h"
 #include "ui/stepbuttons.h"
 #include "ui/taxnote.h"
@@ -98,7 +99,6 @@ TEST_F(AccessibilityTest, EveryControlIsAnnouncedByItsRoleAndItsOwnName)
          "Определить время формирования заданного объема сбережений"},
         {ObjectName::sizeTaskButton, QAccessible::RadioButton,
          "Определить объем сбережений через заданный промежуток времени"},
-        {ObjectName::makerLink, QAccessible::Link, "nakopus.example"},
     };
     for (const Stepped &s : kSteppers)
         cases.push_back({s.stepper, QAccessible::SpinBox, s.caption});
@@ -114,8 +114,10 @@ TEST_F(AccessibilityTest, EveryControlIsAnnouncedByItsRoleAndItsOwnName)
     EXPECT_TRUE(accessible(ObjectName::taxNoteButton)
                     ->text(QAccessible::Description)
                     .contains(QStringLiteral("ставках налога")));
-    EXPECT_EQ(accessible(ObjectName::makerLink)->text(QAccessible::Description),
-              QStringLiteral("https://nakopus.example/"));
+    const MakerLinkTarget link = makerLinkTarget();
+    EXPECT_EQ(accessible(ObjectName::makerLink)->role(), QAccessible::Link);
+    EXPECT_EQ(accessible(ObjectName::makerLink)->text(QAccessible::Name), link.caption);
+    EXPECT_EQ(accessible(ObjectName::makerLink)->text(QAccessible::Description), link.path);
     EXPECT_TRUE(accessible(ObjectName::makerLink)->state().linked);
 }
 
@@ -219,6 +221,6 @@ TEST_F(AccessibilityTest, TheLinksPressActionMakesTheRequestAClickMakes)
     ASSERT_EQ(shellRequests.size(), 2u);
     EXPECT_EQ(shellRequests[1], shellRequests[0]);
     EXPECT_EQ(shellRequests[1].first, ShellVerb::Open);
-    EXPECT_EQ(shellRequests[1].second, QStringLiteral("https://nakopus.example/"));
+    EXPECT_EQ(shellRequests[1].second, makerLinkTarget().path);
     EXPECT_TRUE(reportLines().isEmpty());
 }

@@ -1,8 +1,10 @@
 #include "window_fixture.h"
 
+#include "controls/makerlink.h"
 #include "controls/urllabel.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/pictures.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskchoice.h"
 
@@ -494,21 +496,31 @@ TEST_F(WindowTest, TheReportWrapsInAFixedPitchFontWithoutScrollBars)
     EXPECT_EQ(QFontInfo(window->font()).pixelSize(), 11);
 }
 
-TEST_F(WindowTest, TheBannerLinkOpensTheMakersAddress)
+TEST_F(WindowTest, TheBannerLinkOpensItsTarget)
 {
+    const MakerLinkTarget target = makerLinkTarget();
     auto *link = control<UrlLabel>(ObjectName::makerLink);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->parentWidget(), window.get());
     EXPECT_EQ(link->pos(), QPoint(66, 47));
-    EXPECT_EQ(link->caption(), QStringLiteral("nakopus.example"));
+    EXPECT_EQ(link->caption(), target.caption);
     EXPECT_TRUE(link->isVisible());
     // It lies over the banner: a click on its middle reaches the label, not the picture.
     EXPECT_EQ(window->childAt(link->geometry().center()), link);
+    // Its white letters stand on the banner's blue sky, clear of the clouds and coins, however
+    // long the caption.
+    const QImage banner = bannerPicture();
+    const QRect area = link->geometry();
+    int paleOnes = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            paleOnes += banner.pixelColor(x, y).blue() <= banner.pixelColor(x, y).red() + 60;
+    EXPECT_EQ(paleOnes, 0) << "under " << area.width() << " pixels of caption";
 
     click(link);
     ASSERT_EQ(shellRequests.size(), 1u);
     EXPECT_EQ(shellRequests[0].first, ShellVerb::Open);
-    EXPECT_EQ(shellRequests[0].second, QStringLiteral("https://nakopus.example/"));
+    EXPECT_EQ(shellRequests[0].second, target.path);
     EXPECT_TRUE(reportLines().isEmpty()); // nothing of the calculator runs
 }
 
