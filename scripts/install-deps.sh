@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev libgl-dev libjpeg-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils # pdftotext: the tests read the schedule's PDF
+    python3 # the income-tax rule is held to a second reckoning of it in Python
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian
