@@ -83,6 +83,25 @@ def random_texts(rng, index):
     return texts
 
 
+def on_half_rouble(texts):
+    """The same terms with other interest that puts the first year's tax on exactly half a
+    rouble, which rounds up, when the other interest can stay within the tax-free amount."""
+    case = model.IncomeTaxCase(texts)
+    _, _, _, by_year = case.solve()
+    year = min(by_year)
+    received = model.kopecks(by_year[year])
+    allowance = model.tax_free_kopecks(year, case.key_rate)
+    # 13 % of the base, in hundredths of kopecks, ends in 5000 for these bases.
+    step = 10000
+    first = 5000 * pow(13, -1, step) % step
+    least = max(1, received - allowance)
+    base = least + (first - least) % step
+    if base > received:
+        return texts
+    other = allowance + base - received
+    return dict(texts, **{"other-interest": model.kopeck_text(other)})
+
+
 def command_line(tool, texts):
     args = [tool, "--sep", ",", "--tax-rule", "income-tax", "--start", texts["start"],
             "--key-rate", texts["key-rate"], "--other-interest", texts["other-interest"],
@@ -138,8 +157,11 @@ def main():
 
     rng = random.Random(options.seed)
     cases = [("issue", texts) for texts in ISSUE_CASES]
-    cases += [(f"seed {options.seed}, case {i}", random_texts(rng, i))
-              for i in range(options.cases)]
+    for i in range(options.cases):
+        texts = random_texts(rng, i)
+        if i % 4 == 3:
+            texts = on_half_rouble(texts)
+        cases.append((f"seed {options.seed}, case {i}", texts))
     failed = 0
     for name, texts in cases:
         problem = disagreement(options.tool, texts)

@@ -292,20 +292,23 @@ class IncomeTaxCase:
                 return m
         raise ValueError("the target is out of the search's reach")
 
-    def report(self, separator=","):
-        """The report's lines from the separator on: the result lines, the years' lines and
-        the deposit-insurance line."""
+    def solve(self):
+        """The month count, the final savings, the interest total and each year's interest."""
         projection = Projection(self.terms)
         months = self.months(projection)
         credits = []
         final = projection.project(months, credits)
         interest = projection.interest_total(credits)
-
         by_year = {}
         for end, increment in credits:
             year = (self.start_index + end) // 12
             by_year[year] = dbl(F(by_year.get(year, 0.0)) + F(increment))
+        return months, final, interest, by_year
 
+    def report(self, separator=","):
+        """The report's lines from the separator on: the result lines, the years' lines and
+        the deposit-insurance line."""
+        months, final, interest, by_year = self.solve()
         year_lines, taxable_total, tax_total = [], 0, 0
         for year in sorted(by_year):
             received = kopecks(by_year[year])
@@ -460,6 +463,15 @@ def self_check():
     june = million_case("2026-06")
     expect("opened in June 2026: no tax", june[4], "Сумма налога:                       0,00 руб.")
     expect("opened in June 2026: two years", [line[:5] for line in june[7:]], ["2026:", "2027:"])
+
+    # A quarterly term of 5 months opened in November credits at the ends of months 3 and 5,
+    # February and April; a monthly one from December on.
+    for mode, years in [(QUARTERLY, ["2027:"]), (MONTHLY, ["2026:", "2027:"]),
+                        (NONE, ["2027:"])]:
+        lines = IncomeTaxCase({"deposit": "100000", "top-up": "1000", "rate": "12", "mode": mode,
+                               "task": "size", "term": "5", "start": "2026-11",
+                               "key-rate": "16", "other-interest": "0"}).report()
+        expect(f"mode {mode} opened in November: years", [line[:5] for line in lines[7:]], years)
 
     # The tax in whole roubles and at the margin.
     for x, wanted in [(160000_00 + 3_84, 0), (160000_00 + 3_85, 1), (160000_00, 0),
