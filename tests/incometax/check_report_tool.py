@@ -147,6 +147,14 @@ ISSUE_CASES = [
     for start in ("2026-12", "2026-06")
 ]
 
+# Key rates whose tax-free amount, and other interest, fall on or about half a kopeck: each is
+# taken to the kopeck as the report prints it (half a kopeck away from zero, not to even).
+ROUNDING_CASES = [
+    dict(ISSUE_CASES[0], **{"key-rate": key_rate, "other-interest": other})
+    for key_rate, other in [("16,0000005", "100000,125"), ("7,7777777", "160000,015"),
+                            ("16,0000035", "0,125")]
+]
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -157,6 +165,7 @@ def main():
 
     rng = random.Random(options.seed)
     cases = [("issue", texts) for texts in ISSUE_CASES]
+    cases += [("kopeck rounding", texts) for texts in ROUNDING_CASES]
     for i in range(options.cases):
         texts = random_texts(rng, i)
         if i % 4 == 3:
