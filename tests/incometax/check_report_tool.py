@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Holds nakopus-report under the income-tax rule to the independent reckoning of
-incometax_model.py: on the issue's worked deposits and on seeded random terms (every
+incometax_model.py: on a worked deposit and on seeded random terms (every
 capitalisation mode, both tasks, starts from 2023 to 2030, key rates and other interest
 varied), the result lines, the years' lines and the deposit-insurance line must agree to the
 kopeck, and the header must name the start, the key rate and the other interest.
@@ -139,18 +139,26 @@ def disagreement(tool, texts):
     return "\n".join(problems) or None
 
 
-# The issue's worked deposit: 1 000 000 at 16 %, monthly, 12 months, opened in December 2026
+# The new user's deposit: 1 000 000 at 16 %, monthly, 12 months, opened in December 2026
 # (all interest in 2027, tax 1 595) and in June 2026 (split between two years, no tax).
-ISSUE_CASES = [
+WORKED_CASES = [
     {"deposit": "1000000", "top-up": "0", "rate": "16", "mode": 1, "task": "size", "term": "12",
      "start": start, "key-rate": "16", "other-interest": "0"}
     for start in ("2026-12", "2026-06")
 ]
 
+# Terms of no months: the time task's target already passed, a term of 0 and a negative one.
+NO_MONTH_CASES = [
+    dict(WORKED_CASES[0], **more)
+    for more in [{"mode": 0, "task": "time", "target": "999,99"},
+                 {"mode": 1, "task": "time", "target": "999,99"},
+                 {"mode": 0, "term": "0"}, {"mode": 0, "term": "-3"}, {"mode": 2, "term": "0"}]
+]
+
 # Key rates whose tax-free amount, and other interest, fall on or about half a kopeck: each is
 # taken to the kopeck as the report prints it (half a kopeck away from zero, not to even).
 ROUNDING_CASES = [
-    dict(ISSUE_CASES[0], **{"key-rate": key_rate, "other-interest": other})
+    dict(WORKED_CASES[0], **{"key-rate": key_rate, "other-interest": other})
     for key_rate, other in [("16,0000005", "100000,125"), ("7,7777777", "160000,015"),
                             ("16,0000035", "0,125")]
 ]
@@ -164,8 +172,9 @@ def main():
     options = parser.parse_args()
 
     rng = random.Random(options.seed)
-    cases = [("issue", texts) for texts in ISSUE_CASES]
+    cases = [("worked deposit", texts) for texts in WORKED_CASES]
     cases += [("kopeck rounding", texts) for texts in ROUNDING_CASES]
+    cases += [("no months", texts) for texts in NO_MONTH_CASES]
     for i in range(options.cases):
         texts = random_texts(rng, i)
         if i % 4 == 3:

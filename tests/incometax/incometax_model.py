@@ -301,6 +301,10 @@ class IncomeTaxCase:
         interest = projection.interest_total(credits)
         by_year = {}
         for end, increment in credits:
+            if end < 1:
+                # The one period of a term of 0 months or less ends in no month of the term
+                # (months count from 1), so no year receives it.
+                continue
             year = (self.start_index + end) // 12
             by_year[year] = dbl(F(by_year.get(year, 0.0)) + F(increment))
         return months, final, interest, by_year
@@ -472,6 +476,14 @@ def self_check():
                                "task": "size", "term": "5", "start": "2026-11",
                                "key-rate": "16", "other-interest": "0"}).report()
         expect(f"mode {mode} opened in November: years", [line[:5] for line in lines[7:]], years)
+
+    # A term of no months credits nothing to any year; its interest total stays untaxed.
+    for mode, term, interest in [(NONE, "0", "0,00"), (NONE, "-3", "-300,00"),
+                                 (MONTHLY, "0", "0,00")]:
+        lines = IncomeTaxCase({"deposit": "10000", "top-up": "1000", "rate": "12", "mode": mode,
+                               "task": "size", "term": term, "start": "2026-12",
+                               "key-rate": "16", "other-interest": "0"}).report()
+        expect(f"mode {mode}, term {term}", (len(lines), lines[2].split()[-2]), (7, interest))
 
     # The tax in whole roubles and at the margin.
     for x, wanted in [(160000_00 + 3_84, 0), (160000_00 + 3_85, 1), (160000_00, 0),
