@@ -3,7 +3,8 @@
 incometax_model.py: on a worked deposit and on seeded random terms (every
 capitalisation mode, both tasks, starts from 2023 to 2030, key rates and other interest
 varied), the result lines, the years' lines and the deposit-insurance line must agree to the
-kopeck, and the header must name the start, the key rate and the other interest.
+kopeck, and the header must name the start, the key rate and the other interest. For one size
+case in four the schedule too: its row for month m carries the figures of the report for m.
 
 A disagreement names the seed and the command line of the case, and both texts.
 """
@@ -139,6 +140,28 @@ def disagreement(tool, texts):
     return "\n".join(problems) or None
 
 
+def schedule_disagreement(tool, texts):
+    """None when every row of the tool's schedule carries the figures of the model's report
+    for its term, else what differs."""
+    args = command_line(tool, texts) + ["--schedule"]
+    run = subprocess.run(args, capture_output=True, text=True, encoding="utf-8")
+    if run.returncode != 0 or run.stderr:
+        return f"--schedule: exit status {run.returncode}, stderr:\n{run.stderr}"
+    case = model.IncomeTaxCase(texts)
+    projection = model.Projection(case.terms)
+    rows = run.stdout.splitlines()[1:]
+    expected = []
+    for m in range(1, int(texts["term"]) + 1):
+        result_lines = case.report(months=m, projection=projection)[1:7]
+        figures = [line[30:].split()[0] for line in result_lines]
+        expected.append(figures[0] + ";" + ";".join(figures[1:]))
+    got = [";".join(row.split(";")[:1] + row.split(";")[2:]) for row in rows]
+    if got != expected:
+        return ("--schedule (month;interest;taxable;tax;net profit;savings), expected:\n  "
+                + "\n  ".join(expected) + "\ngot:\n  " + "\n  ".join(got))
+    return None
+
+
 # The new user's deposit: 1 000 000 at 16 %, monthly, 12 months, opened in December 2026
 # (all interest in 2027, tax 1 595) and in June 2026 (split between two years, no tax).
 WORKED_CASES = [
@@ -172,17 +195,22 @@ def main():
     options = parser.parse_args()
 
     rng = random.Random(options.seed)
-    cases = [("worked deposit", texts) for texts in WORKED_CASES]
-    cases += [("kopeck rounding", texts) for texts in ROUNDING_CASES]
-    cases += [("no months", texts) for texts in NO_MONTH_CASES]
+    # (name, texts, whether the schedule is held to the model too)
+    cases = [("worked deposit", texts, True) for texts in WORKED_CASES]
+    cases += [("kopeck rounding", texts, False) for texts in ROUNDING_CASES]
+    cases += [("no months", texts, False) for texts in NO_MONTH_CASES]
     for i in range(options.cases):
         texts = random_texts(rng, i)
         if i % 4 == 3:
             texts = on_half_rouble(texts)
-        cases.append((f"seed {options.seed}, case {i}", texts))
+        # Every mode in turn, one size case in four.
+        schedule = i % 20 >= 15
+        cases.append((f"seed {options.seed}, case {i}", texts, schedule))
     failed = 0
-    for name, texts in cases:
+    for name, texts, with_schedule in cases:
         problem = disagreement(options.tool, texts)
+        if not problem and with_schedule:
+            problem = schedule_disagreement(options.tool, texts)
         if problem:
             failed += 1
             print(f"FAIL ({name}): {shlex.join(command_line(options.tool, texts))}\n{problem}\n")

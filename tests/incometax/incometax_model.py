@@ -292,10 +292,12 @@ class IncomeTaxCase:
                 return m
         raise ValueError("the target is out of the search's reach")
 
-    def solve(self):
-        """The month count, the final savings, the interest total and each year's interest."""
-        projection = Projection(self.terms)
-        months = self.months(projection)
+    def solve(self, months=None, projection=None):
+        """The month count (the task's, unless given), the final savings, the interest total
+        and each year's interest."""
+        projection = projection or Projection(self.terms)
+        if months is None:
+            months = self.months(projection)
         credits = []
         final = projection.project(months, credits)
         interest = projection.interest_total(credits)
@@ -309,10 +311,10 @@ class IncomeTaxCase:
             by_year[year] = dbl(F(by_year.get(year, 0.0)) + F(increment))
         return months, final, interest, by_year
 
-    def report(self, separator=","):
+    def report(self, separator=",", months=None, projection=None):
         """The report's lines from the separator on: the result lines, the years' lines and
-        the deposit-insurance line."""
-        months, final, interest, by_year = self.solve()
+        the deposit-insurance line; for the given term, if one is given."""
+        months, final, interest, by_year = self.solve(months, projection)
         year_lines, taxable_total, tax_total = [], 0, 0
         for year in sorted(by_year):
             received = kopecks(by_year[year])
