@@ -193,6 +193,8 @@ def main():
     parser.add_argument("--cases", type=int, default=150, help="random cases to run")
     parser.add_argument("--seed", type=int, default=23, help="seed of the random cases")
     options = parser.parse_args()
+    # The reports are Russian whatever the locale the test runs in.
+    sys.stdout.reconfigure(encoding="utf-8")
 
     rng = random.Random(options.seed)
     # (name, texts, whether the schedule is held to the model too)

@@ -499,6 +499,7 @@ def self_check():
 
 
 if __name__ == "__main__":
+    sys.stdout.reconfigure(encoding="utf-8")
     problems = self_check()
     for problem in problems:
         print(problem)
