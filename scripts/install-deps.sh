@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils # pdftotext: the tests read the schedule's PDF
     cmark # renders the user guide that the banner link opens
+    python3 # the income-tax rule is held to a second reckoning of it in Python
     fonts-dejavu-core locales
     fonts-liberation2 # the sans face the window's layout is drawn for
     qt6-translations-l10n # Qt's own texts in Russian
