@@ -1,5 +1,6 @@
 #include "calc/fastprojection.h"
 
+#include "calc/incometax.h"
 #include "calc/projection.h"
 
 #include <algorithm>
@@ -18,11 +19,11 @@ constexpr Extended kSafeFigure = Extended(DBL_MAX) / 4;
 } // namespace
 
 ProjectionCache::ProjectionCache(const DepositTerms &terms)
-    : m_terms(terms), m_period(capitalisationPeriod(terms.capitalisation))
+    : m_terms(projectedTerms(terms)), m_period(capitalisationPeriod(terms.capitalisation))
 {
-    if (terms.interestRate > terms.refinancingRate && terms.interestRate != 0)
-        m_taxableShare =
-            std::fabs((Extended(terms.interestRate) - terms.refinancingRate) / terms.interestRate);
+    if (m_terms.interestRate > m_terms.refinancingRate && m_terms.interestRate != 0)
+        m_taxableShare = std::fabs((Extended(m_terms.interestRate) - m_terms.refinancingRate) /
+                                   m_terms.interestRate);
 
     m_deposit = startChain(terms.initialDeposit, m_period);
     if (m_period <= 1)
@@ -35,9 +36,10 @@ ProjectionCache::ProjectionCache(const DepositTerms &terms)
 
 bool ProjectionCache::serves(const DepositTerms &terms)
 {
-    return std::isfinite(terms.initialDeposit) && std::isfinite(terms.monthlyTopUp) &&
-           std::isfinite(terms.interestRate) && std::isfinite(terms.refinancingRate) &&
-           std::isfinite(terms.taxRate);
+    const DepositTerms projected = projectedTerms(terms);
+    return std::isfinite(projected.initialDeposit) && std::isfinite(projected.monthlyTopUp) &&
+           std::isfinite(projected.interestRate) && std::isfinite(projected.refinancingRate) &&
+           std::isfinite(projected.taxRate);
 }
 
 ProjectionCache::Chain ProjectionCache::startChain(double amount, std::int32_t firstMonths)

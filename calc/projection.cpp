@@ -21,31 +21,57 @@ std::int32_t capitalisationPeriod(Capitalisation mode)
     return 0;
 }
 
-Projection rollMonthly(const DepositTerms &terms, std::int32_t months, Projection start)
+namespace
 {
-    for (; months > 0; --months)
-        start = accruePeriod(terms, 1, start);
+
+// Projections that tell nobody of their periods compile to the plain loops.
+struct NoObserver {
+    void operator()(std::int32_t, const Projection &, const Projection &) const {}
+};
+
+// One period of an amount, told to the observer with the term's month it ends in.
+template <typename Observe>
+Projection period(const DepositTerms &terms, std::int32_t months, std::int32_t endMonth,
+                  Projection start, Observe &observe)
+{
+    const Projection end = accruePeriod(terms, months, start);
+    observe(endMonth, start, end);
+    return end;
+}
+
+// rollMonthly of an amount paid in at the end of month `paidIn`.
+template <typename Observe>
+Projection rollMonthlyFrom(const DepositTerms &terms, std::int32_t months, std::int32_t paidIn,
+                           Projection start, Observe &observe)
+{
+    for (std::int32_t month = paidIn + 1; month <= paidIn + months; ++month)
+        start = period(terms, 1, month, start, observe);
     return start;
 }
 
-Projection rollPeriodic(const DepositTerms &terms, std::int32_t period, std::int32_t months,
-                        std::int32_t phase, Projection start)
+template <typename Observe>
+Projection rollPeriodicFrom(const DepositTerms &terms, std::int32_t length, std::int32_t months,
+                            std::int32_t phase, Projection start, Observe &observe)
 {
-    const std::int32_t r = phase % period;
+    std::int32_t end = phase;
+    const std::int32_t r = phase % length;
     if (r > 0 && months > 0) {
-        const std::int32_t first = std::min(period - r, months);
-        start = accruePeriod(terms, first, start);
+        const std::int32_t first = std::min(length - r, months);
+        end += first;
+        start = period(terms, first, end, start, observe);
         months -= first;
     }
     while (months > 0) {
-        const std::int32_t length = months >= period ? period : months;
-        start = accruePeriod(terms, length, start);
-        months -= period;
+        const std::int32_t next = months >= length ? length : months;
+        end += next;
+        start = period(terms, next, end, start, observe);
+        months -= length;
     }
     return start;
 }
 
-Projection projectSavings(const DepositTerms &terms, std::int32_t months)
+template <typename Observe>
+Projection project(const DepositTerms &terms, std::int32_t months, Observe &observe)
 {
     const double deposit = terms.initialDeposit;
     const double topUp = terms.monthlyTopUp;
@@ -60,24 +86,52 @@ Projection projectSavings(const DepositTerms &terms, std::int32_t months)
     };
     switch (terms.capitalisation) {
     case Capitalisation::None:
-        total = accruePeriod(terms, months, {deposit, 0});
+        total = period(terms, months, months, {deposit, 0}, observe);
         for (std::int32_t b = 1; b < months; ++b)
-            addTopUp(accruePeriod(terms, b, {topUp, total.interest}));
+            addTopUp(period(terms, b, months, {topUp, total.interest}, observe));
         break;
     case Capitalisation::Monthly:
-        total = rollMonthly(terms, months, {deposit, 0});
+        total = rollMonthlyFrom(terms, months, 0, {deposit, 0}, observe);
         for (std::int32_t b = 1; b < months; ++b)
-            addTopUp(rollMonthly(terms, b, {topUp, total.interest}));
+            addTopUp(rollMonthlyFrom(terms, b, months - b, {topUp, total.interest}, observe));
         break;
     case Capitalisation::Quarterly:
     case Capitalisation::HalfYearly:
     case Capitalisation::Yearly: {
-        const std::int32_t period = capitalisationPeriod(terms.capitalisation);
-        total = rollPeriodic(terms, period, months, 0, {deposit, 0});
+        const std::int32_t length = capitalisationPeriod(terms.capitalisation);
+        total = rollPeriodicFrom(terms, length, months, 0, {deposit, 0}, observe);
         for (std::int32_t b = 1; b < months; ++b)
-            addTopUp(rollPeriodic(terms, period, months - b, b, {topUp, total.interest}));
+            addTopUp(
+                rollPeriodicFrom(terms, length, months - b, b, {topUp, total.interest}, observe));
         break;
     }
     }
     return total;
+}
+
+} // namespace
+
+Projection rollMonthly(const DepositTerms &terms, std::int32_t months, Projection start)
+{
+    NoObserver none;
+    return rollMonthlyFrom(terms, months, 0, start, none);
+}
+
+Projection rollPeriodic(const DepositTerms &terms, std::int32_t period, std::int32_t months,
+                        std::int32_t phase, Projection start)
+{
+    NoObserver none;
+    return rollPeriodicFrom(terms, period, months, phase, start, none);
+}
+
+Projection projectSavings(const DepositTerms &terms, std::int32_t months)
+{
+    NoObserver none;
+    return project(terms, months, none);
+}
+
+Projection projectSavings(const DepositTerms &terms, std::int32_t months,
+                          const PeriodObserver &observer)
+{
+    return project(terms, months, observer);
 }

@@ -4,6 +4,7 @@
 #include "calc/terms.h"
 
 #include <cstdint>
+#include <functional>
 
 // Months between capitalisation dates; 0 when interest is never capitalised.
 std::int32_t capitalisationPeriod(Capitalisation mode);
@@ -12,6 +13,16 @@ std::int32_t capitalisationPeriod(Capitalisation mode);
 // and the interest accrued before tax. Straightforward: every amount is rolled through
 // its capitalisation periods from scratch; the reference for calc/fastprojection.h.
 Projection projectSavings(const DepositTerms &terms, std::int32_t months);
+
+// Told of every capitalisation period of a projection, in the order the projection makes
+// them: the month of the term it ends in (its interest is credited then), and the amount's
+// balance and the running interest total before and after it.
+using PeriodObserver =
+    std::function<void(std::int32_t endMonth, const Projection &before, const Projection &after)>;
+
+// The same projection, bit for bit, telling the observer of each period.
+Projection projectSavings(const DepositTerms &terms, std::int32_t months,
+                          const PeriodObserver &observer);
 
 // An amount rolled through one-month periods.
 Projection rollMonthly(const DepositTerms &terms, std::int32_t months, Projection start);

@@ -7,17 +7,33 @@
 namespace
 {
 
-// The figures of a projection from its balance and interest total.
-TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection)
+// The figures of a projection from its balance and interest total, as the refinancing rule
+// taxes them: under the income-tax rule, whose projection is untaxed, with no tax. A search
+// needs no more of a candidate that is not its answer.
+TaskFigures projectionFigures(const DepositTerms &terms, std::int32_t months, Projection projection)
 {
     TaskFigures figures;
     figures.finalSavings = projection.balance;
     figures.accruedInterest = projection.interest;
-    const InterestTax tax = taxOnInterest(terms, figures.accruedInterest);
+    const InterestTax tax = taxOnInterest(projectedTerms(terms), figures.accruedInterest);
     figures.taxableIncome = tax.taxableIncome;
     figures.tax = tax.tax;
     figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
     figures.months = months;
+    return figures;
+}
+
+// The figures as the terms' rule taxes them.
+TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection)
+{
+    TaskFigures figures = projectionFigures(terms, months, projection);
+    if (terms.taxRule == TaxRule::IncomeTax) {
+        IncomeTax tax = incomeTax(terms, months);
+        figures.taxableIncome = tax.taxableIncome;
+        figures.tax = tax.tax;
+        figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
+        figures.incomeTaxYears = std::move(tax.years);
+    }
     return figures;
 }
 
@@ -32,7 +48,7 @@ bool hasGrowthSource(const DepositTerms &terms)
 TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t months)
 {
     ensureX87Mode();
-    return figuresOf(terms, months, projectSavings(terms, months));
+    return figuresOf(terms, months, projectSavings(projectedTerms(terms), months));
 }
 
 TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
@@ -56,11 +72,14 @@ TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     // Every candidate is projected from the opening, and all its figures are computed:
-    // a figure that overflows ends the search as a fault.
+    // a figure that overflows ends the search as a fault. The income tax, which only the
+    // answer shows, is computed for the answer alone.
+    const DepositTerms projected = projectedTerms(terms);
     for (std::int32_t m = 0; m <= kMaxTermMonths; ++m) {
-        const TaskFigures figures = reference::savingsFigures(terms, m);
+        const Projection projection = projectSavings(projected, m);
+        const TaskFigures figures = projectionFigures(terms, m, projection);
         if (figures.finalSavings > terms.targetSavings)
-            return figures;
+            return figuresOf(terms, m, projection);
     }
     return TaskNotice::TargetNotReached;
 }
@@ -83,15 +102,15 @@ TaskOutcome solveTimeTask(const DepositTerms &terms)
             candidate = cache.balance(m);
         } catch (const ArithmeticFault &) {
             // Some step of this candidate faults: project it straight to raise the first one.
-            const TaskFigures figures = reference::savingsFigures(terms, m);
-            if (figures.finalSavings > terms.targetSavings)
-                return figures;
+            const Projection projection = projectSavings(projectedTerms(terms), m);
+            if (projectionFigures(terms, m, projection).finalSavings > terms.targetSavings)
+                return figuresOf(terms, m, projection);
             continue;
         }
         if (candidate.balance > terms.targetSavings)
             return savingsFigures(terms, cache, m);
         if (!candidate.figuresSafe)
-            savingsFigures(terms, cache, m);
+            projectionFigures(terms, m, cache.project(m));
     }
     return TaskNotice::TargetNotReached;
 }

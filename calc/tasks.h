@@ -1,10 +1,13 @@
 #pragma once
 
+#include "calc/incometax.h"
 #include "calc/terms.h"
 #include "numeric/numeric.h"
 
 #include <cstdint>
+#include <optional>
 #include <variant>
+#include <vector>
 
 class ProjectionCache;
 
@@ -16,6 +19,9 @@ struct TaskFigures {
     double tax = 0;
     Extended netProfit = 0; // kept extended: the report writes it unrounded
     double finalSavings = 0;
+    // Under the income-tax rule only: each calendar year that receives interest, in order.
+    // The taxable income and the tax above are then their sums, and the savings are untaxed.
+    std::optional<std::vector<IncomeTaxYear>> incomeTaxYears;
 };
 
 // Outcomes that carry no figures.

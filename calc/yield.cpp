@@ -103,10 +103,15 @@ std::optional<Extended> annualYield(double deposit, double topUp, std::int32_t m
 EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row)
 {
     const std::int32_t months = row.figures.months;
+    // Under the income-tax rule the savings are untaxed: the tax counts as paid at the end of
+    // the term. Under the refinancing rule it has left the savings already.
+    Extended afterTax = row.figures.finalSavings;
+    if (terms.taxRule == TaxRule::IncomeTax)
+        afterTax -= row.figures.tax;
     return {
         annualYield(terms.initialDeposit, terms.monthlyTopUp, months,
                     Extended(row.paidIn) + Extended(row.figures.accruedInterest)),
-        annualYield(terms.initialDeposit, terms.monthlyTopUp, months, row.figures.finalSavings),
+        annualYield(terms.initialDeposit, terms.monthlyTopUp, months, afterTax),
     };
 }
 

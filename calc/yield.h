@@ -15,7 +15,8 @@
 // (1 + monthly)^12 - 1, as a fraction (0.1047 is 10.47 %).
 struct EffectiveYield {
     std::optional<Extended> beforeTax; // from the sum paid in plus the accrued interest
-    std::optional<Extended> afterTax;  // from the final savings
+    std::optional<Extended> afterTax;  // from the final savings, less the income tax when
+                                       // that rule's tax is still to be paid
 };
 
 // How close a found yield lies to the exact one: |found - exact| ≤ kYieldPrecision ×

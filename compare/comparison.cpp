@@ -117,10 +117,15 @@ std::int32_t comparisonHorizon(const Comparison &comparison)
 std::string termsInShort(const TermTexts &texts, char separator)
 {
     const TermTexts shown = withSeparator(texts, separator);
-    return trimmedText(shown.initialDeposit) + " руб. + " + trimmedText(shown.monthlyTopUp) +
-           " руб./мес., " + trimmedText(shown.interestRate) + " %, " +
-           capitalisationItemText(shown.capitalisationIndex) + ", налог " +
-           trimmedText(shown.taxRate) + " %";
+    const std::string common = trimmedText(shown.initialDeposit) + " руб. + " +
+                               trimmedText(shown.monthlyTopUp) + " руб./мес., " +
+                               trimmedText(shown.interestRate) + " %, " +
+                               capitalisationItemText(shown.capitalisationIndex);
+    if (shown.taxRule == TaxRule::IncomeTax)
+        return common + ", НДФЛ с " + trimmedText(shown.depositStart) + ", ключевая ставка " +
+               trimmedText(shown.keyRate) + " %, проценты по другим вкладам " +
+               trimmedText(shown.otherInterest) + " руб.";
+    return common + ", налог " + trimmedText(shown.taxRate) + " %";
 }
 
 ComparisonTable compareOffers(const Comparison &comparison, char separator)

@@ -50,7 +50,9 @@ enum class OfferOutcome : std::uint8_t {
 struct ComparisonRow {
     std::string name;
     // The terms in short, from the texts as typed (re-typed with the table's separator):
-    // "50000 руб. + 1000 руб./мес., 10 %, ежемесячная, налог 35 %".
+    // "50000 руб. + 1000 руб./мес., 10 %, ежемесячная, налог 35 %"; under the income-tax
+    // rule "…, ежемесячная, НДФЛ с 12.2026, ключевая ставка 16 %, проценты по другим вкладам
+    // 0 руб.".
     std::string termsText;
     OfferOutcome outcome = OfferOutcome::Figures;
     FaultKind fault = FaultKind::InvalidOperation;

@@ -49,8 +49,10 @@ TermTexts withSeparator(TermTexts texts, char separator)
 {
     if (separator == texts.separator)
         return texts;
-    for (std::string *text : {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate,
-                              &texts.targetSavings, &texts.taxRate, &texts.refinancingRate})
+    // The start "MM.YYYY" is no real-number text: its point stays.
+    for (std::string *text :
+         {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate, &texts.targetSavings,
+          &texts.taxRate, &texts.refinancingRate, &texts.keyRate, &texts.otherInterest})
         swapCharacters(*text, texts.separator, separator);
     texts.separator = separator;
     return texts;

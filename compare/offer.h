@@ -28,5 +28,5 @@ std::string trimmedText(const std::string &text);
 // window whose user types that one: in each real-number text the old and the new separator
 // change places, so a text converts under the new separator exactly when it did under the
 // old, to the same value (for the separators users have: "," and "."). The term, a whole
-// number, stays as typed.
+// number, and the month the deposit opens stay as typed.
 TermTexts withSeparator(TermTexts texts, char separator);

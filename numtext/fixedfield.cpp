@@ -1,6 +1,6 @@
 #include "numtext/fixedfield.h"
 
-#include "numtext/decimaldigits.h"
+#include "numeric/decimaldigits.h"
 
 #include <cstdint>
 #include <cstdio>

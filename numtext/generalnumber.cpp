@@ -1,6 +1,6 @@
 #include "numtext/generalnumber.h"
 
-#include "numtext/decimaldigits.h"
+#include "numeric/decimaldigits.h"
 
 #include <optional>
 

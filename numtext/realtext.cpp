@@ -1,6 +1,6 @@
 #include "numtext/realtext.h"
 
-#include "numtext/clocale.h"
+#include "numeric/clocale.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "numtext/termtexts.h"
 
 #include "numeric/numeric.h"
+#include "numtext/monthtext.h"
 #include "numtext/realtext.h"
 #include "numtext/wholetext.h"
 
@@ -41,6 +42,30 @@ std::optional<double> readThousands(const std::string &text, char separator)
 
 } // namespace
 
+std::optional<double> readKeyRate(const std::string &text, char separator)
+{
+    const std::optional<double> rate = readPercentage(text, separator);
+    if (!rate || *rate < 0 || *rate > 1)
+        return std::nullopt;
+    return rate;
+}
+
+std::optional<double> readOtherInterest(const std::string &text, char separator)
+{
+    const std::optional<double> amount = readAmount(text, separator);
+    if (!amount || *amount < 0)
+        return std::nullopt;
+    return amount;
+}
+
+std::optional<std::int32_t> readDepositStart(const std::string &text)
+{
+    const std::optional<std::int32_t> month = parseMonthText(text);
+    if (!month || *month < kEarliestDepositStart || *month > kLatestDepositStart)
+        return std::nullopt;
+    return month;
+}
+
 bool readTerms(const TermTexts &texts, DepositTerms &terms)
 {
     const char sep = texts.separator;
@@ -52,10 +77,23 @@ bool readTerms(const TermTexts &texts, DepositTerms &terms)
     };
     if (!store(readAmount(texts.initialDeposit, sep), terms.initialDeposit) ||
         !store(readAmount(texts.monthlyTopUp, sep), terms.monthlyTopUp) ||
-        !store(readPercentage(texts.interestRate, sep), terms.interestRate) ||
-        !store(readPercentage(texts.taxRate, sep), terms.taxRate) ||
-        !store(readPercentage(texts.refinancingRate, sep), terms.refinancingRate))
+        !store(readPercentage(texts.interestRate, sep), terms.interestRate))
         return false;
+    terms.taxRule = texts.taxRule;
+    if (texts.taxRule == TaxRule::Refinancing) {
+        if (!store(readPercentage(texts.taxRate, sep), terms.taxRate) ||
+            !store(readPercentage(texts.refinancingRate, sep), terms.refinancingRate))
+            return false;
+    } else {
+        // The income-tax rule reads neither the tax rate nor the refinancing rate.
+        const std::optional<std::int32_t> start = readDepositStart(texts.depositStart);
+        if (!start)
+            return false;
+        terms.startMonth = *start;
+        if (!store(readKeyRate(texts.keyRate, sep), terms.keyRate) ||
+            !store(readOtherInterest(texts.otherInterest, sep), terms.otherInterest))
+            return false;
+    }
 
     // No selected item (typed text) keeps the capitalisation of the last calculation.
     if (texts.capitalisationIndex >= int(Capitalisation::None) &&

@@ -2,6 +2,8 @@
 
 #include "calc/terms.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 // What the window holds when a calculation starts: the seven field texts (UTF-8), the
@@ -32,4 +34,18 @@ struct TermTexts {
 // Converts the texts into the terms, field by field in a fixed order. Stops at the first
 // text that does not convert or value that does not fit a double, and returns false; the
 // fields read before it keep their new values.
+//
+// The order: the deposit, the top-up, the deposit's rate, the tax rule, then the rule's own
+// texts (the tax rate and the refinancing rate; or the start "MM.YYYY" within 01.2023 …
+// 12.2100, the key rate as a percentage within 0 … 100 and the other deposits' interest, not
+// negative), the capitalisation, and the task's field. A rule's texts are read under that
+// rule only.
 bool readTerms(const TermTexts &texts, DepositTerms &terms);
+
+// The income-tax rule's texts as readTerms reads them; nothing for a text it refuses. The key
+// rate is a percentage within 0 … 100 (a fraction when read), the other deposits' interest
+// an amount not below 0, the start a month "MM.YYYY" within 01.2023 … 12.2100 (a calendar
+// month as in numtext/monthtext.h).
+std::optional<double> readKeyRate(const std::string &text, char separator);
+std::optional<double> readOtherInterest(const std::string &text, char separator);
+std::optional<std::int32_t> readDepositStart(const std::string &text);

@@ -1,6 +1,10 @@
 #include "report/report.h"
 
+#include "calc/incometaxlaw.h"
 #include "numtext/fixedfield.h"
+#include "numtext/monthtext.h"
+
+#include <cstdint>
 
 namespace
 {
@@ -43,11 +47,38 @@ void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separ
     lines.push_back(percentLine(
         "Ставка по вкладу:             ", Extended(terms.interestRate) * 100, separator));
     lines.push_back(capitalisationLine(terms.capitalisation));
-    lines.push_back(percentLine(
-        "Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
-    lines.push_back(
-        percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100, separator));
+    if (terms.taxRule == TaxRule::IncomeTax) {
+        // The month stands in the number column, right-aligned in its 10 characters.
+        const std::string start = monthText(terms.startMonth);
+        lines.push_back("Начало вклада:                " + std::string(10 - start.size(), ' ') +
+                        start);
+        lines.push_back(percentLine("Ключевая ставка:              ", Extended(terms.keyRate) * 100,
+                                    separator));
+        lines.push_back(
+            roublesLine("Проценты по другим вкладам:   ", terms.otherInterest, separator));
+    } else {
+        lines.push_back(percentLine(
+            "Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
+        lines.push_back(percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100,
+                                    separator));
+    }
     lines.push_back(std::string(42, '-'));
+}
+
+std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator)
+{
+    return std::to_string(year.year) + ": проценты " + fixedNumberText(year.interest, separator) +
+           " руб., необлагаемый доход " + fixedNumberText(year.taxFree, separator) +
+           " руб., налог " + std::to_string(std::int64_t(year.tax)) + " руб.";
+}
+
+std::optional<std::string> uninsuredSavingsLine(double finalSavings, char separator)
+{
+    const Extended limit = Extended(kDepositInsuranceLimitRoubles);
+    if (!(finalSavings > limit))
+        return std::nullopt;
+    return "Сверх страхового возмещения (" + fixedNumberText(limit, separator) +
+           " руб.): " + fixedNumberText(finalSavings - limit, separator) + " руб.";
 }
 
 void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separator)
@@ -61,6 +92,13 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separ
     lines.push_back(roublesLine("Сумма налога:                 ", figures.tax, separator));
     lines.push_back(roublesLine("Чистая прибыль:               ", figures.netProfit, separator));
     lines.push_back(roublesLine("Сумма сбережений:             ", figures.finalSavings, separator));
+    if (!figures.incomeTaxYears)
+        return;
+    for (const IncomeTaxYear &year : *figures.incomeTaxYears)
+        lines.push_back(incomeTaxYearLine(year, separator));
+    if (const std::optional<std::string> line =
+            uninsuredSavingsLine(figures.finalSavings, separator))
+        lines.push_back(*line);
 }
 
 void writeTaskNotice(ReportLines &lines, TaskNotice notice)

@@ -5,6 +5,7 @@
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfile.h"
 #include "numeric/x87mode.h"
+#include "numtext/monthtext.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
 #include "tools/console.h"
@@ -32,7 +33,9 @@ const char *const kUsage =
     "usage: nakopus-report [--sep C] [--deposit T] [--top-up T] [--rate T]\n"
     "                      [--capitalisation none|monthly|quarterly|half-yearly|yearly]\n"
     "                      [--task time|size] [--target T] [--term T] [--tax T]\n"
-    "                      [--refinancing-rate T] [--schedule | --yield]\n"
+    "                      [--refinancing-rate T] [--tax-rule refinancing|income-tax]\n"
+    "                      [--start YYYY-MM] [--key-rate T] [--other-interest T]\n"
+    "                      [--schedule | --yield]\n"
     "       nakopus-report [--sep C] --compare FILE\n"
     "       nakopus-report --help | --version\n";
 
@@ -54,6 +57,16 @@ const char *const kHelp =
     "  --term T              term, months (size task)\n"
     "  --tax T               tax rate, %\n"
     "  --refinancing-rate T  refinancing rate, %\n"
+    "  --tax-rule refinancing|income-tax\n"
+    "                        the tax on interest above the refinancing rate, taken from\n"
+    "                        the deposit (default), or income tax on each year's interest\n"
+    "                        above the tax-free amount, from 2023\n"
+    "  --start YYYY-MM       the month the deposit opens, 2023-01 to 2100-12 (income tax;\n"
+    "                        default: the current month)\n"
+    "  --key-rate T          key rate for the tax-free amount from 2026, % (income tax;\n"
+    "                        default 16)\n"
+    "  --other-interest T    the saver's other deposits' interest a year, roubles (income\n"
+    "                        tax; default 0)\n"
     "  --schedule            print the schedule instead of the report\n"
     "  --yield               add the effective annual yield, before and after tax, to a\n"
     "                        report with figures\n"
@@ -85,6 +98,8 @@ constexpr TextOption kTextOptions[] = {
     {"--term", {}, &TermTexts::termMonths},
     {"--tax", {}, &TermTexts::taxRate},
     {"--refinancing-rate", "--refin", &TermTexts::refinancingRate},
+    {"--key-rate", {}, &TermTexts::keyRate},
+    {"--other-interest", {}, &TermTexts::otherInterest},
 };
 
 // The capitalisation list's items in order, as --capitalisation names them.
@@ -108,6 +123,53 @@ int fault(FaultKind kind)
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", faultName(kind));
     return kExitFault;
+}
+
+// --tax-rule and --start, which take values of their own form; nothing for another option.
+// A value out of its form or range gives kExitInvalidInput with a message that names it.
+std::optional<int> readIncomeTaxOption(std::string_view option, const std::string &value,
+                                       TermTexts &texts)
+{
+    if (option == "--tax-rule") {
+        if (value != "refinancing" && value != "income-tax") {
+            std::fprintf(stderr, "--tax-rule: refinancing or income-tax, not «%s»\n",
+                         value.c_str());
+            return kExitInvalidInput;
+        }
+        texts.taxRule = value == "refinancing" ? TaxRule::Refinancing : TaxRule::IncomeTax;
+        return 0;
+    }
+    if (option != "--start")
+        return std::nullopt;
+    // YYYY-MM to the field's MM.YYYY.
+    const bool form = value.size() == 7 && value[4] == '-' &&
+                      std::all_of(value.begin(), value.end(),
+                                  [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    const std::string fieldText = form ? value.substr(5) + "." + value.substr(0, 4) : "";
+    if (!readDepositStart(fieldText)) {
+        std::fprintf(stderr, "--start: a month YYYY-MM from 2023-01 to 2100-12, not «%s»\n",
+                     value.c_str());
+        return kExitInvalidInput;
+    }
+    texts.depositStart = fieldText;
+    return 0;
+}
+
+// The income-tax rule's field texts, checked once the separator is known: a value the rule
+// would refuse is an error whichever rule is chosen.
+int checkIncomeTaxTexts(const TermTexts &texts)
+{
+    if (!readKeyRate(texts.keyRate, texts.separator)) {
+        std::fprintf(stderr, "--key-rate: a percentage from 0 to 100, not «%s»\n",
+                     texts.keyRate.c_str());
+        return kExitInvalidInput;
+    }
+    if (!readOtherInterest(texts.otherInterest, texts.separator)) {
+        std::fprintf(stderr, "--other-interest: an amount of 0 or more, not «%s»\n",
+                     texts.otherInterest.c_str());
+        return kExitInvalidInput;
+    }
+    return 0;
 }
 
 int printReport(const TermTexts &texts, bool withYield)
@@ -230,6 +292,9 @@ int runTool(const std::vector<std::string> &arguments)
             });
         if (textOption != std::end(kTextOptions)) {
             texts.*textOption->field = value;
+        } else if (const std::optional<int> status = readIncomeTaxOption(option, value, texts)) {
+            if (*status != 0)
+                return *status;
         } else if (option == "--sep") {
             if (value.size() != 1)
                 return usage();
@@ -264,5 +329,10 @@ int runTool(const std::vector<std::string> &arguments)
         return usage();
     if (comparisonFile)
         return printComparison(*comparisonFile, texts.separator);
+    if (const int status = checkIncomeTaxTexts(texts); status != 0)
+        return status;
+    // As the window opens: in the current month.
+    if (texts.depositStart.empty())
+        texts.depositStart = monthText(currentCalendarMonth());
     return schedule ? printSchedule(texts) : printReport(texts, withYield);
 }

@@ -1,4 +1,4 @@
-#include "numtext/clocale.h"
+#include "numeric/clocale.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "numtext/decimaldigits.h"
+#include "numeric/decimaldigits.h"
 
-#include "numtext/clocale.h"
+#include "numeric/clocale.h"
 
 #include <cmath>
 #include <cstdlib>

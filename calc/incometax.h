@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/terms.h"
+
+#include <cstdint>
+#include <vector>
+
+// Personal income tax on deposit interest (TaxRule::IncomeTax): the interest credited in a
+// calendar year, above that year's tax-free amount, at 13 % up to a threshold and 15 % above
+// it, in whole roubles. The bank withholds nothing, so the deposit grows untaxed; the figures
+// of law are in calc/incometaxlaw.h.
+
+// One calendar year of the deposit's interest and its tax. Amounts in roubles: the interest as
+// the projection sums it, the others whole kopecks (the tax whole roubles).
+struct IncomeTaxYear {
+    std::int32_t year = 0;
+    double interest = 0;      // credited in the year
+    double taxFree = 0;       // the year's tax-free amount
+    double taxableIncome = 0; // what of this deposit's interest lies above it
+    double tax = 0;           // what this deposit adds to the saver's tax for the year
+
+    friend bool operator==(const IncomeTaxYear &, const IncomeTaxYear &) = default;
+};
+
+// The terms a projection is made on: under the income-tax rule the same terms with no tax
+// taken from the deposit (a tax rate of 0, and a refinancing rate equal to the deposit's, so
+// that nothing is taxable); under the refinancing rule the terms themselves.
+DepositTerms projectedTerms(const DepositTerms &terms);
+
+// The interest credited in each calendar year of a projection of untaxed terms over a number
+// of months, years in order. Each capitalisation period credits its interest at the end of
+// its last month t (1 … months), which falls in the year (startMonth + t) / 12; a year's
+// interest is the sum of its periods' interest in the order the projection makes them, each
+// addition rounded to double. Only years in which some period ends are listed: none for a
+// term of 0 months or less.
+struct YearInterest {
+    std::int32_t year = 0;
+    double interest = 0;
+};
+std::vector<YearInterest> interestByYear(const DepositTerms &untaxed, std::int32_t months);
+
+// A year's tax-free amount in kopecks: the law's, or from 2026 1 000 000 x the key rate (a
+// fraction) in extended precision, taken to the kopeck.
+std::int64_t taxFreeKopecks(std::int32_t year, double keyRate);
+
+// The tax on a year's interest income x (kopecks) in whole roubles: 13 % of its part above the
+// tax-free amount up to the threshold, 15 % of the rest, 50 kopecks and more rounding up.
+std::int64_t incomeTaxRoubles(std::int32_t year, std::int64_t incomeKopecks,
+                              std::int64_t taxFreeKopecks);
+
+// A deposit's income tax over a projection of months: each year's figures with the other
+// deposits' interest using up the tax-free amount first (taxable = base(I + O) - base(O), tax
+// = tax(I + O) - tax(O)), and the totals over the years. A figure of 10^13 roubles or more
+// raises an overflow (numeric/kopecks.h).
+struct IncomeTax {
+    std::vector<IncomeTaxYear> years;
+    double taxableIncome = 0;
+    double tax = 0;
+};
+IncomeTax incomeTax(const DepositTerms &terms, std::int32_t months);

@@ -1,0 +1,319 @@
+#include "calc/incometax.h"
+#include "calc/incometaxlaw.h"
+#include "calc/schedule.h"
+#include "calc/tasks.h"
+#include "calc/yield.h"
+#include "figurebits.h"
+#include "terms.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+
+constexpr std::int32_t month(std::int32_t year, std::int32_t monthOfYear)
+{
+    return year * 12 + monthOfYear - 1;
+}
+
+const char *capitalisationName(Capitalisation mode)
+{
+    constexpr const char *names[] = {"none", "monthly", "quarterly", "half-yearly", "yearly"};
+    return names[int(mode)];
+}
+
+// Under the income-tax rule, with tax fields that the rule must not read.
+DepositTerms incomeTaxTerms(Capitalisation mode, double deposit, double rate, std::int32_t start)
+{
+    DepositTerms terms;
+    terms.taxRule = TaxRule::IncomeTax;
+    terms.capitalisation = mode;
+    terms.initialDeposit = deposit;
+    terms.interestRate = rate;
+    terms.startMonth = start;
+    terms.keyRate = 0.16;
+    terms.taxRate = 0.35;
+    terms.refinancingRate = -1;
+    return terms;
+}
+
+// A year's figures in kopecks (the tax in roubles).
+struct Year {
+    std::int32_t year;
+    std::int64_t interest, taxFree, taxable, tax;
+};
+
+void expectYears(const TaskFigures &figures, const std::vector<Year> &expected, const char *name)
+{
+    ASSERT_TRUE(figures.incomeTaxYears) << name;
+    const std::vector<IncomeTaxYear> &years = *figures.incomeTaxYears;
+    ASSERT_EQ(years.size(), expected.size()) << name;
+    std::int64_t taxable = 0, tax = 0;
+    for (std::size_t i = 0; i < years.size(); ++i) {
+        EXPECT_EQ(years[i].year, expected[i].year) << name;
+        EXPECT_EQ(cents(years[i].interest), expected[i].interest) << name << " " << years[i].year;
+        EXPECT_EQ(cents(years[i].taxFree), expected[i].taxFree) << name << " " << years[i].year;
+        EXPECT_EQ(cents(years[i].taxableIncome), expected[i].taxable)
+            << name << " " << years[i].year;
+        EXPECT_EQ(years[i].tax, expected[i].tax) << name << " " << years[i].year;
+        taxable += expected[i].taxable;
+        tax += expected[i].tax;
+    }
+    EXPECT_EQ(cents(figures.taxableIncome), taxable) << name;
+    EXPECT_EQ(figures.tax, tax) << name;
+    EXPECT_EQ(figures.netProfit, Extended(figures.accruedInterest) - figures.tax) << name;
+}
+
+} // namespace
+
+TEST(IncomeTaxLaw, TaxFreeAmountAndThresholdByYear)
+{
+    struct Case {
+        std::int32_t year;
+        double keyRate;
+        std::int64_t taxFreeKopecks, thresholdRoubles;
+    };
+    const Case cases[] = {
+        {2023, 0.16, 15'000'000, 5'000'000}, {2024, 0.16, 21'000'000, 5'000'000},
+        {2025, 0.16, 21'000'000, 2'400'000}, {2026, 0.16, 16'000'000, 2'400'000},
+        {2030, 0.21, 21'000'000, 2'400'000}, {2026, 0.165, 16'500'000, 2'400'000},
+        {2100, 0.0, 0, 2'400'000},           {2027, 0.123456789, 12'345'679, 2'400'000},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(taxFreeKopecks(c.year, c.keyRate), c.taxFreeKopecks)
+            << c.year << " " << c.keyRate;
+        EXPECT_EQ(incomeTaxLaw(c.year).thresholdRoubles, c.thresholdRoubles) << c.year;
+    }
+}
+
+TEST(IncomeTaxLaw, TaxIsInWholeRoublesHalfRoundingUp)
+{
+    const std::int64_t taxFree = 16'000'000; // 2026
+    const std::int64_t threshold = 240'000'000;
+    struct Case {
+        const char *name;
+        std::int64_t incomeKopecks;
+        std::int64_t taxRoubles;
+    };
+    const Case cases[] = {
+        {"within the tax-free amount", taxFree, 0},
+        {"13 % of 50 roubles is 6,50: up", taxFree + 5'000, 7},
+        {"13 % of 19,23 roubles is 2,4999: down", taxFree + 1'923, 2},
+        {"13 % up to the threshold", taxFree + threshold, 312'000},
+        {"15 % of 10 roubles above it is 1,50: up", taxFree + threshold + 1'000, 312'002},
+        {"below the tax-free amount", -100, 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(incomeTaxRoubles(2026, c.incomeKopecks, taxFree), c.taxRoubles) << c.name;
+}
+
+TEST(IncomeTax, InterestIsCreditedAtTheEndOfEachPeriod)
+{
+    // 120 000 at 12 %: 1 200 a month of simple interest.
+    struct Case {
+        const char *name;
+        Capitalisation mode;
+        std::int32_t start;
+        std::vector<YearInterest> years; // interest in cents
+    };
+    const Case cases[] = {
+        {"none: all at the term's end", Capitalisation::None, month(2026, 11), {{2027, 600000}}},
+        {"monthly: the first month's in December",
+         Capitalisation::Monthly,
+         month(2026, 11),
+         {{2026, 120000}, {2027, 492121}}},
+        {"quarterly from November: months 3 and 5 fall in 2027",
+         Capitalisation::Quarterly,
+         month(2026, 11),
+         {{2027, 607200}}},
+        {"quarterly from September: month 3 is December",
+         Capitalisation::Quarterly,
+         month(2026, 9),
+         {{2026, 360000}, {2027, 247200}}},
+        {"half-yearly: one short period",
+         Capitalisation::HalfYearly,
+         month(2026, 11),
+         {{2027, 600000}}},
+        {"yearly: one short period", Capitalisation::Yearly, month(2026, 8), {{2027, 600000}}},
+    };
+    for (const Case &c : cases) {
+        DepositTerms terms = incomeTaxTerms(c.mode, 120000, 0.12, c.start);
+        const std::vector<YearInterest> years = interestByYear(projectedTerms(terms), 5);
+        ASSERT_EQ(years.size(), c.years.size()) << c.name;
+        for (std::size_t i = 0; i < years.size(); ++i) {
+            EXPECT_EQ(years[i].year, c.years[i].year) << c.name;
+            EXPECT_EQ(cents(years[i].interest), std::int64_t(c.years[i].interest)) << c.name;
+        }
+    }
+
+    // Top-ups credit on the deposit's dates: a 5-month quarterly term opened in November,
+    // whose top-up paid in December earns in 2027 only.
+    DepositTerms withTopUps = incomeTaxTerms(Capitalisation::Quarterly, 0, 0.12, month(2026, 11));
+    withTopUps.monthlyTopUp = 10000;
+    const std::vector<YearInterest> years = interestByYear(projectedTerms(withTopUps), 5);
+    ASSERT_EQ(years.size(), 1u);
+    EXPECT_EQ(years[0].year, 2027);
+    // The top-ups of months 1 to 4: 200 + 204, 100 + 202, 200, 100.
+    EXPECT_EQ(cents(years[0].interest), 100600);
+
+    EXPECT_TRUE(interestByYear(projectedTerms(withTopUps), 0).empty());
+    EXPECT_TRUE(interestByYear(projectedTerms(withTopUps), -3).empty());
+}
+
+TEST(IncomeTax, ADepositOverThreeCalendarYearsInEveryMode)
+{
+    // 2 000 000 at 12 % opened in September 2025 for 27 months, to December 2027: 2025 has
+    // the tax-free 210 000, 2026 and 2027 the 160 000 of a 16 % key rate.
+    struct Case {
+        Capitalisation mode;
+        std::int64_t interest, savings;
+        std::vector<Year> years;
+    };
+    const Case cases[] = {
+        {Capitalisation::None, 54000000, 254000000, {{2027, 54000000, 16000000, 38000000, 49400}}},
+        {Capitalisation::Monthly,
+         61641776,
+         261641776,
+         {{2025, 6060200, 21000000, 0, 0},
+          {2026, 26133591, 16000000, 10133591, 13174},
+          {2027, 29447985, 16000000, 13447985, 17482}}},
+        {Capitalisation::Quarterly,
+         60954637,
+         260954637,
+         {{2025, 6000000, 21000000, 0, 0},
+          {2026, 25854815, 16000000, 9854815, 12811},
+          {2027, 29099822, 16000000, 13099822, 17030}}},
+        {Capitalisation::HalfYearly,
+         60070254,
+         260070254,
+         {{2026, 24720000, 16000000, 8720000, 11336}, {2027, 35350254, 16000000, 19350254, 25155}}},
+        {Capitalisation::Yearly,
+         58406400,
+         258406400,
+         {{2026, 24000000, 16000000, 8000000, 10400}, {2027, 34406400, 16000000, 18406400, 23928}}},
+    };
+    for (const Case &c : cases) {
+        DepositTerms terms = incomeTaxTerms(c.mode, 2'000'000, 0.12, month(2025, 9));
+        terms.termMonths = 27;
+        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms));
+        const char *name = capitalisationName(c.mode);
+        EXPECT_EQ(cents(figures.accruedInterest), c.interest) << name;
+        EXPECT_EQ(cents(figures.finalSavings), c.savings) << name;
+        expectYears(figures, c.years, name);
+        // The straightforward projection gives the same figures, years and all.
+        const TaskFigures reference = reference::savingsFigures(terms, 27);
+        EXPECT_EQ(figureDifferences(figures, reference), "") << name;
+        EXPECT_EQ(figures.incomeTaxYears, reference.incomeTaxYears) << name;
+    }
+}
+
+TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
+{
+    // 1 000 000 at 12 %, no capitalisation, opened in December 2026: 120 000 of interest,
+    // all in 2027, against a tax-free 160 000 and a threshold of 2 400 000.
+    struct Case {
+        const char *name;
+        double otherInterest;
+        std::int64_t taxable, tax; // kopecks, roubles
+    };
+    const Case cases[] = {
+        {"no other interest: within the amount", 0, 0, 0},
+        {"together still within it", 40000, 0, 0},
+        {"together across it", 100000, 6000000, 7800},
+        {"other interest past it already", 200000, 12000000, 15600},
+        {"together across the threshold", 2500000, 12000000, 16800},
+        {"other interest past the threshold", 3000000, 12000000, 18000},
+        {"other interest taken to the kopeck", 100000.004, 6000000, 7800},
+    };
+    for (const Case &c : cases) {
+        DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1'000'000, 0.12, month(2026, 12));
+        terms.otherInterest = c.otherInterest;
+        terms.termMonths = 12;
+        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms));
+        expectYears(figures, {{2027, 12000000, 16000000, c.taxable, c.tax}}, c.name);
+        EXPECT_EQ(cents(figures.finalSavings), 112000000) << c.name;
+    }
+}
+
+TEST(IncomeTax, TheIssuesWorkedExamples)
+{
+    // 1 000 000 at 16 %, monthly, 12 months.
+    DepositTerms december =
+        incomeTaxTerms(Capitalisation::Monthly, 1'000'000, 0.16, month(2026, 12));
+    december.termMonths = 12;
+    const TaskFigures taxed = std::get<TaskFigures>(solveSizeTask(december));
+    EXPECT_EQ(cents(taxed.accruedInterest), 17227080);
+    EXPECT_EQ(cents(taxed.finalSavings), 117227080);
+    expectYears(taxed, {{2027, 17227080, 16000000, 1227080, 1595}}, "opened in December 2026");
+
+    DepositTerms june = december;
+    june.startMonth = month(2026, 6);
+    const TaskFigures untaxed = std::get<TaskFigures>(solveSizeTask(june));
+    EXPECT_EQ(cents(untaxed.finalSavings), 117227080);
+    ASSERT_EQ(untaxed.incomeTaxYears->size(), 2u);
+    EXPECT_EQ(untaxed.tax, 0);
+    EXPECT_EQ(untaxed.taxableIncome, 0);
+}
+
+TEST(IncomeTax, TheTimeTaskSearchesTheUntaxedBalance)
+{
+    for (const Capitalisation mode : kAllModes) {
+        DepositTerms terms = incomeTaxTerms(mode, 1'000'000, 0.16, month(2026, 3));
+        terms.monthlyTopUp = 20000;
+        terms.targetSavings = 2'000'000;
+        DepositTerms untaxed = terms;
+        untaxed.taxRule = TaxRule::Refinancing;
+        untaxed.taxRate = 0;
+        const TaskFigures expected = std::get<TaskFigures>(solveTimeTask(untaxed));
+
+        const TaskFigures figures = std::get<TaskFigures>(solveTimeTask(terms));
+        const char *name = capitalisationName(mode);
+        EXPECT_EQ(figures.months, expected.months) << name;
+        EXPECT_EQ(figures.finalSavings, expected.finalSavings) << name;
+        EXPECT_EQ(figures.accruedInterest, expected.accruedInterest) << name;
+        EXPECT_GT(figures.tax, 0) << name;
+        const TaskFigures sized = savingsFigures(terms, figures.months);
+        EXPECT_EQ(figureDifferences(figures, sized), "") << name;
+        EXPECT_EQ(figures.incomeTaxYears, sized.incomeTaxYears) << name;
+        EXPECT_EQ(
+            figureDifferences(figures, std::get<TaskFigures>(reference::solveTimeTask(terms))), "")
+            << name;
+    }
+}
+
+TEST(IncomeTax, ScheduleRowsAreTheSizeTasksFigures)
+{
+    DepositTerms terms = incomeTaxTerms(Capitalisation::Quarterly, 3'000'000, 0.2, month(2026, 7));
+    terms.monthlyTopUp = 50000;
+    Schedule schedule(terms, 30);
+    ASSERT_EQ(schedule.months(), 30);
+    for (std::int32_t m = 1; m <= 30; ++m) {
+        const TaskFigures expected = reference::savingsFigures(terms, m);
+        const ScheduleRow &row = schedule.row(m);
+        EXPECT_EQ(figureDifferences(row.figures, expected), "") << m;
+        EXPECT_EQ(row.figures.incomeTaxYears, expected.incomeTaxYears) << m;
+    }
+}
+
+TEST(IncomeTax, TheAfterTaxYieldPaysTheTaxAtTheTermsEnd)
+{
+    DepositTerms terms = incomeTaxTerms(Capitalisation::Monthly, 1'000'000, 0.16, month(2026, 12));
+    const EffectiveYield yield = effectiveYield(terms, 12);
+    ASSERT_TRUE(yield.beforeTax && yield.afterTax);
+    // One deposit for a year: the yield is the year's growth, of the interest before tax and
+    // of the interest less the 1 595 roubles paid after the term.
+    const double interest = savingsFigures(terms, 12).accruedInterest;
+    EXPECT_NEAR(double(*yield.beforeTax), interest / 1e6, 1e-12);
+    EXPECT_NEAR(double(*yield.afterTax), (interest - 1595) / 1e6, 1e-12);
+}
+
+TEST(IncomeTax, FiguresBeyondWholeKopecksFault)
+{
+    DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1e14, 0.12, month(2026, 12));
+    EXPECT_THROW(savingsFigures(terms, 12), ArithmeticFault);
+    terms.initialDeposit = 1'000'000;
+    terms.otherInterest = 1e13;
+    EXPECT_THROW(savingsFigures(terms, 12), ArithmeticFault);
+}

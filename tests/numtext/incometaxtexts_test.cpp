@@ -1,0 +1,105 @@
+#include "numtext/monthtext.h"
+#include "numtext/termtexts.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TermTexts incomeTaxTexts()
+{
+    TermTexts texts;
+    texts.taxRule = TaxRule::IncomeTax;
+    texts.depositStart = "12.2026";
+    texts.timeTaskChosen = false;
+    return texts;
+}
+
+} // namespace
+
+TEST(MonthText, ReadsAndWritesMonthPointYear)
+{
+    struct Case {
+        const char *text;
+        std::optional<std::int32_t> month;
+    };
+    const Case cases[] = {
+        {"12.2026", calendarMonth(2026, 12)},
+        {"1.2023", calendarMonth(2023, 1)},
+        {" 06.2030 ", calendarMonth(2030, 6)},
+        {"13.2026", std::nullopt},
+        {"00.2026", std::nullopt},
+        {"12.26", std::nullopt},
+        {"12,2026", std::nullopt},
+        {"2026-12", std::nullopt},
+        {"123.2026", std::nullopt},
+        {"1a.2026", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseMonthText(c.text), c.month) << c.text;
+
+    EXPECT_EQ(monthText(calendarMonth(2026, 12)), "12.2026");
+    EXPECT_EQ(monthText(calendarMonth(2023, 1)), "01.2023");
+    const std::int32_t now = currentCalendarMonth();
+    EXPECT_EQ(parseMonthText(monthText(now)), now);
+    EXPECT_GE(now, calendarMonth(2026, 1));
+}
+
+TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
+{
+    TermTexts texts = incomeTaxTexts();
+    texts.keyRate = "16,5";
+    texts.otherInterest = "12000,5";
+    texts.taxRate = "abc"; // neither rate of the other rule is read
+    texts.refinancingRate = "";
+    DepositTerms terms;
+    terms.taxRate = 0.35;
+    ASSERT_TRUE(readTerms(texts, terms));
+    EXPECT_EQ(terms.taxRule, TaxRule::IncomeTax);
+    EXPECT_EQ(terms.startMonth, calendarMonth(2026, 12));
+    EXPECT_EQ(terms.keyRate, 0.165);
+    EXPECT_EQ(terms.otherInterest, 12000.5);
+    EXPECT_EQ(terms.taxRate, 0.35);
+    EXPECT_EQ(terms.termMonths, 12);
+
+    // The existing rule reads none of the new texts.
+    TermTexts refinancing;
+    refinancing.depositStart = "junk";
+    refinancing.keyRate = "junk";
+    refinancing.otherInterest = "-1";
+    ASSERT_TRUE(readTerms(refinancing, terms));
+    EXPECT_EQ(terms.taxRule, TaxRule::Refinancing);
+    EXPECT_EQ(terms.keyRate, 0.165);
+}
+
+TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
+{
+    struct Case {
+        const char *name;
+        void (*change)(TermTexts &);
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2023"; }, true},
+        {"a start before 2023", [](TermTexts &t) { t.depositStart = "12.2022"; }, false},
+        {"the last month of the calendar", [](TermTexts &t) { t.depositStart = "12.2100"; }, true},
+        {"a start after 2100", [](TermTexts &t) { t.depositStart = "01.2101"; }, false},
+        {"no start", [](TermTexts &t) { t.depositStart = ""; }, false},
+        {"a key rate of 0", [](TermTexts &t) { t.keyRate = "0"; }, true},
+        {"a key rate of 100", [](TermTexts &t) { t.keyRate = "100"; }, true},
+        {"a key rate above 100", [](TermTexts &t) { t.keyRate = "100,01"; }, false},
+        {"a negative key rate", [](TermTexts &t) { t.keyRate = "-1"; }, false},
+        {"a key rate of letters", [](TermTexts &t) { t.keyRate = "abc"; }, false},
+        {"other interest of 0", [](TermTexts &t) { t.otherInterest = "0"; }, true},
+        {"negative other interest", [](TermTexts &t) { t.otherInterest = "-0,01"; }, false},
+        {"other interest of letters", [](TermTexts &t) { t.otherInterest = "x"; }, false},
+        {"other interest beyond a double", [](TermTexts &t) { t.otherInterest = "1e400"; }, false},
+    };
+    for (const Case &c : cases) {
+        TermTexts texts = incomeTaxTexts();
+        c.change(texts);
+        DepositTerms terms;
+        EXPECT_EQ(readTerms(texts, terms), c.accepted) << c.name;
+    }
+}

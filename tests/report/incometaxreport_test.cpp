@@ -1,0 +1,143 @@
+#include "calc/schedule.h"
+#include "report/calculation.h"
+#include "report/scheduletexts.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// 1 000 000 at 16 %, monthly, for 12 months, under the income-tax rule.
+TermTexts issueExample(const char *start)
+{
+    TermTexts texts;
+    texts.initialDeposit = "1000000";
+    texts.interestRate = "16";
+    texts.capitalisationIndex = int(Capitalisation::Monthly);
+    texts.timeTaskChosen = false;
+    texts.taxRule = TaxRule::IncomeTax;
+    texts.depositStart = start;
+    return texts;
+}
+
+CalculationOutcome calculate(const TermTexts &texts)
+{
+    DepositTerms terms;
+    return runCalculation(texts, terms);
+}
+
+} // namespace
+
+TEST(IncomeTaxReport, TheIssuesExamplesLineByLine)
+{
+    const ReportLines header = {
+        "Сумма вклада:                 1000000,00 руб.",
+        "Размер ежемесячных пополнений:      0,00 руб.",
+        "Ставка по вкладу:                  16,00 %",
+        "Капитализация процентов: ежемесячная",
+    };
+    const ReportLines december = {
+        "Начало вклада:                   12.2026",
+        "Ключевая ставка:                   16,00 %",
+        "Проценты по другим вкладам:         0,00 руб.",
+        "------------------------------------------",
+        "Продолжительность сбережений:         12 мес.",
+        "Сумма начисленных процентов:   172270,80 руб.",
+        "Налогооблагаемый доход:         12270,80 руб.",
+        "Сумма налога:                    1595,00 руб.",
+        "Чистая прибыль:                170675,80 руб.",
+        "Сумма сбережений:             1172270,80 руб.",
+        "2027: проценты 172270,80 руб., необлагаемый доход 160000,00 руб., налог 1595 руб.",
+    };
+    ReportLines expected = header;
+    expected.insert(expected.end(), december.begin(), december.end());
+    CalculationOutcome outcome = calculate(issueExample("12.2026"));
+    ASSERT_EQ(outcome.kind, CalculationOutcome::Kind::Report);
+    EXPECT_EQ(outcome.lines, expected);
+
+    outcome = calculate(issueExample("06.2026"));
+    ASSERT_EQ(outcome.lines.size(), 16u);
+    EXPECT_EQ(outcome.lines[4], "Начало вклада:                   06.2026");
+    EXPECT_EQ(outcome.lines[10], "Налогооблагаемый доход:             0,00 руб.");
+    EXPECT_EQ(outcome.lines[11], "Сумма налога:                       0,00 руб.");
+    EXPECT_EQ(outcome.lines[14],
+              "2026: проценты 82714,55 руб., необлагаемый доход 160000,00 руб., налог 0 руб.");
+    EXPECT_EQ(outcome.lines[15],
+              "2027: проценты 89556,25 руб., необлагаемый доход 160000,00 руб., налог 0 руб.");
+}
+
+TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
+{
+    struct Case {
+        const char *deposit;
+        char separator;
+        const char *lastLine; // nullptr: no line on the limit
+    };
+    const Case cases[] = {
+        {"1000000", ',', nullptr},
+        {"1400000", ',', "Сверх страхового возмещения (1400000,00 руб.): 224000,00 руб."},
+        {"1250000", '.', "Сверх страхового возмещения (1400000.00 руб.): 50000.00 руб."},
+    };
+    for (const Case &c : cases) {
+        TermTexts texts = issueExample("03.2027");
+        texts.initialDeposit = c.deposit;
+        texts.capitalisationIndex = int(Capitalisation::None);
+        texts.separator = c.separator;
+        const CalculationOutcome outcome = calculate(texts);
+        ASSERT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.deposit;
+        if (c.lastLine)
+            EXPECT_EQ(outcome.lines.back(), c.lastLine) << c.deposit;
+        else
+            EXPECT_EQ(outcome.lines.back().rfind("2028: проценты", 0), 0u) << c.deposit;
+    }
+}
+
+TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
+{
+    TermTexts early = issueExample("12.2022");
+    EXPECT_EQ(calculate(early).kind, CalculationOutcome::Kind::InvalidInput);
+    TermTexts keyRate = issueExample("12.2026");
+    keyRate.keyRate = "101";
+    EXPECT_EQ(calculate(keyRate).kind, CalculationOutcome::Kind::InvalidInput);
+
+    TermTexts noGrowth = issueExample("12.2026");
+    noGrowth.interestRate = "0";
+    noGrowth.timeTaskChosen = true;
+    noGrowth.targetSavings = "2000";
+    const CalculationOutcome notice = calculate(noGrowth);
+    ASSERT_EQ(notice.lines.size(), 9u);
+    EXPECT_EQ(notice.lines.back(), "Отсутствует источник увеличения сбережений.");
+
+    TermTexts huge = issueExample("12.2026");
+    huge.initialDeposit = "1e15";
+    const CalculationOutcome fault = calculate(huge);
+    EXPECT_EQ(fault.kind, CalculationOutcome::Kind::Fault);
+    EXPECT_EQ(fault.fault, FaultKind::Overflow);
+    EXPECT_EQ(fault.lines.size(), 8u);
+}
+
+TEST(IncomeTaxReport, ScheduleRowMIsTheReportForTermM)
+{
+    TermTexts texts = issueExample("10.2026");
+    texts.monthlyTopUp = "10000";
+    texts.capitalisationIndex = int(Capitalisation::Quarterly);
+    texts.termMonths = "14";
+    DepositTerms terms;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule);
+    Schedule &schedule = *calculation.schedule;
+    ASSERT_EQ(schedule.months(), 14);
+    for (std::int32_t m = 1; m <= 14; ++m) {
+        TermTexts term = texts;
+        term.termMonths = std::to_string(m);
+        const CalculationOutcome report = calculate(term);
+        const auto texts = scheduleRowTexts(schedule.row(m), ',');
+        // The report's figure lines end in the field of the schedule's cell.
+        for (std::size_t column = 2; column < kScheduleColumnCount; ++column) {
+            const std::string &line = report.lines[8 + column - 1];
+            EXPECT_EQ(line.substr(line.size() - texts[column].size() - 8, texts[column].size()),
+                      texts[column])
+                << "month " << m << ", column " << column;
+        }
+    }
+}
