@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "controls/makerlink.h"
+#include "numtext/monthtext.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/comparisonwindow.h"
@@ -16,7 +17,6 @@
 #include "ui/title.h"
 
 #include <QComboBox>
-#include <QDate>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -176,7 +176,7 @@ void fitLabel(QLabel *label, const QFont &windowFont, QRect box, bool fitsText)
 
 QString currentMonthText()
 {
-    return QDate::currentDate().toString(QStringLiteral("MM.yyyy"));
+    return QString::fromStdString(monthText(currentCalendarMonth()));
 }
 
 bool textFits(const QWidget *widget, const QString &text, int width)

@@ -93,7 +93,7 @@ TEST_F(TaxRuleTest, ChangingTheRuleSwitchesItsFieldsAndRecalculates)
     EXPECT_EQ(texts.taxRule, TaxRule::IncomeTax);
     EXPECT_EQ(texts.depositStart, currentMonth().toStdString());
     EXPECT_EQ(reportLines(), reportFor(texts));
-    EXPECT_FALSE(reportLines().isEmpty());
+    EXPECT_EQ(reportLines().value(4).left(14), QStringLiteral("Начало вклада:"));
 
     // A change of a field the rule reads shows in the next report.
     retype(ObjectName::depositStartEdit, QStringLiteral("12.2026"));
@@ -103,6 +103,7 @@ TEST_F(TaxRuleTest, ChangingTheRuleSwitchesItsFieldsAndRecalculates)
     EXPECT_EQ(texts.depositStart, "12.2026");
     EXPECT_EQ(texts.otherInterest, "5000");
     EXPECT_EQ(reportLines(), reportFor(texts));
+    EXPECT_TRUE(reportLines().value(4).endsWith(QStringLiteral("12.2026")));
 
     control<QPlainTextEdit>(ObjectName::report)->clear();
     rules()->setFocus(Qt::TabFocusReason);
