@@ -149,26 +149,23 @@ template <typename Fits> void fitFont(QWidget *widget, const QFont &windowFont, 
 }
 
 // The layout's boxes hold their captions in the face they were drawn for. A label keeps the
-// window's font size in any face: a label sized to its text keeps its box's right edge and
-// takes the width the text needs, as far left as the group allows; a caption that still
-// does not fit wraps onto further lines, centred on the line it was laid out on.
+// window's font size in any face: a label sized to its text, or one whose text outgrows its
+// box, keeps the box's right edge and takes the width the text needs, as far left as the
+// group allows; a caption that still does not fit wraps onto further lines, against its
+// field and centred on the line it was laid out on.
 void fitLabel(QLabel *label, const QFont &windowFont, QRect box, bool fitsText)
 {
     // Set here, as the window's own font change reaches its controls only after the window.
     label->setFont(windowFont);
     label->setWordWrap(false);
-    const int room = fitsText ? box.right() + 1 - kLabelLeftMost : box.width();
     const int needed = label->sizeHint().width();
-    if (needed > room) {
-        if (fitsText) {
-            box.setLeft(kLabelLeftMost);
-            // The lines stand against the field, as a single line does.
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
+    if (needed > box.right() + 1 - kLabelLeftMost) {
+        box.setLeft(kLabelLeftMost);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setWordWrap(true);
         const int height = label->heightForWidth(box.width());
         box = QRect(box.left(), box.center().y() + 1 - (height + 1) / 2, box.width(), height);
-    } else if (fitsText) {
+    } else if (fitsText || needed > box.width()) {
         box.setLeft(std::max(kLabelLeftMost, box.right() + 1 - needed));
     }
     label->setGeometry(box);
