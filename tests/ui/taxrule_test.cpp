@@ -96,9 +96,9 @@ TEST_F(TaxRuleTest, ChangingTheRuleSwitchesItsFieldsAndRecalculates)
     EXPECT_EQ(reportLines().value(4).left(14), QStringLiteral("Начало вклада:"));
 
     // A change of a field the rule reads shows in the next report.
-    retype(ObjectName::depositStartEdit, QStringLiteral("12.2026"));
     retype(ObjectName::otherInterestEdit, QStringLiteral("5000"));
-    press(Qt::Key_Return);
+    retype(ObjectName::depositStartEdit, QStringLiteral("12.2026"));
+    press(Qt::Key_Return); // in the month's field, as in the others
     texts = window->termTexts();
     EXPECT_EQ(texts.depositStart, "12.2026");
     EXPECT_EQ(texts.otherInterest, "5000");
