@@ -5,6 +5,7 @@
 #include "controls/urllabel.h"
 #include "ui/pictures.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -225,4 +226,8 @@ TEST_F(DesktopTest, EveryCaptionFitsItsBoxInTheFallbackFace)
     }
     auto *calculate = control<QPushButton>(ObjectName::calculateButton);
     EXPECT_LE(calculate->fontMetrics().horizontalAdvance(calculate->text()), calculate->width());
+    // The rule's list widens within its group to show its longest item whole.
+    auto *rules = control<QComboBox>(ObjectName::taxRuleCombo);
+    EXPECT_GE(rules->width(), rules->sizeHint().width());
+    EXPECT_LE(rules->geometry().right(), rules->parentWidget()->width());
 }
