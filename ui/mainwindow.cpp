@@ -401,6 +401,8 @@ QLabel *MainWindow::addLabel(QWidget *parent, const char *name, const char *text
 
 void MainWindow::fitTaxRuleCombo()
 {
+    // Set here for the size it asks for, as with the labels.
+    m_taxRuleCombo->setFont(font());
     QRect box = kTaxRuleComboBox;
     box.setLeft(std::min(box.left(), box.right() + 1 - m_taxRuleCombo->sizeHint().width()));
     m_taxRuleCombo->setGeometry(box);
