@@ -95,21 +95,21 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
     switch (m_period) {
     case 0: {
         // Latest paid first: top-up b lies b months in the deposit.
-        visit(m_deposit, 0, &tail(m_deposit, 0, months));
+        visit(m_deposit, 0, &tail(m_deposit, 0, months), 0);
         Chain &topUp = m_topUps.front();
         for (auto b = std::max<std::int32_t>(std::int32_t(topUp.tails.size()), 1); b < months; ++b)
             tail(topUp, 0, b);
         for (std::int32_t b = 1; b < months; ++b)
-            visit(topUp, 0, &topUp.tails[std::size_t(b)]);
+            visit(topUp, 0, &topUp.tails[std::size_t(b)], months - b);
         break;
     }
     case 1: {
         reach(m_deposit, months);
-        visit(m_deposit, months, nullptr);
+        visit(m_deposit, months, nullptr, 0);
         Chain &topUp = m_topUps.front();
         reach(topUp, months - 1);
         for (std::int32_t b = 1; b < months; ++b)
-            visit(topUp, b, nullptr);
+            visit(topUp, b, nullptr, months - b);
         break;
     }
     default: {
@@ -118,7 +118,7 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
         const std::int32_t dates = months / m_period;
         const std::int32_t rest = months % m_period;
         reach(m_deposit, dates);
-        visit(m_deposit, dates, rest > 0 ? &tail(m_deposit, dates, rest) : nullptr);
+        visit(m_deposit, dates, rest > 0 ? &tail(m_deposit, dates, rest) : nullptr, 0);
         std::int32_t phase = 0, datesBefore = 0; // of top-up b: b mod P and b div P
         for (std::int32_t b = 1; b < months; ++b) {
             if (++phase == m_period) {
@@ -129,7 +129,7 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
             const std::int32_t periods = dates - datesBefore;
             const std::int32_t last = periods == 0 ? months - b : rest;
             reach(chain, periods);
-            visit(chain, periods, last > 0 ? &tail(chain, periods, last) : nullptr);
+            visit(chain, periods, last > 0 ? &tail(chain, periods, last) : nullptr, b);
         }
         break;
     }
@@ -154,23 +154,24 @@ ProjectionCache::CachedBalance ProjectionCache::balance(std::int32_t months)
     double s = 0;
     Extended magnitude = 0;
     bool first = true;
-    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last) {
-        magnitude += chain.magnitude[std::size_t(periods)];
-        double v = chain.balance[std::size_t(periods)];
-        if (last) {
-            magnitude += std::fabs(Extended(last->increment));
-            v = last->balance;
-        }
-        s = first ? v : roundToDouble(v + Extended(s));
-        first = false;
-    });
+    visitAmounts(months,
+                 [&](const Chain &chain, std::int32_t periods, const KeptCall *last, std::int32_t) {
+                     magnitude += chain.magnitude[std::size_t(periods)];
+                     double v = chain.balance[std::size_t(periods)];
+                     if (last) {
+                         magnitude += std::fabs(Extended(last->increment));
+                         v = last->balance;
+                     }
+                     s = first ? v : roundToDouble(v + Extended(s));
+                     first = false;
+                 });
     return {s, figuresSafe(magnitude)};
 }
 
 Projection ProjectionCache::project(std::int32_t months)
 {
     try {
-        visitAmounts(months, [](const Chain &, std::int32_t, const KeptCall *) {});
+        visitAmounts(months, [](const Chain &, std::int32_t, const KeptCall *, std::int32_t) {});
     } catch (const ArithmeticFault &) {
         // A period faults; the straight projection meets the faults in their own order.
         return projectSavings(m_terms, months);
@@ -178,16 +179,30 @@ Projection ProjectionCache::project(std::int32_t months)
 
     Projection total;
     bool first = true;
-    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last) {
-        for (std::size_t j = 1; j <= std::size_t(periods); ++j)
-            total.interest = roundToDouble(Extended(total.interest) + chain.increment[j]);
-        double v = chain.balance[std::size_t(periods)];
-        if (last) {
-            total.interest = roundToDouble(Extended(total.interest) + last->increment);
-            v = last->balance;
-        }
-        total.balance = first ? v : roundToDouble(v + Extended(total.balance));
-        first = false;
-    });
+    visitAmounts(
+        months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last, std::int32_t) {
+            for (std::size_t j = 1; j <= std::size_t(periods); ++j)
+                total.interest = roundToDouble(Extended(total.interest) + chain.increment[j]);
+            double v = chain.balance[std::size_t(periods)];
+            if (last) {
+                total.interest = roundToDouble(Extended(total.interest) + last->increment);
+                v = last->balance;
+            }
+            total.balance = first ? v : roundToDouble(v + Extended(total.balance));
+            first = false;
+        });
     return total;
+}
+
+void ProjectionCache::creditPeriods(std::int32_t months, const PeriodCredit &credit)
+{
+    visitAmounts(months, [&](const Chain &chain, std::int32_t periods, const KeptCall *last,
+                             std::int32_t paidIn) {
+        // Capitalisation dates fall every m_period months from the opening; an amount's
+        // first period ends at the first date after it is paid in.
+        for (std::int32_t j = 1; j <= periods; ++j)
+            credit((paidIn / m_period + j) * m_period, chain.increment[std::size_t(j)]);
+        if (last)
+            credit(months, last->increment);
+    });
 }

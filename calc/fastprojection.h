@@ -5,6 +5,7 @@
 #include "numeric/numeric.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Projections of one set of terms over many month counts, each bit for bit what
@@ -49,6 +50,12 @@ public:
     // and fault for fault as projectSavings gives them.
     Projection project(std::int32_t months);
 
+    // Every period of a projection over a number of months (0 or more) that project has
+    // made without a fault: the month of the term it ends in and its interest, in the order
+    // projectSavings makes them (its PeriodObserver sees the same).
+    using PeriodCredit = std::function<void(std::int32_t endMonth, double interest)>;
+    void creditPeriods(std::int32_t months, const PeriodCredit &credit);
+
 private:
     struct KeptCall {
         double balance = 0;
@@ -72,9 +79,10 @@ private:
     static Chain startChain(double amount, std::int32_t firstMonths);
     bool figuresSafe(Extended magnitude) const;
 
-    // Calls visit(chain, periods, tail) for every amount of a projection over a number of
-    // months, in the order projectSavings adds them; tail is null when the amount ends on a
-    // capitalisation date.
+    // Calls visit(chain, periods, tail, paidIn) for every amount of a projection over a number
+    // of months, in the order projectSavings adds them; tail is null when the amount ends on
+    // a capitalisation date, paidIn is the month the amount is paid in at the end of (0 for
+    // the deposit).
     template <typename Visit> void visitAmounts(std::int32_t months, Visit &&visit);
 
     DepositTerms m_terms;

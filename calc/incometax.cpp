@@ -1,5 +1,6 @@
 #include "calc/incometax.h"
 
+#include "calc/fastprojection.h"
 #include "calc/incometaxlaw.h"
 #include "calc/projection.h"
 #include "numeric/kopecks.h"
@@ -17,38 +18,99 @@ DepositTerms projectedTerms(const DepositTerms &terms)
     return untaxed;
 }
 
+namespace
+{
+
+// The interest of the periods of a projection summed by the calendar year they end in.
+class YearSums
+{
+public:
+    YearSums(std::int32_t startMonth, std::int32_t months)
+        : m_startMonth(startMonth), m_firstYear((std::int64_t(startMonth) + 1) / 12)
+    {
+        if (months < 1)
+            return;
+        const std::int64_t lastYear = (std::int64_t(startMonth) + months) / 12;
+        m_years.resize(std::size_t(lastYear - m_firstYear + 1));
+        m_credited.resize(m_years.size(), false);
+        for (std::size_t i = 0; i < m_years.size(); ++i)
+            m_years[i].year = std::int32_t(m_firstYear + std::int64_t(i));
+    }
+
+    void credit(std::int32_t endMonth, double interest)
+    {
+        // Only a term of 0 months or less has a period end before month 1.
+        if (endMonth < 1)
+            return;
+        const auto i = std::size_t((std::int64_t(m_startMonth) + endMonth) / 12 - m_firstYear);
+        m_years[i].interest = roundToDouble(Extended(m_years[i].interest) + interest);
+        m_credited[i] = true;
+    }
+
+    std::vector<YearInterest> years() const
+    {
+        std::vector<YearInterest> listed;
+        for (std::size_t i = 0; i < m_years.size(); ++i) {
+            if (m_credited[i])
+                listed.push_back(m_years[i]);
+        }
+        return listed;
+    }
+
+private:
+    std::int32_t m_startMonth;
+    std::int64_t m_firstYear;
+    std::vector<YearInterest> m_years;
+    std::vector<bool> m_credited;
+};
+
+IncomeTax taxOnYears(const DepositTerms &terms, const std::vector<YearInterest> &years)
+{
+    IncomeTax result;
+    const std::int64_t other = wholeKopecks(terms.otherInterest);
+    std::int64_t taxableKopecks = 0;
+    std::int64_t taxRoubles = 0;
+    for (const YearInterest &credited : years) {
+        const std::int64_t interest = wholeKopecks(credited.interest);
+        const std::int64_t taxFree = taxFreeKopecks(credited.year, terms.keyRate);
+        const auto base = [taxFree](std::int64_t x) {
+            return std::max<std::int64_t>(0, x - taxFree);
+        };
+        const std::int64_t taxable = base(interest + other) - base(other);
+        const std::int64_t tax = incomeTaxRoubles(credited.year, interest + other, taxFree) -
+                                 incomeTaxRoubles(credited.year, other, taxFree);
+        taxableKopecks += taxable;
+        taxRoubles += tax;
+        result.years.push_back({credited.year, credited.interest, kopecksToRoubles(taxFree),
+                                kopecksToRoubles(taxable), double(tax)});
+    }
+    result.taxableIncome = kopecksToRoubles(taxableKopecks);
+    result.tax = kopecksToRoubles(taxRoubles * 100);
+    return result;
+}
+
+} // namespace
+
 std::vector<YearInterest> interestByYear(const DepositTerms &untaxed, std::int32_t months)
 {
-    std::vector<YearInterest> years;
-    if (months < 1)
-        return years;
-    const std::int64_t firstYear = (std::int64_t(untaxed.startMonth) + 1) / 12;
-    const std::int64_t lastYear = (std::int64_t(untaxed.startMonth) + months) / 12;
-    years.resize(std::size_t(lastYear - firstYear + 1));
-    std::vector<bool> credited(years.size(), false);
-    for (std::size_t i = 0; i < years.size(); ++i)
-        years[i].year = std::int32_t(firstYear + std::int64_t(i));
+    YearSums sums(untaxed.startMonth, months);
+    projectSavings(
+        untaxed, months,
+        [&sums](std::int32_t endMonth, const Projection &before, const Projection &after) {
+            // Untaxed, the balance grows by exactly the period's interest.
+            sums.credit(endMonth, roundToDouble(Extended(after.balance) - before.balance));
+        });
+    return sums.years();
+}
 
-    projectSavings(untaxed, months,
-                   [&](std::int32_t endMonth, const Projection &before, const Projection &after) {
-                       // Only a term of 0 months or less has a period end before month 1.
-                       if (endMonth < 1)
-                           return;
-                       // Untaxed, the balance grows by exactly the period's interest.
-                       const double increment =
-                           roundToDouble(Extended(after.balance) - before.balance);
-                       const auto i = std::size_t(
-                           (std::int64_t(untaxed.startMonth) + endMonth) / 12 - firstYear);
-                       years[i].interest = roundToDouble(Extended(years[i].interest) + increment);
-                       credited[i] = true;
-                   });
-
-    std::vector<YearInterest> listed;
-    for (std::size_t i = 0; i < years.size(); ++i) {
-        if (credited[i])
-            listed.push_back(years[i]);
-    }
-    return listed;
+std::vector<YearInterest> interestByYear(const DepositTerms &terms, ProjectionCache &cache,
+                                         std::int32_t months)
+{
+    YearSums sums(terms.startMonth, months);
+    cache.creditPeriods(months, [&sums](std::int32_t endMonth, double interest) {
+        sums.credit(endMonth, interest);
+    });
+    return sums.years();
 }
 
 std::int64_t taxFreeKopecks(std::int32_t year, double keyRate)
@@ -72,25 +134,10 @@ std::int64_t incomeTaxRoubles(std::int32_t year, std::int64_t incomeKopecks,
 
 IncomeTax incomeTax(const DepositTerms &terms, std::int32_t months)
 {
-    IncomeTax result;
-    const std::int64_t other = wholeKopecks(terms.otherInterest);
-    std::int64_t taxableKopecks = 0;
-    std::int64_t taxRoubles = 0;
-    for (const YearInterest &credited : interestByYear(projectedTerms(terms), months)) {
-        const std::int64_t interest = wholeKopecks(credited.interest);
-        const std::int64_t taxFree = taxFreeKopecks(credited.year, terms.keyRate);
-        const auto base = [taxFree](std::int64_t x) {
-            return std::max<std::int64_t>(0, x - taxFree);
-        };
-        const std::int64_t taxable = base(interest + other) - base(other);
-        const std::int64_t tax = incomeTaxRoubles(credited.year, interest + other, taxFree) -
-                                 incomeTaxRoubles(credited.year, other, taxFree);
-        taxableKopecks += taxable;
-        taxRoubles += tax;
-        result.years.push_back({credited.year, credited.interest, kopecksToRoubles(taxFree),
-                                kopecksToRoubles(taxable), double(tax)});
-    }
-    result.taxableIncome = kopecksToRoubles(taxableKopecks);
-    result.tax = kopecksToRoubles(taxRoubles * 100);
-    return result;
+    return taxOnYears(terms, interestByYear(projectedTerms(terms), months));
+}
+
+IncomeTax incomeTax(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
+{
+    return taxOnYears(terms, interestByYear(terms, cache, months));
 }

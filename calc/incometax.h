@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+class ProjectionCache;
+
 // Personal income tax on deposit interest (TaxRule::IncomeTax): the interest credited in a
 // calendar year, above that year's tax-free amount, at 13 % up to a threshold and 15 % above
 // it, in whole roubles. The bank withholds nothing, so the deposit grows untaxed; the figures
@@ -38,6 +40,9 @@ struct YearInterest {
     double interest = 0;
 };
 std::vector<YearInterest> interestByYear(const DepositTerms &untaxed, std::int32_t months);
+// The same from a cache kept for the terms, which has projected these months without a fault.
+std::vector<YearInterest> interestByYear(const DepositTerms &terms, ProjectionCache &cache,
+                                         std::int32_t months);
 
 // A year's tax-free amount in kopecks: the law's, or from 2026 1 000 000 x the key rate (a
 // fraction) in extended precision, taken to the kopeck.
@@ -58,3 +63,5 @@ struct IncomeTax {
     double tax = 0;
 };
 IncomeTax incomeTax(const DepositTerms &terms, std::int32_t months);
+// The same with the years' interest from a cache kept for the terms (as above).
+IncomeTax incomeTax(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months);

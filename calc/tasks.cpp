@@ -23,12 +23,14 @@ TaskFigures projectionFigures(const DepositTerms &terms, std::int32_t months, Pr
     return figures;
 }
 
-// The figures as the terms' rule taxes them.
-TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection)
+// The figures as the terms' rule taxes them; the years' interest from the cache when there is
+// one.
+TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection,
+                      ProjectionCache *cache = nullptr)
 {
     TaskFigures figures = projectionFigures(terms, months, projection);
     if (terms.taxRule == TaxRule::IncomeTax) {
-        IncomeTax tax = incomeTax(terms, months);
+        IncomeTax tax = cache ? incomeTax(terms, *cache, months) : incomeTax(terms, months);
         figures.taxableIncome = tax.taxableIncome;
         figures.tax = tax.tax;
         figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
@@ -63,7 +65,7 @@ TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
 
 TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
 {
-    return figuresOf(terms, months, cache.project(months));
+    return figuresOf(terms, months, cache.project(months), &cache);
 }
 
 TaskOutcome reference::solveTimeTask(const DepositTerms &terms)

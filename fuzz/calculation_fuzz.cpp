@@ -24,8 +24,9 @@ const std::vector<std::string> kNotices = {
 };
 
 // Input layout: one byte for the capitalisation item (-1 to 4), one byte of flags, then
-// up to seven field texts, one a line, in the window's order. Fields not given keep the
-// window's initial texts.
+// up to ten field texts, one a line: the seven of the window's order, then the income-tax
+// rule's start, key rate and other interest. Fields not given keep the window's initial
+// texts, the start December 2026.
 struct FuzzInput {
     TermTexts texts;
     bool otherTaskFirst = false; // a calculation of the other task ran before this one
@@ -40,11 +41,14 @@ FuzzInput decode(const std::uint8_t *data, std::size_t size)
     input.texts.timeTaskChosen = (data[1] & 1) == 0;
     input.texts.separator = data[1] & 2 ? '.' : ',';
     input.otherTaskFirst = (data[1] & 4) != 0;
+    input.texts.taxRule = data[1] & 8 ? TaxRule::IncomeTax : TaxRule::Refinancing;
+    input.texts.depositStart = "12.2026";
 
     std::string *const fields[] = {
         &input.texts.initialDeposit,  &input.texts.monthlyTopUp, &input.texts.interestRate,
         &input.texts.targetSavings,   &input.texts.termMonths,   &input.texts.taxRate,
-        &input.texts.refinancingRate,
+        &input.texts.refinancingRate, &input.texts.depositStart, &input.texts.keyRate,
+        &input.texts.otherInterest,
     };
     const std::string_view rest(reinterpret_cast<const char *>(data) + 2, size - 2);
     std::size_t begin = 0;
@@ -79,9 +83,20 @@ Verdict textsVerdict(const TermTexts &texts)
         else if (v == Verdict::Undecided && verdict == Verdict::Accept)
             verdict = Verdict::Undecided;
     };
-    for (const std::string *text : {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate,
-                                    &texts.taxRate, &texts.refinancingRate})
+    for (const std::string *text :
+         {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate})
         add(realVerdict(*text, texts.separator));
+    if (texts.taxRule == TaxRule::IncomeTax) {
+        // Their ranges decide too: a number of their form is undecided here.
+        for (const std::string *text : {&texts.keyRate, &texts.otherInterest}) {
+            const Verdict v = realVerdict(*text, texts.separator);
+            add(v == Verdict::Accept ? Verdict::Undecided : v);
+        }
+        add(Verdict::Undecided);
+    } else {
+        for (const std::string *text : {&texts.taxRate, &texts.refinancingRate})
+            add(realVerdict(*text, texts.separator));
+    }
     if (texts.timeTaskChosen)
         add(realVerdict(texts.targetSavings, texts.separator));
     else
@@ -114,7 +129,7 @@ bool sameFigures(const TaskFigures &a, const TaskFigures &b)
     return a.months == b.months && sameBits(a.accruedInterest, b.accruedInterest) &&
            sameBits(a.taxableIncome, b.taxableIncome) && sameBits(a.tax, b.tax) &&
            a.netProfit == b.netProfit && std::signbit(a.netProfit) == std::signbit(b.netProfit) &&
-           sameBits(a.finalSavings, b.finalSavings);
+           sameBits(a.finalSavings, b.finalSavings) && a.incomeTaxYears == b.incomeTaxYears;
 }
 
 bool sameSolved(const Solved &a, const Solved &b)
@@ -152,9 +167,9 @@ void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms
                 "the fast size task agrees with the straightforward one");
         return;
     }
-    const bool figures =
-        outcome.kind == CalculationOutcome::Kind::Report && outcome.lines.size() == 13;
-    const double searched = figures ? static_cast<double>(resultMonths(outcome.lines))
+    const bool figures = outcome.kind == CalculationOutcome::Kind::Report &&
+                         outcome.lines.size() >= headerLines(terms) + 6;
+    const double searched = figures ? static_cast<double>(resultMonths(outcome.lines, terms))
                                     : static_cast<double>(kMaxTermMonths);
     if (referenceSearchCost(terms, searched) <= kReferenceBudget) {
         require(sameSolved(solve(solveTimeTask, terms), solve(reference::solveTimeTask, terms)),
@@ -178,7 +193,7 @@ void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms
 void checkTimeAnswer(const CalculationOutcome &outcome, const TermTexts &texts,
                      const DepositTerms &terms)
 {
-    const long long months = resultMonths(outcome.lines);
+    const long long months = resultMonths(outcome.lines, terms);
     require(months >= 0 && months <= kMaxTermMonths, "the month count found lies in 0 to 1200");
     TermTexts sizeTexts = texts;
     sizeTexts.timeTaskChosen = false;
@@ -200,7 +215,7 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
         return;
     case CalculationOutcome::Kind::Fault:
         require(verdict != Verdict::Reject, "a calculation only from texts that convert");
-        require(outcome.lines.size() == 7, "a fault leaves exactly the header");
+        require(outcome.lines.size() == headerLines(terms), "a fault leaves exactly the header");
         require(headerShapeError(outcome.lines, terms, texts.separator).empty(),
                 headerShapeError(outcome.lines, terms, texts.separator));
         return;
@@ -213,8 +228,8 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
     require(verdict != Verdict::Reject, "a report only from texts that convert");
     const std::string header = headerShapeError(outcome.lines, terms, texts.separator);
     require(header.empty(), header);
-    if (outcome.lines.size() == 8) {
-        const std::string &notice = outcome.lines[7];
+    if (outcome.lines.size() == headerLines(terms) + 1) {
+        const std::string &notice = outcome.lines.back();
         require(notice == kNotices[0] || notice == kNotices[1] || notice == kNotices[2],
                 "a notice line of the known texts", notice);
         // Whether the size task has the guard too is the task's own choice; either way
@@ -233,10 +248,11 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
                     "a term over 1200 months");
         return;
     }
-    const std::string result = resultShapeError(outcome.lines, texts.separator);
+    const std::string result = resultShapeError(outcome.lines, terms, texts.separator);
     require(result.empty(), result);
     if (terms.task == Task::Size)
-        require(resultMonths(outcome.lines) == terms.termMonths, "the size task's term as given");
+        require(resultMonths(outcome.lines, terms) == terms.termMonths,
+                "the size task's term as given");
     else
         checkTimeAnswer(outcome, texts, terms);
 }

@@ -1,7 +1,13 @@
 #include "fuzz/reportshape.h"
 
+#include "calc/incometaxlaw.h"
+#include "calc/tasks.h"
+#include "numtext/fixedfield.h"
+#include "numtext/monthtext.h"
+
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace
 {
@@ -9,7 +15,6 @@ namespace
 constexpr std::string_view kRoubles = " руб.";
 constexpr std::string_view kPercent = " %";
 constexpr std::string_view kMonths = " мес.";
-constexpr std::size_t kHeaderLines = 7;
 
 // The number of characters (code points) of well-formed UTF-8.
 std::size_t codePoints(std::string_view text)
@@ -63,6 +68,16 @@ bool isFixedField(std::string_view field, char separator, bool whole)
         return false;
     ++pos;
     return digitRun(field, pos) >= 2 && pos == field.size();
+}
+
+// The same number without the padding, as the lines of the years write it.
+bool isUnpaddedNumber(std::string_view text, char separator, bool whole)
+{
+    if (text.empty() || text.front() == ' ')
+        return false;
+    const std::string padded =
+        std::string(text.size() < 10 ? 10 - text.size() : 0, ' ') + std::string(text);
+    return isFixedField(padded, separator, whole);
 }
 
 std::string valueLineError(const std::string &line, std::string_view label, std::string_view unit,
@@ -120,17 +135,24 @@ bool isValidUtf8(std::string_view text)
     return true;
 }
 
+std::size_t headerLines(const DepositTerms &terms)
+{
+    return terms.taxRule == TaxRule::IncomeTax ? 8 : 7;
+}
+
 std::string headerShapeError(const ReportLines &lines, const DepositTerms &terms, char separator)
 {
-    if (lines.size() < kHeaderLines)
-        return "fewer than seven header lines";
+    const std::size_t header = headerLines(terms);
+    if (lines.size() < header)
+        return "fewer header lines than the rule has";
     for (const std::string &line : lines)
         if (!isValidUtf8(line))
             return "a line that is not UTF-8";
     for (const std::string_view label :
          {"Сумма вклада:                 ", "Размер ежемесячных пополнений:",
           "Ставка по вкладу:             ", "Ставка рефинансирования:      ",
-          "Ставка налогооблажения:       "})
+          "Ставка налогооблажения:       ", "Начало вклада:                ",
+          "Ключевая ставка:              ", "Проценты по другим вкладам:   "})
         if (codePoints(label) != 30)
             return "a label that is not 30 characters";
 
@@ -144,32 +166,100 @@ std::string headerShapeError(const ReportLines &lines, const DepositTerms &terms
     check(valueLineError(lines[2], "Ставка по вкладу:             ", kPercent, separator));
     if (lines[3] != kCapitalisationLines.at(std::size_t(terms.capitalisation)))
         check("capitalisation line \"" + lines[3] + "\"");
-    check(valueLineError(lines[4], "Ставка рефинансирования:      ", kPercent, separator));
-    check(valueLineError(lines[5], "Ставка налогооблажения:       ", kPercent, separator));
-    if (lines[6] != std::string(42, '-'))
-        check("separator line \"" + lines[6] + "\"");
+    if (terms.taxRule == TaxRule::IncomeTax) {
+        if (lines[4] != "Начало вклада:                   " + monthText(terms.startMonth))
+            check("start line \"" + lines[4] + "\"");
+        check(valueLineError(lines[5], "Ключевая ставка:              ", kPercent, separator));
+        check(valueLineError(lines[6], "Проценты по другим вкладам:   ", kRoubles, separator));
+    } else {
+        check(valueLineError(lines[4], "Ставка рефинансирования:      ", kPercent, separator));
+        check(valueLineError(lines[5], "Ставка налогооблажения:       ", kPercent, separator));
+    }
+    if (lines[header - 1] != std::string(42, '-'))
+        check("separator line \"" + lines[header - 1] + "\"");
     return error;
 }
 
-std::string resultShapeError(const ReportLines &lines, char separator)
+namespace
 {
-    if (lines.size() != kHeaderLines + 6)
+
+// The text of `line` from `at` up to `until`, moving `at` past `until`; nothing when
+// `until` does not follow.
+std::optional<std::string_view> takeUntil(std::string_view line, std::size_t &at,
+                                          std::string_view until)
+{
+    const std::size_t end = line.find(until, at);
+    if (end == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view taken = line.substr(at, end - at);
+    at = end + until.size();
+    return taken;
+}
+
+// "2027: проценты X руб., необлагаемый доход Y руб., налог Z руб.", its year after the one
+// before and within the term.
+std::string yearLineError(const std::string &line, const DepositTerms &terms, char separator,
+                          long long &lastYear)
+{
+    std::size_t at = 0;
+    const std::optional<std::string_view> year = takeUntil(line, at, ": проценты ");
+    const std::optional<std::string_view> interest =
+        takeUntil(line, at, " руб., необлагаемый доход ");
+    const std::optional<std::string_view> taxFree = takeUntil(line, at, " руб., налог ");
+    const std::optional<std::string_view> tax = takeUntil(line, at, " руб.");
+    if (!year || !interest || !taxFree || !tax || at != line.size() || year->size() != 4 ||
+        !isUnpaddedNumber(*interest, separator, false) ||
+        !isUnpaddedNumber(*taxFree, separator, false) || !isUnpaddedNumber(*tax, separator, true))
+        return "year line \"" + line + "\"";
+    const long long value = std::stoll(std::string(*year));
+    if (value <= lastYear || value < (terms.startMonth + 1) / 12 ||
+        value > (terms.startMonth + kMaxTermMonths) / 12)
+        return "year out of order or of the term in \"" + line + "\"";
+    lastYear = value;
+    return {};
+}
+
+} // namespace
+
+std::string resultShapeError(const ReportLines &lines, const DepositTerms &terms, char separator)
+{
+    const std::size_t header = headerLines(terms);
+    const bool incomeTax = terms.taxRule == TaxRule::IncomeTax;
+    if (incomeTax ? lines.size() < header + 6 : lines.size() != header + 6)
         return "not six result lines";
     std::string error =
-        valueLineError(lines[7], "Продолжительность сбережений: ", kMonths, separator, true);
+        valueLineError(lines[header], "Продолжительность сбережений: ", kMonths, separator, true);
     const char *const labels[] = {
         "Сумма начисленных процентов:  ", "Налогооблагаемый доход:       ",
         "Сумма налога:                 ", "Чистая прибыль:               ",
         "Сумма сбережений:             ",
     };
     for (std::size_t i = 0; i < 5 && error.empty(); ++i)
-        error = valueLineError(lines[8 + i], labels[i], kRoubles, separator);
+        error = valueLineError(lines[header + 1 + i], labels[i], kRoubles, separator);
+    if (!incomeTax || !error.empty())
+        return error;
+
+    std::size_t end = lines.size();
+    const std::string insured =
+        "Сверх страхового возмещения (" +
+        fixedNumberText(Extended(kDepositInsuranceLimitRoubles), separator) + " руб.): ";
+    if (end > header + 6 && lines[end - 1].starts_with(insured)) {
+        --end;
+        const std::string_view line = lines[end];
+        const std::string_view above = line.substr(insured.size());
+        if (!above.ends_with(kRoubles) ||
+            !isUnpaddedNumber(above.substr(0, above.size() - kRoubles.size()), separator, false))
+            error = "insurance line \"" + lines[end] + "\"";
+    }
+    long long lastYear = 0;
+    for (std::size_t i = header + 6; i < end && error.empty(); ++i)
+        error = yearLineError(lines[i], terms, separator, lastYear);
     return error;
 }
 
-long long resultMonths(const ReportLines &lines)
+long long resultMonths(const ReportLines &lines, const DepositTerms &terms)
 {
-    const std::string &line = lines.at(kHeaderLines);
+    const std::string &line = lines.at(headerLines(terms));
     const std::size_t label = std::string_view("Продолжительность сбережений: ").size();
     return std::stoll(line.substr(label, line.size() - label - kMonths.size()));
 }

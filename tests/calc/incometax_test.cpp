@@ -283,17 +283,23 @@ TEST(IncomeTax, TheTimeTaskSearchesTheUntaxedBalance)
     }
 }
 
-TEST(IncomeTax, ScheduleRowsAreTheSizeTasksFigures)
+TEST(IncomeTax, ScheduleRowsAreTheStraightforwardFigures)
 {
-    DepositTerms terms = incomeTaxTerms(Capitalisation::Quarterly, 3'000'000, 0.2, month(2026, 7));
-    terms.monthlyTopUp = 50000;
-    Schedule schedule(terms, 30);
-    ASSERT_EQ(schedule.months(), 30);
-    for (std::int32_t m = 1; m <= 30; ++m) {
-        const TaskFigures expected = reference::savingsFigures(terms, m);
-        const ScheduleRow &row = schedule.row(m);
-        EXPECT_EQ(figureDifferences(row.figures, expected), "") << m;
-        EXPECT_EQ(row.figures.incomeTaxYears, expected.incomeTaxYears) << m;
+    // The schedule takes the years' interest from the projection cache: the same sums, in the
+    // same order, as the straightforward projection's.
+    for (const Capitalisation mode : kAllModes) {
+        DepositTerms terms = incomeTaxTerms(mode, 3'000'000, 0.2, month(2026, 7));
+        terms.monthlyTopUp = 50000;
+        Schedule schedule(terms, 40);
+        ASSERT_EQ(schedule.months(), 40);
+        for (std::int32_t m = 1; m <= 40; ++m) {
+            const TaskFigures expected = reference::savingsFigures(terms, m);
+            const ScheduleRow &row = schedule.row(m);
+            EXPECT_EQ(figureDifferences(row.figures, expected), "")
+                << capitalisationName(mode) << " " << m;
+            EXPECT_EQ(row.figures.incomeTaxYears, expected.incomeTaxYears)
+                << capitalisationName(mode) << " " << m;
+        }
     }
 }
 
