@@ -2,6 +2,7 @@
 
 #include "calc/incometax.h"
 #include "calc/projection.h"
+#include "numeric/kopecks.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -15,6 +16,10 @@ namespace
 // the taxable share and the tax by a few roundings more.
 constexpr Extended kSafeInterest = Extended(DBL_MAX) / 2;
 constexpr Extended kSafeFigure = Extended(DBL_MAX) / 4;
+// Under the income tax every year's interest and every sum of kopecks stays below the bound
+// of whole kopecks (numeric/kopecks.h) when the interest's magnitude and the other deposits'
+// interest stay below this.
+constexpr Extended kSafeKopeckRoubles = Extended(kKopeckLimit) / 100 / 2;
 
 } // namespace
 
@@ -139,6 +144,9 @@ template <typename Visit> void ProjectionCache::visitAmounts(std::int32_t months
 bool ProjectionCache::figuresSafe(Extended magnitude) const
 {
     if (!(magnitude <= kSafeInterest))
+        return false;
+    if (m_terms.taxRule == TaxRule::IncomeTax &&
+        !(magnitude <= kSafeKopeckRoubles && m_terms.otherInterest <= kSafeKopeckRoubles))
         return false;
     if (!(m_terms.interestRate > m_terms.refinancingRate))
         return true; // nothing taxable: the figures are 0

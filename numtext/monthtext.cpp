@@ -15,7 +15,7 @@ bool isDigit(char c)
 
 std::optional<std::int32_t> parseMonthText(const std::string &text)
 {
-    std::size_t begin = text.find_first_not_of(' ');
+    const std::size_t begin = text.find_first_not_of(' ');
     const std::size_t end = text.find_last_not_of(' ');
     if (begin == std::string::npos)
         return std::nullopt;

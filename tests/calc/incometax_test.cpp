@@ -317,6 +317,17 @@ TEST(IncomeTax, TheAfterTaxYieldPaysTheTaxAtTheTermsEnd)
 
 TEST(IncomeTax, FiguresBeyondWholeKopecksFault)
 {
+    // The schedule ends at the first month whose figures fault, and every row before it
+    // can be shown.
+    DepositTerms growing = incomeTaxTerms(Capitalisation::Monthly, 5e12, 1, month(2026, 1));
+    Schedule schedule(growing, 40);
+    EXPECT_EQ(schedule.fault(), FaultKind::Overflow);
+    ASSERT_GT(schedule.months(), 0);
+    ASSERT_LT(schedule.months(), 40);
+    for (std::int32_t m = 1; m <= schedule.months(); ++m)
+        EXPECT_NO_THROW(schedule.row(m)) << m;
+    EXPECT_THROW(savingsFigures(growing, schedule.months() + 1), ArithmeticFault);
+
     DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1e14, 0.12, month(2026, 12));
     EXPECT_THROW(savingsFigures(terms, 12), ArithmeticFault);
     terms.initialDeposit = 1'000'000;
