@@ -16,8 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    // The first byte picks the field, the direction and the separator; the rest is the text.
-    const auto field = static_cast<StepField>(data[0] % 7);
+    // The first byte picks the field (bits 0-2 and 5), the direction and the separator; the
+    // rest is the text.
+    const int fieldIndex = (data[0] & 0x07) | (data[0] & 0x20) >> 2;
+    if (fieldIndex > int(StepField::OtherInterest))
+        return 0;
+    const auto field = static_cast<StepField>(fieldIndex);
     const StepDirection button = data[0] & 0x08 ? StepDirection::Down : StepDirection::Up;
     const char separator = data[0] & 0x10 ? '.' : ',';
     const std::string_view text(reinterpret_cast<const char *>(data) + 1, size - 1);
@@ -41,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(readRealTextPlainly(stepped, separator).verdict == Verdict::Accept,
             "a stepped text is a real number", stepped);
     const Extended value = *parseRealText(stepped, separator);
-    const bool tenth = field == StepField::InterestRate || field == StepField::RefinancingRate;
+    const bool tenth = field == StepField::InterestRate || field == StepField::RefinancingRate ||
+                       field == StepField::KeyRate;
     const Extended threshold = tenth ? 0.1L : 1;
     // The text carries 15 digits, so a value at the threshold may read back a hair below.
     require(button == StepDirection::Up || value == 0 || value >= threshold * (1 - 1e-14L),

@@ -23,11 +23,13 @@ StepRule stepRule(StepField field)
 {
     switch (field) {
     case StepField::InitialDeposit:
+    case StepField::OtherInterest:
         return {1000, 1};
     case StepField::MonthlyTopUp:
         return {100, 1};
     case StepField::InterestRate:
     case StepField::RefinancingRate:
+    case StepField::KeyRate:
         return {0.1L, 0.1L};
     case StepField::TargetSavings:
     case StepField::TaxRate:

@@ -6,7 +6,7 @@
 // The direction of one step.
 enum class StepDirection { Up, Down };
 
-// The seven input fields that can be stepped.
+// The input fields that can be stepped.
 enum class StepField {
     InitialDeposit,
     MonthlyTopUp,
@@ -14,7 +14,9 @@ enum class StepField {
     TargetSavings,
     TermMonths,
     TaxRate,
-    RefinancingRate
+    RefinancingRate,
+    KeyRate,
+    OtherInterest
 };
 
 // The field's new text after one step. A text that is no number counts as 0; a step down

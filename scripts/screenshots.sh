@@ -59,7 +59,7 @@ session() {
     xdotool windowfocus --sync "$main"
     sleep 1
     # A top-up of 2000 a month, monthly capitalisation, and a target of 500 thousand.
-    xdotool key --delay 80 Tab 2 0 0 0 Tab Tab Down Tab Tab Tab Tab 5 0 0 Return
+    xdotool key --delay 80 Tab 2 0 0 0 Tab Tab Down Tab Tab Tab Tab Tab 5 0 0 Return
     sleep 1
     [ -n "$main_shot" ] && shoot "$main" "$main_shot"
     xdotool key ctrl+g
@@ -110,9 +110,9 @@ comparison_session() {
     rm -f "$saved"
     start "$@"
     # 100 000 roubles and 5000 a month at 10 % with monthly capitalisation, for 36 months
-    # (the size task: six Tabs from the list reach its term, checking it on the way).
+    # (the size task: seven Tabs from the list reach its term, checking it on the way).
     xdotool key --delay 80 1 0 0 0 0 0 Tab 5 0 0 0 Tab 1 0 Tab Down \
-        Tab Tab Tab Tab Tab Tab 3 6 Return
+        Tab Tab Tab Tab Tab Tab Tab 3 6 Return
     xdotool key ctrl+shift+c
     comparison=$(xdotool search --sync --name '^Сравнение вкладов' | head -1)
     sleep 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
-# into a fresh Wine prefix, the installed program started in Russian, Tab eight times to the
+# into a fresh Wine prefix, the installed program started in Russian, Tab nine times to the
 # size task and its report, the schedule window with its CSV and PDF, then a silent uninstall that
 # must leave no file of ours behind.
 #   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
@@ -67,7 +67,7 @@ LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$install_dir/nakopus.
 main="$(timeout 60 xdotool search --sync --onlyvisible --name '^Накопус$' | head -n1)"
 xdotool windowfocus --sync "$main"
 sleep 2
-xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab
+xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab Tab
 sleep 2
 
 [ -n "$shots" ] && mkdir -p "$shots" && xwd -silent -id "$main" | convert xwd:- "$shots/windows-main-window.png"
@@ -76,14 +76,14 @@ sleep 2
 read -r width height < <(xdotool getwindowgeometry --shell "$main" |
     awk -F= '/WIDTH/ {w=$2} /HEIGHT/ {h=$2} END {print w, h}')
 border=$(((width - 752) / 2))
-top=$((height - 482 - border))
+top=$((height - 560 - border))
 xdotool mousemove --window "$main" $((border + 583)) $((top + 300)) click 1
 xdotool key --delay 120 ctrl+a ctrl+c
 sleep 1
 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' >"$work/report.txt" || true
 echo >>"$work/report.txt"
 "$linux_report" --sep , --task size >"$work/expected.txt"
-check "Tab eight times shows the size task's report, as the Linux build prints it" \
+check "Tab nine times shows the size task's report, as the Linux build prints it" \
     cmp -s "$work/report.txt" "$work/expected.txt"
 xdotool mousemove 0 0
 

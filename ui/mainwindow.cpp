@@ -1,6 +1,7 @@
 #include "ui/mainwindow.h"
 
 #include "controls/makerlink.h"
+#include "numtext/monthtext.h"
 #include "report/calculation.h"
 #include "ui/capitalisationcombobox.h"
 #include "ui/fontfaces.h"
@@ -15,6 +16,7 @@
 #include "ui/taxnote.h"
 #include "ui/title.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,9 +35,12 @@
 namespace
 {
 
-constexpr QSize kClientSize(752, 482);
+// The tax group holds three more rows than the window was first drawn with: the tax rule and
+// the income-tax rule's inputs. Everything below it moves down by them.
+constexpr int kTaxRuleRows = 3 * 26;
+constexpr QSize kClientSize(752, 482 + kTaxRuleRows);
 
-// One of the seven stepped inputs as the window lays it out: which of the terms' texts its
+// One of the stepped inputs as the window lays it out: which of the terms' texts its
 // field holds, the object name of its group, the field's place in the window's tab order,
 // then the label before the field, the field and the stepper at its right, with their
 // boxes. A label sized to its text keeps its box's right edge. A group's inputs are made in
@@ -59,11 +64,13 @@ struct InputLayout {
 // Where the window's tab stops that are not fields stand in its tab order; the fields take
 // the places kInputs gives them.
 constexpr std::size_t kCapitalisationTab = 3;
-constexpr std::size_t kTimeTaskTab = 6;
-constexpr std::size_t kSizeTaskTab = 8;
-constexpr std::size_t kReportTab = 10;
-constexpr std::size_t kCalculateTab = 11;
-constexpr std::size_t kTabStops = 12;
+constexpr std::size_t kTaxRuleTab = 6;
+constexpr std::size_t kDepositStartTab = 7;
+constexpr std::size_t kTimeTaskTab = 10;
+constexpr std::size_t kSizeTaskTab = 12;
+constexpr std::size_t kReportTab = 14;
+constexpr std::size_t kCalculateTab = 15;
+constexpr std::size_t kTabStops = 16;
 
 const InputLayout kInputs[] = {
     {StepField::InitialDeposit, &TermTexts::initialDeposit, ObjectName::termsGroup, 0,
@@ -86,15 +93,36 @@ const InputLayout kInputs[] = {
      "Ставка рефинансирования (% годовых):", ObjectName::refinancingRateLabel,
      QRect(13, 47, 202, 13), Qt::AlignLeft, true, ObjectName::refinancingRateEdit,
      QRect(220, 44, 45, 21), ObjectName::refinancingRateStepper, QRect(265, 44, 18, 21)},
-    {StepField::TargetSavings, &TermTexts::targetSavings, ObjectName::taskGroup, 7,
+    {StepField::KeyRate, &TermTexts::keyRate, ObjectName::taxGroup, 8,
+     "Ключевая ставка (% годовых):", ObjectName::keyRateLabel, QRect(13, 126, 204, 13),
+     Qt::AlignLeft, true, ObjectName::keyRateEdit, QRect(220, 122, 45, 21),
+     ObjectName::keyRateStepper, QRect(265, 122, 18, 21)},
+    {StepField::OtherInterest, &TermTexts::otherInterest, ObjectName::taxGroup, 9,
+     "Проценты по другим вкладам (руб. в год):", ObjectName::otherInterestLabel,
+     QRect(13, 152, 204, 13), Qt::AlignLeft, true, ObjectName::otherInterestEdit,
+     QRect(220, 148, 121, 21), ObjectName::otherInterestStepper, QRect(341, 148, 18, 21)},
+    {StepField::TargetSavings, &TermTexts::targetSavings, ObjectName::taskGroup, 11,
      "Размер сбережений (т.руб.):", ObjectName::targetLabel, QRect(34, 42, 144, 13), Qt::AlignLeft,
      true, ObjectName::targetEdit, QRect(179, 39, 202, 21), ObjectName::targetStepper,
      QRect(382, 38, 18, 21)},
-    {StepField::TermMonths, &TermTexts::termMonths, ObjectName::taskGroup, 9,
+    {StepField::TermMonths, &TermTexts::termMonths, ObjectName::taskGroup, 13,
      "Время формирования сбережений (мес.):", ObjectName::termLabel, QRect(32, 92, 212, 13),
      Qt::AlignLeft, true, ObjectName::termEdit, QRect(248, 88, 133, 21), ObjectName::termStepper,
      QRect(382, 88, 18, 21)},
 };
+
+// The tax rule's list; the first item is the rule the window starts with.
+struct TaxRuleItem {
+    TaxRule rule;
+    const char *text;
+};
+const TaxRuleItem kTaxRuleItems[] = {
+    {TaxRule::Refinancing, "Сверх ставки рефинансирования"},
+    {TaxRule::IncomeTax, "НДФЛ с 2023 года"},
+};
+// The list keeps its right edge and widens to the left when an item needs more room.
+constexpr QRect kTaxRuleComboBox(220, 70, 185, 21);
+constexpr int kLabelGap = 3;
 
 QFont windowFont()
 {
@@ -125,6 +153,34 @@ template <typename Fits> void fitFont(QWidget *widget, const QFont &windowFont, 
         font.setPixelSize(--size);
         widget->setFont(font);
     }
+}
+
+// The layout's boxes hold their captions in the face they were drawn for. A label keeps the
+// window's font size in any face: a label sized to its text, or one whose text outgrows its
+// box, keeps the box's right edge and takes the width the text needs, as far left as the
+// group allows; a caption that still does not fit wraps onto further lines, against its
+// field and centred on the line it was laid out on.
+void fitLabel(QLabel *label, const QFont &windowFont, QRect box, bool fitsText)
+{
+    // Set here, as the window's own font change reaches its controls only after the window.
+    label->setFont(windowFont);
+    label->setWordWrap(false);
+    const int needed = label->sizeHint().width();
+    if (needed > box.right() + 1 - kLabelLeftMost) {
+        box.setLeft(kLabelLeftMost);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setWordWrap(true);
+        const int height = label->heightForWidth(box.width());
+        box = QRect(box.left(), box.center().y() + 1 - (height + 1) / 2, box.width(), height);
+    } else if (fitsText || needed > box.width()) {
+        box.setLeft(std::max(kLabelLeftMost, box.right() + 1 - needed));
+    }
+    label->setGeometry(box);
+}
+
+QString currentMonthText()
+{
+    return QString::fromStdString(monthText(currentCalendarMonth()));
 }
 
 bool textFits(const QWidget *widget, const QString &text, int width)
@@ -169,6 +225,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     setFixedSize(kClientSize);
 
     createControls();
+    enableTaxRuleFields(taxRule());
     fitCaptions();
     connectSignals();
     addHelpKeys();
@@ -199,15 +256,15 @@ void MainWindow::createControls()
 
     auto *inputPanel = new QWidget(this);
     inputPanel->setObjectName(QLatin1String(ObjectName::inputPanel));
-    inputPanel->setGeometry(0, 136, 415, 346);
+    inputPanel->setGeometry(0, 136, 415, 346 + kTaxRuleRows);
     auto *resultPanel = new QWidget(this);
     resultPanel->setObjectName(QLatin1String(ObjectName::resultPanel));
-    resultPanel->setGeometry(415, 136, 337, 346);
+    resultPanel->setGeometry(415, 136, 337, 346 + kTaxRuleRows);
 
     QGroupBox *termsGroup = makeGroupBox(inputPanel, ObjectName::termsGroup, "Исходные данные");
-    termsGroup->setGeometry(0, 0, 415, 225);
+    termsGroup->setGeometry(0, 0, 415, 225 + kTaxRuleRows);
     m_taskChoice = new TaskChoice(inputPanel);
-    m_taskChoice->setGeometry(0, 225, 415, 120);
+    m_taskChoice->setGeometry(0, 225 + kTaxRuleRows, 415, 120);
 
     addInputs(termsGroup);
     QLabel *label = addLabel(termsGroup, ObjectName::capitalisationLabel,
@@ -218,9 +275,25 @@ void MainWindow::createControls()
     m_capitalisationCombo->setAccessibleName(label->text());
     label->setBuddy(m_capitalisationCombo);
 
+    QGroupBox *taxGroup = createTaxGroup(termsGroup);
+
+    m_taskChoice->button(Task::Time)->setGeometry(12, 18, 388, 17);
+    m_taskChoice->button(Task::Size)->setGeometry(12, 66, 388, 17);
+    addInputs(m_taskChoice);
+    // Assistive technologies read a group in the order of its children: each task's button
+    // before that task's field.
+    m_taskChoice->button(Task::Size)->stackUnder(input(StepField::TermMonths).label);
+
+    QGroupBox *resultGroup = createResultGroup(resultPanel);
+    m_groups = {termsGroup, m_taskChoice, taxGroup, resultGroup};
+    createActions();
+}
+
+QGroupBox *MainWindow::createTaxGroup(QWidget *termsGroup)
+{
     QGroupBox *taxGroup =
         makeGroupBox(termsGroup, ObjectName::taxGroup, "Параметры налогообложения:");
-    taxGroup->setGeometry(2, 120, 411, 103);
+    taxGroup->setGeometry(2, 120, 411, 103 + kTaxRuleRows);
     addInputs(taxGroup);
     m_taxNoteButton = new QToolButton(taxGroup);
     m_taxNoteButton->setObjectName(QLatin1String(ObjectName::taxNoteButton));
@@ -233,19 +306,41 @@ void MainWindow::createControls()
     m_taxNoteButton->setAccessibleDescription(QStringLiteral(
         "Показывает в поле результата справку о ставках налога на доходы по вкладам"));
 
-    m_taskChoice->button(Task::Time)->setGeometry(12, 18, 388, 17);
-    m_taskChoice->button(Task::Size)->setGeometry(12, 66, 388, 17);
-    addInputs(m_taskChoice);
-    // Assistive technologies read a group in the order of its children: each task's button
-    // before that task's field.
-    m_taskChoice->button(Task::Size)->stackUnder(input(StepField::TermMonths).label);
+    m_taxRuleLabel =
+        addLabel(taxGroup, ObjectName::taxRuleLabel, "Правило налога:", {13, 74, 204, 13});
+    m_taxRuleCombo = new QComboBox(taxGroup);
+    m_taxRuleCombo->setObjectName(QLatin1String(ObjectName::taxRuleCombo));
+    m_taxRuleCombo->setGeometry(kTaxRuleComboBox);
+    for (const TaxRuleItem &item : kTaxRuleItems)
+        m_taxRuleCombo->addItem(QString::fromUtf8(item.text), int(item.rule));
+    m_taxRuleCombo->setAccessibleName(m_taxRuleLabel->text());
+    m_taxRuleLabel->setBuddy(m_taxRuleCombo);
 
+    m_depositStartLabel = addLabel(taxGroup, ObjectName::depositStartLabel,
+                                   "Начало вклада (мм.гггг):", {13, 100, 204, 13});
+    m_depositStartEdit = new QLineEdit(currentMonthText(), taxGroup);
+    m_depositStartEdit->setObjectName(QLatin1String(ObjectName::depositStartEdit));
+    m_depositStartEdit->setGeometry(220, 96, 63, 21);
+    m_depositStartEdit->setAccessibleName(m_depositStartLabel->text());
+    m_depositStartLabel->setBuddy(m_depositStartEdit);
+    // Assistive technologies read a group in the order of its children: the note and the
+    // rule after the rates it was first drawn with, then the income-tax rule's inputs.
+    QLabel *const keyRateLabel = input(StepField::KeyRate).label;
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_taxNoteButton), static_cast<QWidget *>(m_taxRuleLabel),
+          static_cast<QWidget *>(m_taxRuleCombo), static_cast<QWidget *>(m_depositStartLabel),
+          static_cast<QWidget *>(m_depositStartEdit)})
+        widget->stackUnder(keyRateLabel);
+    return taxGroup;
+}
+
+QGroupBox *MainWindow::createResultGroup(QWidget *resultPanel)
+{
     QGroupBox *resultGroup = makeGroupBox(resultPanel, ObjectName::resultGroup, "Результат:");
-    resultGroup->setGeometry(0, 0, 337, 346);
-    m_groups = {termsGroup, m_taskChoice, taxGroup, resultGroup};
+    resultGroup->setGeometry(0, 0, 337, 346 + kTaxRuleRows);
     m_report = new QPlainTextEdit(resultGroup);
     m_report->setObjectName(QLatin1String(ObjectName::report));
-    m_report->setGeometry(2, 15, 333, 329);
+    m_report->setGeometry(2, 15, 333, 329 + kTaxRuleRows);
     m_report->setFont(reportFont());
     m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_report->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -255,9 +350,13 @@ void MainWindow::createControls()
     // Created after the report, so it lies on top of the report's lower-left corner.
     m_calculateButton = new QPushButton(QStringLiteral("Вычислить"), resultGroup);
     m_calculateButton->setObjectName(QLatin1String(ObjectName::calculateButton));
-    m_calculateButton->setGeometry(22, 305, 75, 25);
+    m_calculateButton->setGeometry(22, 305 + kTaxRuleRows, 75, 25);
     m_calculateButton->setDefault(true);
+    return resultGroup;
+}
 
+void MainWindow::createActions()
+{
     m_scheduleAction = new QAction(QStringLiteral("Помесячный график…"), this);
     m_scheduleAction->setObjectName(QLatin1String(ObjectName::scheduleAction));
     // No control of the window takes Ctrl+G for itself.
@@ -308,21 +407,25 @@ QLabel *MainWindow::addLabel(QWidget *parent, const char *name, const char *text
     return label;
 }
 
+void MainWindow::fitTaxRuleCombo()
+{
+    // Set here for the size it asks for, as with the labels.
+    m_taxRuleCombo->setFont(font());
+    QRect box = kTaxRuleComboBox;
+    box.setLeft(std::min(box.left(), box.right() + 1 - m_taxRuleCombo->sizeHint().width()));
+    m_taxRuleCombo->setGeometry(box);
+    for (PlacedLabel &placed : m_labels) {
+        if (placed.label == m_taxRuleLabel)
+            placed.box.setRight(box.left() - 1 - kLabelGap);
+    }
+}
+
 void MainWindow::fitCaptions()
 {
     const QFont windowFont = font();
-    // The labels end just left of their fields. A label sized to its text keeps that right
-    // edge and takes the width that the font in use needs, which differs from face to face.
-    for (const PlacedLabel &placed : m_labels) {
-        QLabel *label = placed.label;
-        const int room =
-            placed.fitsText ? placed.box.right() + 1 - kLabelLeftMost : placed.box.width();
-        fitFont(label, windowFont, [&] { return label->sizeHint().width() <= room; });
-        QRect box = placed.box;
-        if (placed.fitsText)
-            box.setLeft(std::max(kLabelLeftMost, box.right() + 1 - label->sizeHint().width()));
-        label->setGeometry(box);
-    }
+    fitTaxRuleCombo();
+    for (const PlacedLabel &placed : m_labels)
+        fitLabel(placed.label, windowFont, placed.box, placed.fitsText);
     for (QGroupBox *group : m_groups) {
         // The title stands between the frame's corners.
         fitFont(group, windowFont,
@@ -344,6 +447,10 @@ void MainWindow::connectSignals()
     connect(m_calculateButton, &QPushButton::clicked, this, &MainWindow::calculate);
     connect(m_capitalisationCombo, &CapitalisationComboBox::changed, this, &MainWindow::calculate);
     connect(m_taskChoice, &TaskChoice::taskChanged, this, &MainWindow::calculate);
+    connect(m_taxRuleCombo, &QComboBox::currentIndexChanged, this, [this] {
+        enableTaxRuleFields(taxRule());
+        calculate();
+    });
     for (std::size_t i = 0; i < m_inputs.size(); ++i) {
         const auto field = static_cast<StepField>(i);
         const auto stepField = [this, field](StepDirection direction) { step(field, direction); };
@@ -379,6 +486,8 @@ void MainWindow::arrangeTabOrder()
     for (const InputLayout &layout : kInputs)
         order[layout.tabPosition] = input(layout.field).edit;
     order[kCapitalisationTab] = m_capitalisationCombo;
+    order[kTaxRuleTab] = m_taxRuleCombo;
+    order[kDepositStartTab] = m_depositStartEdit;
     order[kTimeTaskTab] = m_taskChoice->button(Task::Time);
     order[kSizeTaskTab] = m_taskChoice->button(Task::Size);
     order[kReportTab] = m_report;
@@ -400,6 +509,8 @@ TermTexts MainWindow::termTexts() const
     texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
     texts.timeTaskChosen = m_taskChoice->task() == Task::Time;
     texts.separator = m_separator;
+    texts.taxRule = taxRule();
+    texts.depositStart = m_depositStartEdit->text().toStdString();
     return texts;
 }
 
@@ -412,7 +523,15 @@ void MainWindow::setTermTexts(const TermTexts &texts)
         const QSignalBlocker quiet(m_taskChoice);
         m_taskChoice->setTask(texts.timeTaskChosen ? Task::Time : Task::Size);
     }
+    {
+        const QSignalBlocker quiet(m_taxRuleCombo);
+        m_taxRuleCombo->setCurrentIndex(m_taxRuleCombo->findData(int(texts.taxRule)));
+    }
+    m_depositStartEdit->setText(texts.depositStart.empty()
+                                    ? currentMonthText()
+                                    : QString::fromStdString(texts.depositStart));
     enableTaskField(texts.timeTaskChosen);
+    enableTaxRuleFields(texts.taxRule);
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -462,6 +581,31 @@ void MainWindow::enableTaskField(bool timeTaskChosen)
     // be the report, where Enter no longer recalculates: it goes to the task's field instead.
     if (focused && !focused->isEnabled())
         input(taskField).edit->setFocus(Qt::OtherFocusReason);
+}
+
+TaxRule MainWindow::taxRule() const
+{
+    return static_cast<TaxRule>(m_taxRuleCombo->currentData().toInt());
+}
+
+void MainWindow::enableTaxRuleFields(TaxRule rule)
+{
+    const bool refinancing = rule == TaxRule::Refinancing;
+    QWidget *const focused = focusWidget();
+    for (const StepField field : {StepField::TaxRate, StepField::RefinancingRate,
+                                  StepField::KeyRate, StepField::OtherInterest}) {
+        const bool used =
+            refinancing == (field == StepField::TaxRate || field == StepField::RefinancingRate);
+        for (QWidget *widget :
+             {static_cast<QWidget *>(input(field).label), static_cast<QWidget *>(input(field).edit),
+              static_cast<QWidget *>(input(field).stepper)})
+            widget->setEnabled(used);
+    }
+    m_depositStartLabel->setEnabled(!refinancing);
+    m_depositStartEdit->setEnabled(!refinancing);
+    // A field that was just disabled would hand the focus on to the next tab stop.
+    if (focused && !focused->isEnabled())
+        m_taxRuleCombo->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::calculate()

@@ -16,7 +16,9 @@
 
 class CapitalisationComboBox;
 class QAction;
+class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class NumberField;
 class QLabel;
 class QPlainTextEdit;
@@ -47,14 +49,15 @@ public:
     void setMessagePresenter(MessagePresenter presenter);
     char decimalSeparator() const { return m_separator; }
 
-    // What a calculation reads: the seven field texts, the selected capitalisation item,
-    // the task choice and the window's decimal separator.
+    // What a calculation reads: the field texts, the selected capitalisation item, the task
+    // choice, the tax rule and the window's decimal separator.
     TermTexts termTexts() const;
 
 public slots:
     // Puts the texts into the fields, the list and the task choice, as if the user had
     // typed and chosen them, without a calculation: the report stays as it is. No item
-    // selected (-1) shows the list's text as at start. The separator stays the window's.
+    // selected (-1) shows the list's text as at start, and no month the deposit opens the
+    // current month. The separator stays the window's.
     void setTermTexts(const TermTexts &texts);
 
 signals:
@@ -67,7 +70,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // One of the seven inputs that its stepper and the paging keys change.
+    // One of the inputs that its stepper and the paging keys change.
     struct SteppedInput {
         QLabel *label = nullptr;
         NumberField *edit = nullptr;
@@ -83,6 +86,9 @@ private:
     };
 
     void createControls();
+    QGroupBox *createTaxGroup(QWidget *termsGroup);
+    QGroupBox *createResultGroup(QWidget *resultPanel);
+    void createActions();
     // The stepped inputs that the layout puts into this group, in its order.
     void addInputs(QWidget *group);
     void connectSignals();
@@ -91,9 +97,13 @@ private:
     QLabel *addLabel(QWidget *parent, const char *name, const char *text, QRect box,
                      Qt::Alignment alignment = Qt::AlignLeft, bool fitsText = true);
     void fitCaptions();
+    void fitTaxRuleCombo();
 
     // The chosen task's field takes the typing; the other one is disabled.
     void enableTaskField(bool timeTaskChosen);
+    // The rule's own inputs take the typing; the other rule's are disabled.
+    void enableTaxRuleFields(TaxRule rule);
+    TaxRule taxRule() const;
     void calculate();
     void step(StepField field, StepDirection direction);
     void showTaxNote();
@@ -110,12 +120,16 @@ private:
     DepositTerms m_terms;
     bool m_placed = false;
 
-    std::array<SteppedInput, 7> m_inputs; // by StepField
+    std::array<SteppedInput, 9> m_inputs; // by StepField
     std::vector<PlacedLabel> m_labels;
     std::vector<QGroupBox *> m_groups;
     CapitalisationComboBox *m_capitalisationCombo = nullptr;
     TaskChoice *m_taskChoice = nullptr;
     QToolButton *m_taxNoteButton = nullptr;
+    QLabel *m_taxRuleLabel = nullptr;
+    QComboBox *m_taxRuleCombo = nullptr;
+    QLabel *m_depositStartLabel = nullptr;
+    QLineEdit *m_depositStartEdit = nullptr;
     QPlainTextEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;

@@ -33,6 +33,16 @@ inline constexpr char refinancingRateLabel[] = "refinancingRateLabel";
 inline constexpr char refinancingRateEdit[] = "refinancingRateEdit";
 inline constexpr char refinancingRateStepper[] = "refinancingRateStepper";
 inline constexpr char taxNoteButton[] = "taxNoteButton";
+inline constexpr char taxRuleLabel[] = "taxRuleLabel";
+inline constexpr char taxRuleCombo[] = "taxRuleCombo";
+inline constexpr char depositStartLabel[] = "depositStartLabel";
+inline constexpr char depositStartEdit[] = "depositStartEdit";
+inline constexpr char keyRateLabel[] = "keyRateLabel";
+inline constexpr char keyRateEdit[] = "keyRateEdit";
+inline constexpr char keyRateStepper[] = "keyRateStepper";
+inline constexpr char otherInterestLabel[] = "otherInterestLabel";
+inline constexpr char otherInterestEdit[] = "otherInterestEdit";
+inline constexpr char otherInterestStepper[] = "otherInterestStepper";
 
 inline constexpr char timeTaskButton[] = "timeTaskButton";
 inline constexpr char targetLabel[] = "targetLabel";

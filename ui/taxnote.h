@@ -2,8 +2,11 @@
 
 #include <array>
 
-// The reference note on how interest on rouble deposits is taxed, one report line each.
-inline constexpr std::array<const char *, 7> kTaxNoteLines = {
+// The reference note on how interest on rouble deposits is taxed, one report line each: the
+// rule of the tax above the refinancing rate as it was first written, then personal income
+// tax on a year's interest as savers have paid it since the 2023 tax year. Figures are
+// written with no-break spaces, so that the report never wraps a number.
+inline constexpr std::array<const char *, 16> kTaxNoteLines = {
     "  Ставки по налогу на доходы физических лиц",
     "",
     "Процентные доходы по вкладам в банках в части превышения суммы, рассчитанной исходя из "
@@ -16,4 +19,19 @@ inline constexpr std::array<const char *, 7> kTaxNoteLines = {
     "",
     "Значение действующей ставки рефинансирования Центрального банка РФ можно найти на сайте "
     "https://www.cbr.ru/",
+    "",
+    "  НДФЛ с 2023 года",
+    "",
+    "Налог берется с процентов по всем вкладам человека, полученных за календарный год, сверх "
+    "необлагаемой суммы: 1\u00a0000\u00a0000\u00a0руб., умноженного на наибольшую ключевую "
+    "ставку Банка России на 1-е число месяцев этого года.",
+    "Необлагаемая сумма за 2023 год\u00a0— 150\u00a0000\u00a0руб., за 2024 и 2025 годы\u00a0— "
+    "по 210\u00a0000\u00a0руб., с 2026 года\u00a0— 1\u00a0000\u00a0000\u00a0руб. × ключевая "
+    "ставка из поля \u00abКлючевая ставка\u00bb (при 16\u00a0% это 160\u00a0000\u00a0руб.).",
+    "Ставка налога\u00a0— 13\u00a0%, а с дохода за год сверх 2\u00a0400\u00a0000\u00a0руб. "
+    "(до 2025 года\u00a0— сверх 5\u00a0000\u00a0000\u00a0руб.)\u00a0— 15\u00a0%.",
+    "Банк налог не удерживает, и вклад не уменьшается: налог платят по уведомлению налоговой "
+    "инспекции до 1\u00a0декабря следующего года.",
+    "",
+    "  (ст.214.2, 224 и 52 ч.II НК РФ)",
 };

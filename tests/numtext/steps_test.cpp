@@ -44,17 +44,27 @@ TEST(SteppedText, OneStepOnEveryField)
         {F::TaxRate, "1,5", StepDirection::Down, "0"},
         {F::RefinancingRate, "11", StepDirection::Up, "11,1"},
         {F::RefinancingRate, "11", StepDirection::Down, "10,9"},
+        {F::KeyRate, "16", StepDirection::Up, "16,1"},
+        {F::KeyRate, "16", StepDirection::Down, "15,9"},
+        {F::KeyRate, "0,15", StepDirection::Down, "0"},
+        {F::OtherInterest, "20000", StepDirection::Up, "21000"},
+        {F::OtherInterest, "20000", StepDirection::Down, "19000"},
+        {F::OtherInterest, "1000,5", StepDirection::Down, "0"},
         {F::InitialDeposit, "abc", StepDirection::Up, "1000"},
         {F::MonthlyTopUp, "abc", StepDirection::Up, "100"},
         {F::InterestRate, "abc", StepDirection::Up, "0,1"},
         {F::TaxRate, "abc", StepDirection::Up, "1"},
         {F::RefinancingRate, "1e400", StepDirection::Up, "0,1"},
+        {F::KeyRate, "abc", StepDirection::Up, "0,1"},
+        {F::OtherInterest, "abc", StepDirection::Up, "1000"},
         // A step down that lands exactly on the threshold keeps it: only below it gives 0.
         {F::InitialDeposit, "1001", StepDirection::Down, "1"},
         {F::MonthlyTopUp, "101", StepDirection::Down, "1"},
         {F::TargetSavings, "2", StepDirection::Down, "1"},
         {F::TermMonths, "2", StepDirection::Down, "1"},
         {F::TaxRate, "2", StepDirection::Down, "1"},
+        {F::KeyRate, "0,2", StepDirection::Down, "0,1"},
+        {F::OtherInterest, "1001", StepDirection::Down, "1"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(steppedText(c.field, c.text, c.button, ','), c.expected)

@@ -6,6 +6,7 @@
 #include "ui/taxnote.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSignalSpy>
 
@@ -55,6 +56,9 @@ const Stepped kSteppers[] = {
      "Ставка рефинансирования (% годовых):", "11"},
     {ObjectName::targetStepper, ObjectName::targetEdit, "Размер сбережений (т.руб.):", "100"},
     {ObjectName::termStepper, ObjectName::termEdit, "Время формирования сбережений (мес.):", "12"},
+    {ObjectName::keyRateStepper, ObjectName::keyRateEdit, "Ключевая ставка (% годовых):", "16"},
+    {ObjectName::otherInterestStepper, ObjectName::otherInterestEdit,
+     "Проценты по другим вкладам (руб. в год):", "20000"},
 };
 
 } // namespace
@@ -74,11 +78,15 @@ protected:
         return found;
     }
 
+    // Chooses the task and the tax rule that read the field, so that it is enabled.
     void chooseTaskOf(const char *field)
     {
         const bool term = QByteArray(field) == ObjectName::termEdit;
         control<QRadioButton>(term ? ObjectName::sizeTaskButton : ObjectName::timeTaskButton)
             ->setChecked(true);
+        const bool incomeTax = QByteArray(field) == ObjectName::keyRateEdit ||
+                               QByteArray(field) == ObjectName::otherInterestEdit;
+        control<QComboBox>(ObjectName::taxRuleCombo)->setCurrentIndex(incomeTax ? 1 : 0);
     }
 };
 
@@ -95,6 +103,7 @@ TEST_F(AccessibilityTest, EveryControlIsAnnouncedByItsRoleAndItsOwnName)
         {ObjectName::taskGroup, QAccessible::Grouping, "Задача:"},
         {ObjectName::resultGroup, QAccessible::Grouping, "Результат:"},
         {ObjectName::taxNoteButton, QAccessible::Button, "Справка о ставках налога"},
+        {ObjectName::depositStartEdit, QAccessible::EditableText, "Начало вклада (мм.гггг):"},
         {ObjectName::timeTaskButton, QAccessible::RadioButton,
          "Определить время формирования заданного объема сбережений"},
         {ObjectName::sizeTaskButton, QAccessible::RadioButton,
@@ -119,6 +128,17 @@ TEST_F(AccessibilityTest, EveryControlIsAnnouncedByItsRoleAndItsOwnName)
     EXPECT_EQ(accessible(ObjectName::makerLink)->text(QAccessible::Name), link.caption);
     EXPECT_EQ(accessible(ObjectName::makerLink)->text(QAccessible::Description), link.path);
     EXPECT_TRUE(accessible(ObjectName::makerLink)->state().linked);
+
+    // A list is announced by its item, and by its label through the label relation.
+    QAccessibleInterface *rule = accessible(ObjectName::taxRuleCombo);
+    ASSERT_NE(rule, nullptr);
+    EXPECT_EQ(rule->role(), QAccessible::ComboBox);
+    EXPECT_EQ(control(ObjectName::taxRuleCombo)->accessibleName(),
+              QStringLiteral("Правило налога:"));
+    bool labelled = false;
+    for (const auto &[other, relation] : rule->relations(QAccessible::Label))
+        labelled = labelled || other->object() == control(ObjectName::taxRuleLabel);
+    EXPECT_TRUE(labelled);
 }
 
 TEST_F(AccessibilityTest, TheTaxNoteButtonsPressShowsTheNote)

@@ -5,6 +5,7 @@
 #include "controls/urllabel.h"
 #include "ui/pictures.h"
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -71,7 +72,7 @@ using DesktopTest = WindowTest;
 
 TEST_F(DesktopTest, TabOntoTheUncheckedTaskChecksItAndCalculates)
 {
-    for (int i = 0; i < 8; ++i)
+    for (int i = 0; i < 9; ++i)
         press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QString(ObjectName::sizeTaskButton));
     EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
@@ -89,7 +90,7 @@ TEST_F(DesktopTest, ShiftTabOntoTheUncheckedTaskChecksItAndCalculates)
 
 TEST_F(DesktopTest, TabOntoTheCheckedTaskRunsNothing)
 {
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         press(Qt::Key_Tab);
     EXPECT_EQ(focusName(), QString(ObjectName::timeTaskButton));
     EXPECT_TRUE(reportLines().isEmpty());
@@ -188,15 +189,26 @@ TEST_F(DesktopTest, EveryCaptionFitsItsBoxInTheFallbackFace)
     ASSERT_EQ(QFontInfo(control(ObjectName::topUpLabel)->font()).family(),
               QStringLiteral("DejaVu Sans"));
 
+    // A caption too long for its box in this face wraps at the window's font size, never
+    // onto a neighbour.
     for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty())
+        if (label->text().isEmpty() || label->objectName() == ObjectName::makerLink)
             continue;
         const std::string name = label->objectName().toStdString();
-        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()),
-                  label->contentsRect().width())
+        const QRect room = label->contentsRect();
+        const int wrap = label->wordWrap() ? Qt::TextWordWrap : 0;
+        EXPECT_TRUE(room.contains(
+            label->fontMetrics().boundingRect(room, wrap | int(label->alignment()), label->text())))
             << name;
         EXPECT_GE(label->x(), 0) << name;
-        EXPECT_GE(QFontInfo(label->font()).pixelSize(), 8) << name;
+        EXPECT_EQ(QFontInfo(label->font()).pixelSize(), 11) << name;
+        for (QObject *object : label->parent()->children()) {
+            auto *sibling = qobject_cast<QWidget *>(object);
+            if (sibling && sibling != label && !sibling->isWindow()) {
+                EXPECT_FALSE(label->geometry().intersects(sibling->geometry()))
+                    << name << " lies over " << sibling->objectName().toStdString();
+            }
+        }
     }
     for (QGroupBox *group : window->findChildren<QGroupBox *>())
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width() - 16)
@@ -214,4 +226,8 @@ TEST_F(DesktopTest, EveryCaptionFitsItsBoxInTheFallbackFace)
     }
     auto *calculate = control<QPushButton>(ObjectName::calculateButton);
     EXPECT_LE(calculate->fontMetrics().horizontalAdvance(calculate->text()), calculate->width());
+    // The rule's list widens within its group to show its longest item whole.
+    auto *rules = control<QComboBox>(ObjectName::taxRuleCombo);
+    EXPECT_GE(rules->width(), rules->sizeHint().width());
+    EXPECT_LE(rules->geometry().right(), rules->parentWidget()->width());
 }

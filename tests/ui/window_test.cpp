@@ -30,6 +30,8 @@ const char *const kSteppers[] = {ObjectName::depositStepper,        ObjectName::
                                  ObjectName::termStepper,           ObjectName::taxRateStepper,
                                  ObjectName::refinancingRateStepper};
 
+// The note's first seven lines, on the tax above the refinancing rate, exactly as they were
+// first written; the lines on personal income tax follow them.
 const QStringList kTaxNote = {
     QStringLiteral("  Ставки по налогу на доходы физических лиц"),
     QString(),
@@ -45,6 +47,21 @@ const QStringList kTaxNote = {
     QStringLiteral("Значение действующей ставки рефинансирования Центрального банка РФ можно "
                    "найти на сайте https://www.cbr.ru/"),
 };
+
+// The note as the report shows it: the seven lines, then a blank line and the lines on
+// personal income tax, which name the figures a saver looks for.
+void expectTaxNote(const QStringList &lines)
+{
+    EXPECT_EQ(lines.mid(0, kTaxNote.size()), kTaxNote);
+    EXPECT_EQ(lines.value(kTaxNote.size()), QString());
+    EXPECT_EQ(lines.value(kTaxNote.size() + 1), QStringLiteral("  НДФЛ с 2023 года"));
+    const QString incomeTax = lines.mid(kTaxNote.size()).join(QLatin1Char('\n'));
+    // The report's plain text gives the note's no-break spaces as plain ones.
+    for (const char *fact : {"за 2023 год — 150 000 руб.", "за 2024 и 2025 годы — по 210 000 руб.",
+                             "160 000 руб.", "13 %", "2 400 000 руб.", "5 000 000 руб.) — 15 %",
+                             "до 1 декабря следующего года", "вклад не уменьшается"})
+        EXPECT_TRUE(incomeTax.contains(QString::fromUtf8(fact))) << fact;
+}
 
 template <typename Kind> bool is(const QObject *object)
 {
@@ -97,9 +114,9 @@ TEST_F(WindowTest, StartsWithEmptyReportAllInputsEnabledAndNoCapitalisationItemS
 TEST_F(WindowTest, WindowIsFixedWithCloseButtonOnly)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Накопус"));
-    EXPECT_EQ(window->size(), QSize(752, 482));
-    EXPECT_EQ(window->minimumSize(), QSize(752, 482));
-    EXPECT_EQ(window->maximumSize(), QSize(752, 482));
+    EXPECT_EQ(window->size(), QSize(752, 560));
+    EXPECT_EQ(window->minimumSize(), QSize(752, 560));
+    EXPECT_EQ(window->maximumSize(), QSize(752, 560));
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
@@ -110,6 +127,8 @@ TEST_F(WindowTest, WindowIsFixedWithCloseButtonOnly)
     EXPECT_TRUE(window->isVisible());
 }
 
+// The tax group holds three rows more than the window was first drawn with; everything
+// else keeps its place in its group, and what stands below the tax group moves down.
 TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
 {
     struct Case {
@@ -119,10 +138,10 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
     };
     const Case cases[] = {
         {ObjectName::banner, is<QLabel>, {0, 0, 752, 136}},
-        {ObjectName::inputPanel, is<QWidget>, {0, 136, 415, 346}},
-        {ObjectName::resultPanel, is<QWidget>, {415, 136, 337, 346}},
-        {ObjectName::termsGroup, is<QGroupBox>, {0, 0, 415, 225}},
-        {ObjectName::taskGroup, is<QGroupBox>, {0, 225, 415, 120}},
+        {ObjectName::inputPanel, is<QWidget>, {0, 136, 415, 424}},
+        {ObjectName::resultPanel, is<QWidget>, {415, 136, 337, 424}},
+        {ObjectName::termsGroup, is<QGroupBox>, {0, 0, 415, 303}},
+        {ObjectName::taskGroup, is<QGroupBox>, {0, 303, 415, 120}},
         {ObjectName::depositEdit, is<QLineEdit>, {222, 16, 121, 21}},
         {ObjectName::depositStepper, is<StepButtons>, {343, 16, 18, 21}},
         {ObjectName::topUpEdit, is<QLineEdit>, {222, 42, 121, 21}},
@@ -131,21 +150,26 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
         {ObjectName::rateEdit, is<QLineEdit>, {222, 68, 45, 21}},
         {ObjectName::rateStepper, is<StepButtons>, {267, 68, 18, 21}},
         {ObjectName::capitalisationCombo, is<CapitalisationComboBox>, {222, 94, 138, 21}},
-        {ObjectName::taxGroup, is<QGroupBox>, {2, 120, 411, 103}},
+        {ObjectName::taxGroup, is<QGroupBox>, {2, 120, 411, 181}},
         {ObjectName::taxRateEdit, is<QLineEdit>, {220, 18, 45, 21}},
         {ObjectName::taxRateStepper, is<StepButtons>, {265, 18, 18, 21}},
         {ObjectName::refinancingRateEdit, is<QLineEdit>, {220, 44, 45, 21}},
         {ObjectName::refinancingRateStepper, is<StepButtons>, {265, 44, 18, 21}},
         {ObjectName::taxNoteButton, is<QToolButton>, {328, 18, 28, 28}},
+        {ObjectName::depositStartEdit, is<QLineEdit>, {220, 96, 63, 21}},
+        {ObjectName::keyRateEdit, is<QLineEdit>, {220, 122, 45, 21}},
+        {ObjectName::keyRateStepper, is<StepButtons>, {265, 122, 18, 21}},
+        {ObjectName::otherInterestEdit, is<QLineEdit>, {220, 148, 121, 21}},
+        {ObjectName::otherInterestStepper, is<StepButtons>, {341, 148, 18, 21}},
         {ObjectName::timeTaskButton, is<TaskRadioButton>, {12, 18, 388, 17}},
         {ObjectName::targetEdit, is<QLineEdit>, {179, 39, 202, 21}},
         {ObjectName::targetStepper, is<StepButtons>, {382, 38, 18, 21}},
         {ObjectName::sizeTaskButton, is<TaskRadioButton>, {12, 66, 388, 17}},
         {ObjectName::termEdit, is<QLineEdit>, {248, 88, 133, 21}},
         {ObjectName::termStepper, is<StepButtons>, {382, 88, 18, 21}},
-        {ObjectName::resultGroup, is<QGroupBox>, {0, 0, 337, 346}},
-        {ObjectName::report, is<QPlainTextEdit>, {2, 15, 333, 329}},
-        {ObjectName::calculateButton, is<QPushButton>, {22, 305, 75, 25}},
+        {ObjectName::resultGroup, is<QGroupBox>, {0, 0, 337, 424}},
+        {ObjectName::report, is<QPlainTextEdit>, {2, 15, 333, 407}},
+        {ObjectName::calculateButton, is<QPushButton>, {22, 383, 75, 25}},
     };
     for (const Case &c : cases) {
         QWidget *widget = control(c.name);
@@ -154,15 +178,22 @@ TEST_F(WindowTest, ControlsStandWhereTheLayoutPutsThem)
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
     }
     // The labels sized to their text end where the layout ends them.
-    const std::pair<const char *, int> labelEnds[] = {{ObjectName::depositLabel, 218},
-                                                      {ObjectName::topUpLabel, 218},
-                                                      {ObjectName::capitalisationLabel, 217},
-                                                      {ObjectName::taxRateLabel, 216},
-                                                      {ObjectName::refinancingRateLabel, 215},
-                                                      {ObjectName::targetLabel, 178},
-                                                      {ObjectName::termLabel, 244}};
+    const std::pair<const char *, int> labelEnds[] = {
+        {ObjectName::depositLabel, 218},         {ObjectName::topUpLabel, 218},
+        {ObjectName::capitalisationLabel, 217},  {ObjectName::taxRateLabel, 216},
+        {ObjectName::refinancingRateLabel, 215}, {ObjectName::depositStartLabel, 217},
+        {ObjectName::keyRateLabel, 217},         {ObjectName::otherInterestLabel, 217},
+        {ObjectName::targetLabel, 178},          {ObjectName::termLabel, 244}};
     for (const auto &[name, end] : labelEnds)
         EXPECT_EQ(control(name)->geometry().right() + 1, end) << name;
+    // The rule's list ends at the group's right and is as wide as its longest item needs;
+    // its label ends just before it.
+    QWidget *rules = control(ObjectName::taxRuleCombo);
+    EXPECT_TRUE(is<QComboBox>(rules));
+    EXPECT_EQ(rules->geometry().right() + 1, 405);
+    EXPECT_EQ(rules->y(), 70);
+    EXPECT_EQ(rules->width(), std::max(185, rules->sizeHint().width()));
+    EXPECT_EQ(control(ObjectName::taxRuleLabel)->geometry().right() + 4, rules->x());
 }
 
 TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
@@ -176,6 +207,9 @@ TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
         {ObjectName::taxRateEdit, ObjectName::taxRateStepper, "Ставка налогооблажения (%):"},
         {ObjectName::refinancingRateEdit, ObjectName::refinancingRateStepper,
          "Ставка рефинансирования (% годовых):"},
+        {ObjectName::keyRateEdit, ObjectName::keyRateStepper, "Ключевая ставка (% годовых):"},
+        {ObjectName::otherInterestEdit, ObjectName::otherInterestStepper,
+         "Проценты по другим вкладам (руб. в год):"},
     };
     for (const auto &[edit, stepper, label] : cases) {
         EXPECT_EQ(control(edit)->accessibleName(), QString::fromUtf8(label)) << edit;
@@ -183,6 +217,10 @@ TEST_F(WindowTest, FieldsAndSteppersCarryTheirLabelsAsAccessibleNames)
     }
     EXPECT_EQ(control(ObjectName::capitalisationCombo)->accessibleName(),
               QStringLiteral("Капитализация процентов:"));
+    EXPECT_EQ(control(ObjectName::taxRuleCombo)->accessibleName(),
+              QStringLiteral("Правило налога:"));
+    EXPECT_EQ(control(ObjectName::depositStartEdit)->accessibleName(),
+              QStringLiteral("Начало вклада (мм.гггг):"));
 }
 
 TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
@@ -190,9 +228,10 @@ TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
     const QStringList order = {ObjectName::depositEdit,    ObjectName::topUpEdit,
                                ObjectName::rateEdit,       ObjectName::capitalisationCombo,
                                ObjectName::taxRateEdit,    ObjectName::refinancingRateEdit,
-                               ObjectName::timeTaskButton, ObjectName::targetEdit,
-                               ObjectName::sizeTaskButton, ObjectName::termEdit,
-                               ObjectName::report,         ObjectName::calculateButton};
+                               ObjectName::taxRuleCombo,   ObjectName::timeTaskButton,
+                               ObjectName::targetEdit,     ObjectName::sizeTaskButton,
+                               ObjectName::termEdit,       ObjectName::report,
+                               ObjectName::calculateButton};
     QStringList forward;
     for (int i = 0; i < order.size(); ++i) {
         press(Qt::Key_Tab);
@@ -203,15 +242,11 @@ TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
     // Tab onto the size task checked it on the way: the time task's button and field are no
     // longer tab stops.
     EXPECT_TRUE(control<QRadioButton>(ObjectName::sizeTaskButton)->isChecked());
-    const QStringList backwardOrder = {ObjectName::calculateButton,
-                                       ObjectName::report,
-                                       ObjectName::termEdit,
-                                       ObjectName::sizeTaskButton,
-                                       ObjectName::refinancingRateEdit,
-                                       ObjectName::taxRateEdit,
-                                       ObjectName::capitalisationCombo,
-                                       ObjectName::rateEdit,
-                                       ObjectName::topUpEdit,
+    const QStringList backwardOrder = {ObjectName::calculateButton, ObjectName::report,
+                                       ObjectName::termEdit,        ObjectName::sizeTaskButton,
+                                       ObjectName::taxRuleCombo,    ObjectName::refinancingRateEdit,
+                                       ObjectName::taxRateEdit,     ObjectName::capitalisationCombo,
+                                       ObjectName::rateEdit,        ObjectName::topUpEdit,
                                        ObjectName::depositEdit};
     QStringList backward;
     for (int i = 0; i < backwardOrder.size(); ++i) {
@@ -231,7 +266,7 @@ TEST_F(WindowTest, TabVisitsTheInputsInOrderAndSelectsFieldTexts)
 TEST_F(WindowTest, ChoosingTheSizeTaskDropsTheTimeChoiceAndDisabledFieldsFromTheTabOrder)
 {
     click(control(ObjectName::sizeTaskButton));
-    field(ObjectName::refinancingRateEdit)->setFocus(Qt::TabFocusReason);
+    control(ObjectName::taxRuleCombo)->setFocus(Qt::TabFocusReason);
     QStringList visited;
     for (int i = 0; i < 4; ++i) {
         press(Qt::Key_Tab);
@@ -386,7 +421,7 @@ TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheReport)
     click(control(ObjectName::taxNoteButton));
     click(control(ObjectName::sizeTaskButton));
     EXPECT_EQ(boxes.size(), 2u);
-    EXPECT_EQ(reportLines(), kTaxNote);
+    expectTaxNote(reportLines());
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled())
         << "enabled states follow the task anyway";
     EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
@@ -462,8 +497,10 @@ TEST_F(WindowTest, TheTaxNoteIsShownOnceHoweverOftenItIsClicked)
 {
     retype(ObjectName::rateEdit, QStringLiteral("abc"));
     click(control(ObjectName::taxNoteButton));
+    const QStringList note = reportLines();
     click(control(ObjectName::taxNoteButton));
-    EXPECT_EQ(reportLines(), kTaxNote);
+    expectTaxNote(reportLines());
+    EXPECT_EQ(reportLines(), note);
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(focusName(), QString(ObjectName::rateEdit)) << "the note button takes no focus";
 
