@@ -144,11 +144,17 @@ constexpr int kLabelLeftMost = 2;
 constexpr int kSmallestCaptionPixels = 7;
 
 // The layout's boxes hold their captions in the face it is drawn for. In a wider face a
-// caption's font shrinks, a pixel at a time, until fits() holds.
+// caption first narrows, keeping the window's font size, a step of the stretch at a time down
+// to a condensed width; only then does its font shrink, a pixel at a time, until fits() holds.
 template <typename Fits> void fitFont(QWidget *widget, const QFont &windowFont, Fits fits)
 {
     QFont font = windowFont;
     widget->setFont(font);
+    for (int stretch = QFont::Unstretched; !fits() && stretch > QFont::Condensed;) {
+        stretch -= 5;
+        font.setStretch(stretch);
+        widget->setFont(font);
+    }
     for (int size = QFontInfo(font).pixelSize(); !fits() && size > kSmallestCaptionPixels;) {
         font.setPixelSize(--size);
         widget->setFont(font);

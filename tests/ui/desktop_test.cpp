@@ -210,9 +210,12 @@ TEST_F(DesktopTest, EveryCaptionFitsItsBoxInTheFallbackFace)
             }
         }
     }
-    for (QGroupBox *group : window->findChildren<QGroupBox *>())
+    // Captions that cannot wrap narrow instead, at the window's font size.
+    for (QGroupBox *group : window->findChildren<QGroupBox *>()) {
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()), group->width() - 16)
             << group->objectName().toStdString();
+        EXPECT_EQ(QFontInfo(group->font()).pixelSize(), 11) << group->objectName().toStdString();
+    }
     for (const char *name : {ObjectName::timeTaskButton, ObjectName::sizeTaskButton}) {
         QWidget *button = control(name);
         const int indicator =
@@ -223,9 +226,11 @@ TEST_F(DesktopTest, EveryCaptionFitsItsBoxInTheFallbackFace)
                 indicator,
             button->width())
             << name;
+        EXPECT_EQ(QFontInfo(button->font()).pixelSize(), 11) << name;
     }
     auto *calculate = control<QPushButton>(ObjectName::calculateButton);
     EXPECT_LE(calculate->fontMetrics().horizontalAdvance(calculate->text()), calculate->width());
+    EXPECT_EQ(QFontInfo(calculate->font()).pixelSize(), 11);
     // The rule's list widens within its group to show its longest item whole.
     auto *rules = control<QComboBox>(ObjectName::taxRuleCombo);
     EXPECT_GE(rules->width(), rules->sizeHint().width());
