@@ -96,6 +96,8 @@ answer_dialog() {
     dialog=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
     sleep 1
     xdotool windowfocus --sync "$dialog"
+    # The dialog suggests a name of its own: the path typed takes its place.
+    xdotool key ctrl+a
     xdotool type --delay 40 "$2"
     sleep 0.5
     xdotool key Return
