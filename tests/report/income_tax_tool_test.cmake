@@ -1,15 +1,7 @@
 # The console tool's options of the income-tax rule: their values, their errors, and the
 # schedule and yield under the rule.
 cmake_minimum_required(VERSION 3.25)
-function(run expected_code)
-    execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT code EQUAL expected_code)
-        message(FATAL_ERROR "nakopus-report ${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake)
 
 set(example --sep , --deposit 1000000 --rate 16 --capitalisation monthly --task size)
 

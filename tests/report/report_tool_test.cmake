@@ -1,14 +1,6 @@
 # Runs nakopus-report the way tests and benchmarks use it and checks its exit codes and output.
 cmake_minimum_required(VERSION 3.25)
-function(run expected_code)
-    execute_process(COMMAND ${TOOL} ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT code EQUAL expected_code)
-        message(FATAL_ERROR "nakopus-report ${ARGN}: exit ${code}, expected ${expected_code}\n${out}${err}")
-    endif()
-    set(out "${out}" PARENT_SCOPE)
-    set(err "${err}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake)
 
 function(expect_lines count)
     string(REGEX MATCHALL "\n" ends "${out}")
