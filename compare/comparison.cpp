@@ -38,7 +38,9 @@ OfferTerms readOffer(const TermTexts &texts)
         // The text that did not convert may be one only the offer's own task reads.
         TermTexts size = texts;
         size.timeTaskChosen = false;
-        size.termMonths = "1";
+        // Moved in rather than copied from a literal: MinGW's g++ 12 at -O3 takes the copy
+        // for an overlapping one (-Wrestrict).
+        size.termMonths = std::string(1, '1');
         terms = DepositTerms{};
         if (!readTerms(size, terms))
             return read;

@@ -98,6 +98,8 @@ xdotool windowfocus --sync "$schedule"
 csv='C:\users\Public\schedule.csv'
 xdotool key --delay 200 shift+Tab shift+Tab shift+Tab space
 sleep 3
+# The dialog suggests a name of its own: each path typed below takes its place.
+xdotool key ctrl+a
 xdotool type --delay 60 "$csv"
 xdotool key Return
 sleep 3
@@ -109,6 +111,7 @@ check "the schedule saves as CSV, as the Linux build writes it" \
 pdf='C:\users\Public\schedule.pdf'
 xdotool key --delay 200 Tab Tab space
 sleep 3
+xdotool key ctrl+a
 xdotool type --delay 60 "$pdf"
 xdotool key Return
 sleep 5
@@ -133,6 +136,7 @@ sleep 2
 offers='C:\users\Public\offers.nakopus'
 xdotool key ctrl+s
 sleep 3
+xdotool key ctrl+a
 xdotool type --delay 60 "$offers"
 xdotool key Return
 sleep 3
@@ -145,8 +149,9 @@ sleep 1
 
 # The banner's link opens the installed guide, once. A fresh prefix may leave .html without
 # a handler (its registration comes with the HTML engine left out above); a desktop with a
-# browser has one, Wine's winebrowser.
-wine reg add 'HKCU\Software\Classes\.html' /ve /d htmlfile /f >/dev/null 2>&1 || true
+# browser has one, Wine's winebrowser. Wine's shell finds it among the machine's classes, not
+# the user's.
+wine reg add 'HKLM\Software\Classes\.html' /ve /d htmlfile /f >/dev/null 2>&1 || true
 xdotool windowfocus --sync "$main"
 xdotool mousemove --window "$main" $((border + 100)) $((top + 59)) click 1
 xdotool mousemove 0 0

@@ -184,6 +184,21 @@ def fixed_cases():
               ['--sep', '.', '--compare', str(saved / 'comparison.nakopus')],
               ['--compare', str(saved / 'default_report.txt')],
               ['--compare', str(saved / 'missing.nakopus')], ['--compare']]
+    # The income-tax rule: its year lines and totals in every mode, both tasks, the schedule,
+    # the yield, the insurance line, and its values out of form or range.
+    rule = ['--sep', ',', '--tax-rule', 'income-tax', '--deposit', '1000000', '--rate', '16']
+    for cap in ('none', 'monthly', 'quarterly', 'half-yearly', 'yearly'):
+        for start in ('2023-11', '2025-06', '2026-12'):
+            cases += [rule + ['--capitalisation', cap, '--start', start, '--task', 'size',
+                              '--term', '30', '--other-interest', '150000'],
+                      rule + ['--capitalisation', cap, '--start', start, '--target', '1500']]
+    cases += [rule + ['--start', '2026-12', '--task', 'size', '--term', '24', '--schedule'],
+              rule + ['--start', '2026-12', '--task', 'size', '--yield', '--key-rate', '21'],
+              rule + ['--start', '2030-01', '--task', 'size', '--term', '120',
+                      '--other-interest', '3000000,5'],
+              rule + ['--start', '2022-12'], rule + ['--start', '2026-13'],
+              rule + ['--key-rate', '101'], rule + ['--other-interest', '-1'],
+              ['--tax-rule', 'ndfl'], ['--tax-rule', 'refinancing', '--key-rate', 'x']]
     return [('fixed %d' % (i + 1), case, False) for i, case in enumerate(cases)]
 
 

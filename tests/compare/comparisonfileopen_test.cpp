@@ -83,9 +83,9 @@ TEST_F(ComparisonFileOpen, SaysWhyAFileDidNotOpen)
         const char *message;
     };
     const std::vector<Case> cases = {
-        {m_folder / "нет.nakopus", R::NotFound,
+        {m_folder / pathFromUtf8("нет.nakopus"), R::NotFound,
          "Не удалось открыть файл «нет.nakopus»: не найден."},
-        {m_folder / "нет" / "вклады.nakopus", R::NotFound,
+        {m_folder / pathFromUtf8("нет") / pathFromUtf8("вклады.nakopus"), R::NotFound,
          "Не удалось открыть файл «вклады.nakopus»: не найден."},
         {fs::path(), R::NotFound, "Не удалось открыть файл «»: не найден."},
         {m_folder / pathFromUtf8("папка.nakopus"), R::Folder,
