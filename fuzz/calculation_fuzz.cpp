@@ -1,9 +1,12 @@
 // The whole calculation from arbitrary field texts: never a crash or a hang, always one
 // of the outcomes the window knows, and every report line in its place and shape.
+#include "calc/incometax.h"
+#include "calc/projection.h"
 #include "calc/tasks.h"
 #include "fuzz/reportshape.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
+#include "numeric/x87mode.h"
 #include "report/calculation.h"
 
 #include <bit>
@@ -154,6 +157,15 @@ double referenceSearchCost(const DepositTerms &terms, double months)
     return p == 0 ? squares : squares + months * months * months / (6 * p);
 }
 
+// The balance the time task searches on. Under the income-tax rule the tax of a month count
+// that is not the answer is never computed, so it must not be here either: it may overflow
+// where the balance does not.
+double balanceAfter(const DepositTerms &terms, std::int32_t months)
+{
+    ensureX87Mode();
+    return projectSavings(projectedTerms(terms), months).balance;
+}
+
 // Straightforward searches up to this many periods take a fraction of a second here.
 constexpr double kReferenceBudget = 1e6;
 
@@ -185,7 +197,7 @@ void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms
     require(answer.finalSavings > terms.targetSavings,
             "the balance at the month found exceeds the target");
     if (months > 0)
-        require(reference::savingsFigures(terms, months - 1).finalSavings <= terms.targetSavings,
+        require(balanceAfter(terms, months - 1) <= terms.targetSavings,
                 "the balance a month earlier does not exceed the target");
 }
 
@@ -240,8 +252,7 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
                     "the no-growth notice only without a source of growth");
         if (notice == kNotices[1])
             require(terms.task == Task::Time &&
-                        reference::savingsFigures(terms, kMaxTermMonths).finalSavings <=
-                            terms.targetSavings,
+                        balanceAfter(terms, kMaxTermMonths) <= terms.targetSavings,
                     "the target is not reached in 1200 months");
         if (notice == kNotices[2])
             require(terms.task == Task::Size && terms.termMonths > kMaxTermMonths,

@@ -195,11 +195,12 @@ QVariant ComparisonModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
         return {};
     if (role == Qt::DisplayRole) {
-        // On two lines, the unit below: the figures are narrower than the titles.
-        QString title = titleOf(section);
-        if (const qsizetype comma = title.lastIndexOf(QStringLiteral(", ")); comma >= 0)
-            title.replace(comma, 2, QStringLiteral(",\n"));
-        return title;
+        // A word a line, as the schedule's titles, so that every column fits a window as wide
+        // as the screen at large scalings: the figures are narrower than the titles. A
+        // percentage keeps its unit: "% годовых".
+        return titleOf(section)
+            .replace(QLatin1Char(' '), QLatin1Char('\n'))
+            .replace(QStringLiteral("%\n"), QStringLiteral("% "));
     }
     if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole)
         return titleOf(section);

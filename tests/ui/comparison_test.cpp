@@ -5,6 +5,7 @@
 #include "compare/comparisonfile.h"
 #include "compare/comparisonfileopen.h"
 #include "ui/capitalisationcombobox.h"
+#include "ui/columnsharingtable.h"
 #include "ui/comparisonmodel.h"
 #include "ui/comparisonwindow.h"
 #include "ui/savingschart.h"
@@ -17,6 +18,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableView>
@@ -701,4 +703,21 @@ TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTh
     ASSERT_EQ(openComparisons().size(), 1);
     EXPECT_EQ(openComparisons().front()->model()->rowCount(), 1);
     EXPECT_EQ(boxes.size(), 1u);
+}
+
+// A screen 1280 pixels wide at 1.5 times scaling leaves a window 853 wide: every column,
+// its title and its figures, still shows whole there, and nothing scrolls sideways.
+TEST_F(ComparisonTest, EveryColumnIsWholeInAWindowAsWideAsAScaledScreen)
+{
+    ComparisonWindow *comparison = threeOffers();
+    ASSERT_NE(comparison, nullptr);
+    comparison->resize(1280 * 2 / 3, comparison->height());
+    settle();
+    auto *table = part<ColumnSharingTable>(comparison, ObjectName::comparisonTable);
+    EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+    for (int column = 0; column < ComparisonModel::ColumnCount; ++column) {
+        if (column == ComparisonModel::Terms) // the terms wrap
+            continue;
+        EXPECT_GE(table->columnWidth(column), table->contentsWidth(column)) << column;
+    }
 }
