@@ -143,9 +143,15 @@ sleep 3
 check "the comparison saves a file the Linux console tool reads, with the one offer" \
     bash -c "[ \"\$('$linux_report' --sep , --compare '$WINEPREFIX/drive_c/users/Public/offers.nakopus' | wc -l)\" = 2 ]"
 
-# Closed as a user closes them; the program ends with its main window.
-xdotool windowfocus --sync "$comparison" key alt+F4
-sleep 1
+# Esc closes the comparison window, which lay over the banner; the program ends with its
+# main window.
+xdotool windowfocus --sync "$comparison" key Escape
+for _ in 1 2 3 4 5; do
+    xdotool search --onlyvisible --name '^Сравнение вкладов' >/dev/null || break
+    sleep 1
+done
+check "Esc closes the comparison window" \
+    bash -c "! xdotool search --onlyvisible --name '^Сравнение вкладов' >/dev/null"
 
 # The banner's link opens the installed guide, once. A fresh prefix may leave .html without
 # a handler (its registration comes with the HTML engine left out above); a desktop with a
