@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
 # into a fresh Wine prefix, the installed program started in Russian, Tab nine times to the
-# size task and its report, the schedule window with its CSV and PDF, then a silent uninstall that
-# must leave no file of ours behind.
+# size task and its report, the schedule window with its CSV and PDF, the comparison window and
+# its file, the banner's link to the installed user guide, then a silent uninstall that must
+# leave no file of ours behind.
 #   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
