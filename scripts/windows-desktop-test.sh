@@ -42,6 +42,43 @@ check() { # check WHAT COMMAND...
     if "$@"; then echo "ok: $what"; else echo "FAILED: $what" >&2; failures=$((failures + 1)); fi
 }
 
+# xdotool's scan of the windows dies on X's BadWindow when Wine destroys a window meanwhile,
+# as it does with its short-lived ones while a program starts: scan again until it holds.
+find_window() { # find_window TITLE-REGEX SECONDS: the first visible window of that title
+    local id deadline=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
+        if [ -n "$id" ] && xdotool getwindowname "$id" >/dev/null 2>&1; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+window_gone() { # window_gone TITLE-REGEX SECONDS: no visible window of that title, twice running
+    local misses=0 deadline=$((SECONDS + $2))
+    while [ "$SECONDS" -lt "$deadline" ]; do
+        if xdotool search --onlyvisible --name "$1" 2>/dev/null | grep -q .; then
+            misses=0
+        else
+            misses=$((misses + 1))
+            [ "$misses" -ge 2 ] && return 0
+        fi
+        sleep 0.5
+    done
+    return 1
+}
+focus() { # focus WINDOW: gives it the keyboard, or reports why not
+    local _
+    for _ in 1 2 3; do
+        timeout 10 xdotool windowfocus --sync "$1" 2>/dev/null && return 0
+        sleep 1
+    done
+    echo "cannot focus window $1" >&2
+    return 1
+}
+
 wineboot -i >/dev/null 2>&1
 wineserver -p 2>/dev/null || true # one server for all the starts below
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -65,8 +102,11 @@ mkdir -p "$locales"
 localedef -i ru_RU -f UTF-8 "$locales/ru_RU.UTF-8" 2>/dev/null || true
 LOCPATH=$locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 wine "$install_dir/nakopus.exe" &
 # A window found before it is mapped refuses the focus (X's BadMatch): only a visible one.
-main="$(timeout 60 xdotool search --sync --onlyvisible --name '^Накопус$' | head -n1)"
-xdotool windowfocus --sync "$main"
+main="$(find_window '^Накопус$' 60)" || {
+    echo "FAILED: the installed program shows its main window" >&2
+    exit 1
+}
+focus "$main"
 sleep 2
 xdotool key --delay 120 Tab Tab Tab Tab Tab Tab Tab Tab Tab
 sleep 2
@@ -89,13 +129,13 @@ check "Tab nine times shows the size task's report, as the Linux build prints it
 xdotool mousemove 0 0
 
 # The schedule for the report's terms, and its CSV beside what the Linux build writes.
-xdotool windowfocus --sync "$main"
+focus "$main"
 xdotool key ctrl+g
-schedule="$(timeout 30 xdotool search --sync --onlyvisible --name '^Помесячный график' | head -n1)"
+schedule="$(find_window '^Помесячный график' 30)" || true
 check "Ctrl+G opens the schedule window" test -n "$schedule"
 sleep 3
 [ -n "$shots" ] && xwd -silent -id "$schedule" | convert xwd:- "$shots/windows-schedule-window.png"
-xdotool windowfocus --sync "$schedule"
+focus "$schedule"
 csv='C:\users\Public\schedule.csv'
 xdotool key --delay 200 shift+Tab shift+Tab shift+Tab space
 sleep 3
@@ -122,15 +162,16 @@ check "the schedule saves as PDF" \
 # The report's terms as an offer in the comparison window (its first button adds them), saved
 # as a file that the Linux console tool reads. The schedule window, closed first, lay over
 # the report.
-xdotool windowfocus --sync "$schedule" key alt+F4
+focus "$schedule"
+xdotool key alt+F4
 sleep 1
 xdotool mousemove --window "$main" $((border + 583)) $((top + 300)) click 1
 xdotool mousemove 0 0
 xdotool key ctrl+shift+c
-comparison="$(timeout 30 xdotool search --sync --onlyvisible --name '^Сравнение вкладов' | head -n1)" || true
+comparison="$(find_window '^Сравнение вкладов' 30)" || true
 check "Ctrl+Shift+C opens the comparison window" test -n "$comparison"
 sleep 3
-xdotool windowfocus --sync "$comparison"
+focus "$comparison"
 xdotool key space
 sleep 2
 [ -n "$shots" ] && xwd -silent -id "$comparison" | convert xwd:- "$shots/windows-comparison-window.png"
@@ -146,20 +187,16 @@ check "the comparison saves a file the Linux console tool reads, with the one of
 
 # Esc closes the comparison window, which lay over the banner; the program ends with its
 # main window.
-xdotool windowfocus --sync "$comparison" key Escape
-for _ in 1 2 3 4 5; do
-    xdotool search --onlyvisible --name '^Сравнение вкладов' >/dev/null || break
-    sleep 1
-done
-check "Esc closes the comparison window" \
-    bash -c "! xdotool search --onlyvisible --name '^Сравнение вкладов' >/dev/null"
+focus "$comparison"
+xdotool key Escape
+check "Esc closes the comparison window" window_gone '^Сравнение вкладов' 10
 
 # The banner's link opens the installed guide, once. A fresh prefix may leave .html without
 # a handler (its registration comes with the HTML engine left out above); a desktop with a
 # browser has one, Wine's winebrowser. Wine's shell finds it among the machine's classes, not
 # the user's.
 wine reg add 'HKLM\Software\Classes\.html' /ve /d htmlfile /f >/dev/null 2>&1 || true
-xdotool windowfocus --sync "$main"
+focus "$main"
 xdotool mousemove --window "$main" $((border + 100)) $((top + 59)) click 1
 xdotool mousemove 0 0
 for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -168,7 +205,8 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done
 check "the banner's link opens the installed user guide, once" \
     bash -c "[ \"\$(wc -l <'$work/opened')\" = 1 ] && grep -q 'Nakopus/user-guide\.html\$' '$work/opened'"
-xdotool windowfocus --sync "$main" key alt+F4
+focus "$main"
+xdotool key alt+F4
 check "the program ends when its window is closed" timeout 30 wineserver -w
 wineserver -k 2>/dev/null || true
 wineserver -p 2>/dev/null || true
