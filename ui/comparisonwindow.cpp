@@ -164,6 +164,8 @@ void ComparisonWindow::createTable()
     m_table->setAccessibleName(QStringLiteral("Сравнение вкладов"));
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A chosen row spans every column: titles lit up with it tell nothing.
+    m_table->horizontalHeader()->setHighlightSections(false);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_table->setAlternatingRowColors(true);
     m_table->verticalHeader()->hide();

@@ -162,6 +162,8 @@ ColumnSharingTable *ScheduleWindow::createTable()
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // A chosen row spans every column: titles lit up with it tell nothing.
+    table->horizontalHeader()->setHighlightSections(false);
     table->setAlternatingRowColors(true);
     table->setAccessibleName(QStringLiteral("Помесячный график"));
     if (m_targetMonth)
