@@ -1,7 +1,7 @@
 #include "calc/fastprojection.h"
 
-#include "calc/incometax.h"
 #include "calc/projection.h"
+#include "calc/taxrule.h"
 #include "numeric/kopecks.h"
 
 #include <algorithm>
@@ -145,7 +145,7 @@ bool ProjectionCache::figuresSafe(Extended magnitude) const
 {
     if (!(magnitude <= kSafeInterest))
         return false;
-    if (m_terms.taxRule == TaxRule::IncomeTax &&
+    if (taxPaidAfterTerm(m_terms) &&
         !(magnitude <= kSafeKopeckRoubles && m_terms.otherInterest <= kSafeKopeckRoubles))
         return false;
     if (!(m_terms.interestRate > m_terms.refinancingRate))

@@ -10,7 +10,7 @@
 
 // Projections of one set of terms over many month counts, each bit for bit what
 // projectSavings gives, faults included, without its repeated work. Under the income-tax rule
-// the projection is that of the untaxed terms (projectedTerms, calc/incometax.h).
+// the projection is that of the untaxed terms (projectedTerms, calc/taxrule.h).
 //
 // A projection is a chain of accruePeriod calls per amount, and most of those calls are the
 // same from one month count to the next. Under no capitalisation top-up b is one call of b

@@ -3,20 +3,11 @@
 #include "calc/fastprojection.h"
 #include "calc/incometaxlaw.h"
 #include "calc/projection.h"
+#include "calc/taxrule.h"
 #include "numeric/kopecks.h"
 #include "numeric/numeric.h"
 
 #include <algorithm>
-
-DepositTerms projectedTerms(const DepositTerms &terms)
-{
-    if (terms.taxRule == TaxRule::Refinancing)
-        return terms;
-    DepositTerms untaxed = terms;
-    untaxed.taxRate = 0;
-    untaxed.refinancingRate = terms.interestRate;
-    return untaxed;
-}
 
 namespace
 {

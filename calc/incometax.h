@@ -24,11 +24,6 @@ struct IncomeTaxYear {
     friend bool operator==(const IncomeTaxYear &, const IncomeTaxYear &) = default;
 };
 
-// The terms a projection is made on: under the income-tax rule the same terms with no tax
-// taken from the deposit (a tax rate of 0, and a refinancing rate equal to the deposit's, so
-// that nothing is taxable); under the refinancing rule the terms themselves.
-DepositTerms projectedTerms(const DepositTerms &terms);
-
 // The interest credited in each calendar year of a projection of untaxed terms over a number
 // of months, years in order. Each capitalisation period credits its interest at the end of
 // its last month t (1 … months), which falls in the year (startMonth + t) / 12; a year's

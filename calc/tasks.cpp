@@ -2,6 +2,7 @@
 
 #include "calc/fastprojection.h"
 #include "calc/projection.h"
+#include "calc/taxrule.h"
 #include "numeric/x87mode.h"
 
 namespace
@@ -29,7 +30,7 @@ TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection
                       ProjectionCache *cache = nullptr)
 {
     TaskFigures figures = projectionFigures(terms, months, projection);
-    if (terms.taxRule == TaxRule::IncomeTax) {
+    if (taxPaidAfterTerm(terms)) {
         IncomeTax tax = cache ? incomeTax(terms, *cache, months) : incomeTax(terms, months);
         figures.taxableIncome = tax.taxableIncome;
         figures.tax = tax.tax;

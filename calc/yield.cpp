@@ -1,6 +1,7 @@
 #include "calc/yield.h"
 
 #include "calc/tasks.h"
+#include "calc/taxrule.h"
 #include "numeric/x87mode.h"
 
 #include <cmath>
@@ -106,7 +107,7 @@ EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row)
     // Under the income-tax rule the savings are untaxed: the tax counts as paid at the end of
     // the term. Under the refinancing rule it has left the savings already.
     Extended afterTax = row.figures.finalSavings;
-    if (terms.taxRule == TaxRule::IncomeTax)
+    if (taxPaidAfterTerm(terms))
         afterTax -= row.figures.tax;
     return {
         annualYield(terms.initialDeposit, terms.monthlyTopUp, months,

@@ -1,6 +1,7 @@
 #include "compare/comparison.h"
 
 #include "calc/tasks.h"
+#include "calc/taxrule.h"
 #include "numeric/x87mode.h"
 #include "numtext/fixedfield.h"
 #include "report/report.h"
@@ -31,7 +32,7 @@ OfferTerms readOffer(const TermTexts &texts)
 {
     OfferTerms read;
     DepositTerms terms;
-    if (readTerms(texts, terms)) {
+    if (!readTerms(texts, terms)) {
         read.own = terms;
         terms.targetSavings = 0; // as the size task leaves it: unread
     } else {
@@ -42,7 +43,7 @@ OfferTerms readOffer(const TermTexts &texts)
         // for an overlapping one (-Wrestrict).
         size.termMonths = std::string(1, '1');
         terms = DepositTerms{};
-        if (!readTerms(size, terms))
+        if (readTerms(size, terms))
             return read;
     }
     terms.task = Task::Size;
@@ -173,6 +174,23 @@ void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
     };
 }
 
+std::string ruleInputInShort(RuleInput input, const TermTexts &shown)
+{
+    switch (input) {
+    case RuleInput::TaxRate:
+        return ", налог " + trimmedText(shown.taxRate) + " %";
+    case RuleInput::DepositStart:
+        return ", НДФЛ с " + trimmedText(shown.depositStart);
+    case RuleInput::KeyRate:
+        return ", ключевая ставка " + trimmedText(shown.keyRate) + " %";
+    case RuleInput::OtherInterest:
+        return ", проценты по другим вкладам " + trimmedText(shown.otherInterest) + " руб.";
+    case RuleInput::RefinancingRate:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 std::int32_t defaultHorizon(const std::vector<Offer> &offers)
@@ -192,15 +210,17 @@ std::int32_t comparisonHorizon(const Comparison &comparison)
 std::string termsInShort(const TermTexts &texts, char separator)
 {
     const TermTexts shown = withSeparator(texts, separator);
-    const std::string common = trimmedText(shown.initialDeposit) + " руб. + " +
-                               trimmedText(shown.monthlyTopUp) + " руб./мес., " +
-                               trimmedText(shown.interestRate) + " %, " +
-                               capitalisationItemText(shown.capitalisationIndex);
-    if (shown.taxRule == TaxRule::IncomeTax)
-        return common + ", НДФЛ с " + trimmedText(shown.depositStart) + ", ключевая ставка " +
-               trimmedText(shown.keyRate) + " %, проценты по другим вкладам " +
-               trimmedText(shown.otherInterest) + " руб.";
-    return common + ", налог " + trimmedText(shown.taxRate) + " %";
+    std::string text = trimmedText(shown.initialDeposit) + " руб. + " +
+                       trimmedText(shown.monthlyTopUp) + " руб./мес., " +
+                       trimmedText(shown.interestRate) + " %, " +
+                       capitalisationItemText(shown.capitalisationIndex);
+    // Then the inputs of the tax rule that a saver tells offers apart by.
+    for (const RuleInput input : {RuleInput::TaxRate, RuleInput::DepositStart, RuleInput::KeyRate,
+                                  RuleInput::OtherInterest}) {
+        if (readsInput(shown.taxRule, input))
+            text += ruleInputInShort(input, shown);
+    }
+    return text;
 }
 
 ComparisonTable compareOffers(const Comparison &comparison, char separator)

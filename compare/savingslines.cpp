@@ -14,7 +14,7 @@ std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
     for (const Offer &offer : offers) {
         std::vector<double> &savings = lines.emplace_back();
         DepositTerms terms;
-        if (!readTerms(offer.texts, terms))
+        if (readTerms(offer.texts, terms))
             continue;
         const Schedule schedule(terms, horizonMonths);
         for (std::int32_t month = 1; month <= schedule.months(); ++month)

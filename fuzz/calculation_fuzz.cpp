@@ -3,6 +3,7 @@
 #include "calc/incometax.h"
 #include "calc/projection.h"
 #include "calc/tasks.h"
+#include "calc/taxrule.h"
 #include "fuzz/reportshape.h"
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"

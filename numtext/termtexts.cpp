@@ -1,5 +1,6 @@
 #include "numtext/termtexts.h"
 
+#include "calc/taxrule.h"
 #include "numeric/numeric.h"
 #include "numtext/monthtext.h"
 #include "numtext/realtext.h"
@@ -66,7 +67,61 @@ std::optional<std::int32_t> readDepositStart(const std::string &text)
     return month;
 }
 
-bool readTerms(const TermTexts &texts, DepositTerms &terms)
+namespace
+{
+
+// Reads one of the tax rule's texts into the terms; false when it does not convert.
+bool readRuleInput(RuleInput input, const TermTexts &texts, DepositTerms &terms)
+{
+    const char sep = texts.separator;
+    std::optional<double> value;
+    switch (input) {
+    case RuleInput::TaxRate:
+        value = readPercentage(texts.taxRate, sep);
+        if (value)
+            terms.taxRate = *value;
+        break;
+    case RuleInput::RefinancingRate:
+        value = readPercentage(texts.refinancingRate, sep);
+        if (value)
+            terms.refinancingRate = *value;
+        break;
+    case RuleInput::DepositStart: {
+        const std::optional<std::int32_t> start = readDepositStart(texts.depositStart);
+        if (start)
+            terms.startMonth = *start;
+        return start.has_value();
+    }
+    case RuleInput::KeyRate:
+        value = readKeyRate(texts.keyRate, sep);
+        if (value)
+            terms.keyRate = *value;
+        break;
+    case RuleInput::OtherInterest:
+        value = readOtherInterest(texts.otherInterest, sep);
+        if (value)
+            terms.otherInterest = *value;
+        break;
+    }
+    return value.has_value();
+}
+
+// The rule's inputs in the order they are read, with the field each is typed in.
+struct RuleField {
+    RuleInput input;
+    TermField field;
+};
+constexpr RuleField kRuleFields[] = {
+    {RuleInput::TaxRate, TermField::TaxRate},
+    {RuleInput::RefinancingRate, TermField::RefinancingRate},
+    {RuleInput::DepositStart, TermField::DepositStart},
+    {RuleInput::KeyRate, TermField::KeyRate},
+    {RuleInput::OtherInterest, TermField::OtherInterest},
+};
+
+} // namespace
+
+std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms)
 {
     const char sep = texts.separator;
     // Each field is stored as soon as it converts: a failure keeps the ones before it.
@@ -75,24 +130,16 @@ bool readTerms(const TermTexts &texts, DepositTerms &terms)
             field = *value;
         return value.has_value();
     };
-    if (!store(readAmount(texts.initialDeposit, sep), terms.initialDeposit) ||
-        !store(readAmount(texts.monthlyTopUp, sep), terms.monthlyTopUp) ||
-        !store(readPercentage(texts.interestRate, sep), terms.interestRate))
-        return false;
+    if (!store(readAmount(texts.initialDeposit, sep), terms.initialDeposit))
+        return TermField::InitialDeposit;
+    if (!store(readAmount(texts.monthlyTopUp, sep), terms.monthlyTopUp))
+        return TermField::MonthlyTopUp;
+    if (!store(readPercentage(texts.interestRate, sep), terms.interestRate))
+        return TermField::InterestRate;
     terms.taxRule = texts.taxRule;
-    if (texts.taxRule == TaxRule::Refinancing) {
-        if (!store(readPercentage(texts.taxRate, sep), terms.taxRate) ||
-            !store(readPercentage(texts.refinancingRate, sep), terms.refinancingRate))
-            return false;
-    } else {
-        // The income-tax rule reads neither the tax rate nor the refinancing rate.
-        const std::optional<std::int32_t> start = readDepositStart(texts.depositStart);
-        if (!start)
-            return false;
-        terms.startMonth = *start;
-        if (!store(readKeyRate(texts.keyRate, sep), terms.keyRate) ||
-            !store(readOtherInterest(texts.otherInterest, sep), terms.otherInterest))
-            return false;
+    for (const RuleField &rule : kRuleFields) {
+        if (readsInput(texts.taxRule, rule.input) && !readRuleInput(rule.input, texts, terms))
+            return rule.field;
     }
 
     // No selected item (typed text) keeps the capitalisation of the last calculation.
@@ -102,11 +149,14 @@ bool readTerms(const TermTexts &texts, DepositTerms &terms)
 
     if (texts.timeTaskChosen) {
         terms.task = Task::Time;
-        return store(readThousands(texts.targetSavings, sep), terms.targetSavings);
+        if (!store(readThousands(texts.targetSavings, sep), terms.targetSavings))
+            return TermField::TargetSavings;
+        return std::nullopt;
     }
     terms.task = Task::Size;
     const std::optional<std::int32_t> term = parseWholeText(texts.termMonths);
-    if (term)
-        terms.termMonths = *term;
-    return term.has_value();
+    if (!term)
+        return TermField::TermMonths;
+    terms.termMonths = *term;
+    return std::nullopt;
 }

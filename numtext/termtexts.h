@@ -31,16 +31,29 @@ struct TermTexts {
     friend bool operator==(const TermTexts &, const TermTexts &) = default;
 };
 
-// Converts the texts into the terms, field by field in a fixed order. Stops at the first
-// text that does not convert or value that does not fit a double, and returns false; the
-// fields read before it keep their new values.
+// The texts readTerms reads, in the order it reads them.
+enum class TermField : std::uint8_t {
+    InitialDeposit,
+    MonthlyTopUp,
+    InterestRate,
+    TaxRate,
+    RefinancingRate,
+    DepositStart,
+    KeyRate,
+    OtherInterest,
+    TargetSavings,
+    TermMonths,
+};
+
+// Converts the texts into the terms, field by field in the order of TermField. Stops at the
+// first text that does not convert or value that does not fit a double, and returns its field;
+// the fields read before it keep their new values. Nothing when every text converted.
 //
-// The order: the deposit, the top-up, the deposit's rate, the tax rule, then the rule's own
-// texts (the tax rate and the refinancing rate; or the start "MM.YYYY" within 01.2023 …
-// 12.2100, the key rate as a percentage within 0 … 100 and the other deposits' interest, not
-// negative), the capitalisation, and the task's field. A rule's texts are read under that
-// rule only.
-bool readTerms(const TermTexts &texts, DepositTerms &terms);
+// Of the tax rule's own texts only those the chosen rule reads are read (calc/taxrule.h): the
+// tax rate and the refinancing rate, or the start "MM.YYYY" within 01.2023 … 12.2100, the key
+// rate as a percentage within 0 … 100 and the other deposits' interest, not negative. Of the
+// task's two fields only the chosen task's is read.
+std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms);
 
 // The income-tax rule's texts as readTerms reads them; nothing for a text it refuses. The key
 // rate is a percentage within 0 … 100 (a fraction when read), the other deposits' interest

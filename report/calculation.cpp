@@ -1,5 +1,6 @@
 #include "report/calculation.h"
 
+#include "calc/depositinsurance.h"
 #include "calc/tasks.h"
 #include "numeric/x87mode.h"
 
@@ -7,32 +8,33 @@ namespace
 {
 
 // What both calculations start from: the terms read from the texts, and the chosen task
-// solved on them, or the fault that stopped it.
+// solved on them, or the fault that stopped it; or the field whose text did not convert.
 struct SolvedTask {
     std::optional<TaskOutcome> outcome;
     std::optional<FaultKind> fault;
+    std::optional<TermField> unread;
 };
 
-// Nothing when a text does not convert.
-std::optional<SolvedTask> readAndSolve(const TermTexts &texts, DepositTerms &terms)
+SolvedTask readAndSolve(const TermTexts &texts, DepositTerms &terms)
 {
     // Reading the texts and writing the figures depend on the mode as much as the tasks do.
     ensureX87Mode();
-    if (!readTerms(texts, terms))
-        return std::nullopt;
+    if (const std::optional<TermField> unread = readTerms(texts, terms))
+        return SolvedTask{std::nullopt, std::nullopt, unread};
     try {
         return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms),
-                          std::nullopt};
+                          std::nullopt, std::nullopt};
     } catch (const ArithmeticFault &fault) {
-        return SolvedTask{std::nullopt, fault.kind()};
+        return SolvedTask{std::nullopt, fault.kind(), std::nullopt};
     }
 }
 
 // Either calculation's outcome when a text does not convert.
-template <typename Calculation> Calculation invalidInput()
+template <typename Calculation> Calculation invalidInput(TermField unread)
 {
     Calculation calculation;
     calculation.kind = Calculation::Kind::InvalidInput;
+    calculation.unread = unread;
     return calculation;
 }
 
@@ -55,21 +57,22 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 {
-    const std::optional<SolvedTask> solved = readAndSolve(texts, terms);
-    if (!solved)
-        return invalidInput<CalculationOutcome>();
+    const SolvedTask solved = readAndSolve(texts, terms);
+    if (solved.unread)
+        return invalidInput<CalculationOutcome>(*solved.unread);
     CalculationOutcome outcome;
     writeReportHeader(outcome.lines, terms, texts.separator);
-    if (solved->fault) {
+    if (solved.fault) {
         // The header stays; nothing of the task reaches the report.
         outcome.kind = CalculationOutcome::Kind::Fault;
-        outcome.fault = *solved->fault;
+        outcome.fault = *solved.fault;
         return outcome;
     }
-    const TaskOutcome &task = *solved->outcome;
+    const TaskOutcome &task = *solved.outcome;
     outcome.task = task;
     if (const auto *figures = std::get_if<TaskFigures>(&task))
-        writeTaskFigures(outcome.lines, *figures, texts.separator);
+        writeTaskFigures(outcome.lines, *figures, uninsuredSavings(terms, figures->finalSavings),
+                         texts.separator);
     else
         writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));
     return outcome;
@@ -77,18 +80,18 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
 
 ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms)
 {
-    const std::optional<SolvedTask> solved = readAndSolve(texts, terms);
-    if (!solved)
-        return invalidInput<ScheduleCalculation>();
+    const SolvedTask solved = readAndSolve(texts, terms);
+    if (solved.unread)
+        return invalidInput<ScheduleCalculation>(*solved.unread);
     ScheduleCalculation calculation;
     std::int32_t lastMonth = 0;
-    if (solved->fault) {
+    if (solved.fault) {
         lastMonth = lastMonthBeforeFault(terms);
-    } else if (const std::optional<std::int32_t> months = scheduleMonths(*solved->outcome)) {
+    } else if (const std::optional<std::int32_t> months = scheduleMonths(*solved.outcome)) {
         lastMonth = *months;
     } else {
         ReportLines notice;
-        writeTaskNotice(notice, std::get<TaskNotice>(*solved->outcome));
+        writeTaskNotice(notice, std::get<TaskNotice>(*solved.outcome));
         calculation.kind = ScheduleCalculation::Kind::Notice;
         calculation.noticeLine = notice.front();
         return calculation;
@@ -96,6 +99,6 @@ ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms 
     calculation.schedule.emplace(terms, lastMonth);
     calculation.fault = calculation.schedule->fault();
     if (!calculation.fault)
-        calculation.fault = solved->fault;
+        calculation.fault = solved.fault;
     return calculation;
 }

@@ -21,6 +21,7 @@ struct CalculationOutcome {
     ReportLines lines;
     FaultKind fault = FaultKind::InvalidOperation;
     std::optional<TaskOutcome> task; // Kind::Report: the outcome the report shows
+    std::optional<TermField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
 // Reads the texts into terms (the window's own record, kept between calculations), then
@@ -43,6 +44,7 @@ struct ScheduleCalculation {
     // month with no row (month 0, or a term of 0 or less) leaves the schedule empty.
     std::optional<FaultKind> fault;
     std::string noticeLine;
+    std::optional<TermField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
 ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms);

@@ -1,7 +1,7 @@
 #include "report/report.h"
 
 #include "calc/capitalisationnames.h"
-#include "calc/incometaxlaw.h"
+#include "calc/taxrule.h"
 #include "numtext/fixedfield.h"
 #include "numtext/monthtext.h"
 
@@ -26,6 +26,29 @@ std::string capitalisationLine(Capitalisation mode)
     return std::string("Капитализация процентов: ") + capitalisationName(mode).reported;
 }
 
+std::string ruleInputLine(RuleInput input, const DepositTerms &terms, char separator)
+{
+    switch (input) {
+    case RuleInput::RefinancingRate:
+        return percentLine("Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100,
+                           separator);
+    case RuleInput::TaxRate:
+        return percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100,
+                           separator);
+    case RuleInput::DepositStart: {
+        // The month stands in the number column, right-aligned in its 10 characters.
+        const std::string start = monthText(terms.startMonth);
+        return "Начало вклада:                " + std::string(10 - start.size(), ' ') + start;
+    }
+    case RuleInput::KeyRate:
+        return percentLine("Ключевая ставка:              ", Extended(terms.keyRate) * 100,
+                           separator);
+    case RuleInput::OtherInterest:
+        return roublesLine("Проценты по другим вкладам:   ", terms.otherInterest, separator);
+    }
+    return {};
+}
+
 } // namespace
 
 void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator)
@@ -36,20 +59,12 @@ void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separ
     lines.push_back(percentLine(
         "Ставка по вкладу:             ", Extended(terms.interestRate) * 100, separator));
     lines.push_back(capitalisationLine(terms.capitalisation));
-    if (terms.taxRule == TaxRule::IncomeTax) {
-        // The month stands in the number column, right-aligned in its 10 characters.
-        const std::string start = monthText(terms.startMonth);
-        lines.push_back("Начало вклада:                " + std::string(10 - start.size(), ' ') +
-                        start);
-        lines.push_back(percentLine("Ключевая ставка:              ", Extended(terms.keyRate) * 100,
-                                    separator));
-        lines.push_back(
-            roublesLine("Проценты по другим вкладам:   ", terms.otherInterest, separator));
-    } else {
-        lines.push_back(percentLine(
-            "Ставка рефинансирования:      ", Extended(terms.refinancingRate) * 100, separator));
-        lines.push_back(percentLine("Ставка налогооблажения:       ", Extended(terms.taxRate) * 100,
-                                    separator));
+    // Then the inputs the tax rule reads, in this order.
+    for (const RuleInput input :
+         {RuleInput::RefinancingRate, RuleInput::TaxRate, RuleInput::DepositStart,
+          RuleInput::KeyRate, RuleInput::OtherInterest}) {
+        if (readsInput(terms.taxRule, input))
+            lines.push_back(ruleInputLine(input, terms, separator));
     }
     lines.push_back(std::string(42, '-'));
 }
@@ -61,16 +76,14 @@ std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator)
            " руб., налог " + std::to_string(std::int64_t(year.tax)) + " руб.";
 }
 
-std::optional<std::string> uninsuredSavingsLine(double finalSavings, char separator)
+std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator)
 {
-    const Extended limit = Extended(kDepositInsuranceLimitRoubles);
-    if (!(finalSavings > limit))
-        return std::nullopt;
-    return "Сверх страхового возмещения (" + fixedNumberText(limit, separator) +
-           " руб.): " + fixedNumberText(finalSavings - limit, separator) + " руб.";
+    return "Сверх страхового возмещения (" + fixedNumberText(uninsured.limit, separator) +
+           " руб.): " + fixedNumberText(uninsured.above, separator) + " руб.";
 }
 
-void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separator)
+void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,
+                      const std::optional<UninsuredSavings> &uninsured, char separator)
 {
     lines.push_back("Продолжительность сбережений: " + formatIntegerField(figures.months) +
                     " мес.");
@@ -81,13 +94,12 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separ
     lines.push_back(roublesLine("Сумма налога:                 ", figures.tax, separator));
     lines.push_back(roublesLine("Чистая прибыль:               ", figures.netProfit, separator));
     lines.push_back(roublesLine("Сумма сбережений:             ", figures.finalSavings, separator));
-    if (!figures.incomeTaxYears)
-        return;
-    for (const IncomeTaxYear &year : *figures.incomeTaxYears)
-        lines.push_back(incomeTaxYearLine(year, separator));
-    if (const std::optional<std::string> line =
-            uninsuredSavingsLine(figures.finalSavings, separator))
-        lines.push_back(*line);
+    if (figures.incomeTaxYears) {
+        for (const IncomeTaxYear &year : *figures.incomeTaxYears)
+            lines.push_back(incomeTaxYearLine(year, separator));
+    }
+    if (uninsured)
+        lines.push_back(uninsuredSavingsLine(*uninsured, separator));
 }
 
 void writeTaskNotice(ReportLines &lines, TaskNotice notice)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/depositinsurance.h"
 #include "calc/tasks.h"
 #include "calc/terms.h"
 #include "calc/yield.h"
@@ -14,23 +15,21 @@ using ReportLines = std::vector<std::string>;
 inline constexpr const char *kErrorBoxCaption = "Ошибка";
 inline constexpr const char *kErrorBoxMessage = "Неверно указаны исходные данные";
 
-// Seven lines restating the terms, closed by a dashed separator. Under the income-tax rule
-// the refinancing rate and the tax rate give way to the month the deposit opens, the key
-// rate and the other deposits' interest.
+// Seven lines restating the terms, closed by a dashed separator: the deposit's own terms,
+// then the inputs its tax rule reads (calc/taxrule.h).
 void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator);
 
-// Six lines of figures. Under the income-tax rule, then a line for each year that receives
-// interest and, when the savings pass the deposit-insurance limit, the line of what lies
-// above it.
-void writeTaskFigures(ReportLines &lines, const TaskFigures &figures, char separator);
+// Six lines of figures, then a line for each calendar year whose tax they carry, and the line
+// of the savings above the deposit-insurance limit when there is one (calc/depositinsurance.h).
+void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,
+                      const std::optional<UninsuredSavings> &uninsured, char separator);
 
 // "2027: проценты 5000,00 руб., необлагаемый доход 160000,00 руб., налог 0 руб.": the
 // figures unpadded, the tax in whole roubles.
 std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator);
 
-// "Сверх страхового возмещения (1400000,00 руб.): X руб." with the savings above the
-// deposit-insurance limit; nothing for savings within it.
-std::optional<std::string> uninsuredSavingsLine(double finalSavings, char separator);
+// "Сверх страхового возмещения (1400000,00 руб.): X руб.".
+std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator);
 
 // The one line that stands in place of the figures for any notice outcome.
 void writeTaskNotice(ReportLines &lines, TaskNotice notice);

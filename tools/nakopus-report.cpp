@@ -114,27 +114,29 @@ constexpr TextOption kTextOptions[] = {
 constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarterly", "half-yearly",
                                                      "yearly"};
 
-// The texts in the order readTerms reads them, with the parser each goes through: it stops
-// at the first that does not convert.
+// The kinds of text a field holds, for the message that says why one did not convert.
 enum class TextKind { Real, Whole, Month, KeyRate, OtherInterest };
-struct ReadStep {
-    std::string TermTexts::*field;
+
+// Each field's text, its kind and the option that sets it.
+struct FieldText {
+    TermField field;
+    std::string TermTexts::*text;
     TextKind kind;
+    std::string_view option;
 };
 
-// The tax and refinancing rates are read under the existing tax rule only, the start, the
-// key rate and the other interest under the income-tax rule only, each group after the rate.
-constexpr ReadStep kReadOrder[] = {
-    {&TermTexts::initialDeposit, TextKind::Real},
-    {&TermTexts::monthlyTopUp, TextKind::Real},
-    {&TermTexts::interestRate, TextKind::Real},
-    {&TermTexts::taxRate, TextKind::Real},
-    {&TermTexts::refinancingRate, TextKind::Real},
-    {&TermTexts::depositStart, TextKind::Month},
-    {&TermTexts::keyRate, TextKind::KeyRate},
-    {&TermTexts::otherInterest, TextKind::OtherInterest},
-    {&TermTexts::targetSavings, TextKind::Real},
-    {&TermTexts::termMonths, TextKind::Whole},
+constexpr FieldText kFieldTexts[] = {
+    {TermField::InitialDeposit, &TermTexts::initialDeposit, TextKind::Real, "--deposit"},
+    {TermField::MonthlyTopUp, &TermTexts::monthlyTopUp, TextKind::Real, "--top-up"},
+    {TermField::InterestRate, &TermTexts::interestRate, TextKind::Real, "--rate"},
+    {TermField::TaxRate, &TermTexts::taxRate, TextKind::Real, "--tax"},
+    {TermField::RefinancingRate, &TermTexts::refinancingRate, TextKind::Real, "--refinancing-rate"},
+    {TermField::DepositStart, &TermTexts::depositStart, TextKind::Month, "--start"},
+    {TermField::KeyRate, &TermTexts::keyRate, TextKind::KeyRate, "--key-rate"},
+    {TermField::OtherInterest, &TermTexts::otherInterest, TextKind::OtherInterest,
+     "--other-interest"},
+    {TermField::TargetSavings, &TermTexts::targetSavings, TextKind::Real, "--target"},
+    {TermField::TermMonths, &TermTexts::termMonths, TextKind::Whole, "--term"},
 };
 
 // What the arguments ask for.
@@ -382,39 +384,25 @@ std::string unreadableReason(const std::string &text, TextKind kind, char separa
     return inQuotes(text) + " слишком велико по модулю";
 }
 
-// The option and text that readTerms stops at, found by reading each text alone among the
-// window's initial ones, in readTerms' order; nothing if no text fails alone.
-std::optional<std::string> unreadableText(const Request &request)
+// The option and text of the field that did not convert, and why.
+std::string unreadableText(const Request &request, TermField unread)
 {
-    TermTexts initial;
-    initial.depositStart = monthText(currentCalendarMonth());
-    TermTexts others = request.texts;
-    for (const ReadStep &step : kReadOrder)
-        others.*step.field = initial.*step.field;
-    for (const ReadStep &step : kReadOrder) {
-        TermTexts alone = others;
-        alone.*step.field = request.texts.*step.field;
-        DepositTerms scratch;
-        if (readTerms(alone, scratch))
-            continue;
-        const auto given = std::find_if(
-            request.fieldOptions.rbegin(), request.fieldOptions.rend(),
-            [&step](const auto &fieldOption) { return fieldOption.first == step.field; });
-        const std::string name = given != request.fieldOptions.rend() ? given->second : "";
-        const std::string &text =
-            step.field == &TermTexts::depositStart ? request.startGiven : alone.*step.field;
-        return name + ": " + unreadableReason(text, step.kind, alone.separator);
-    }
-    return std::nullopt;
+    const FieldText &field =
+        *std::find_if(std::begin(kFieldTexts), std::end(kFieldTexts),
+                      [unread](const FieldText &f) { return f.field == unread; });
+    const auto given =
+        std::find_if(request.fieldOptions.rbegin(), request.fieldOptions.rend(),
+                     [&field](const auto &fieldOption) { return fieldOption.first == field.text; });
+    const std::string name =
+        given != request.fieldOptions.rend() ? given->second : std::string(field.option);
+    const std::string &text =
+        unread == TermField::DepositStart ? request.startGiven : request.texts.*field.text;
+    return name + ": " + unreadableReason(text, field.kind, request.texts.separator);
 }
 
-int invalidInput(const Request &request, std::optional<std::string> detail = std::nullopt)
+int invalidInput(const std::string &detail)
 {
-    std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
-    if (!detail)
-        detail = unreadableText(request);
-    if (detail)
-        std::fprintf(stderr, "%s\n", detail->c_str());
+    std::fprintf(stderr, "%s: %s\n%s\n", kErrorBoxCaption, kErrorBoxMessage, detail.c_str());
     return kExitInvalidInput;
 }
 
@@ -464,7 +452,7 @@ int printReport(const Request &request)
     DepositTerms terms;
     CalculationOutcome outcome = runCalculation(texts, terms);
     if (outcome.kind == CalculationOutcome::Kind::InvalidInput)
-        return invalidInput(request);
+        return invalidInput(unreadableText(request, *outcome.unread));
     // After the report's own lines, so that they stay byte for byte what they were.
     if (request.withYield && outcome.kind == CalculationOutcome::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
@@ -484,7 +472,7 @@ int printSchedule(const Request &request)
     ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
     switch (calculation.kind) {
     case ScheduleCalculation::Kind::InvalidInput:
-        return invalidInput(request);
+        return invalidInput(unreadableText(request, *calculation.unread));
     case ScheduleCalculation::Kind::Notice:
         std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
         return kExitNoSchedule;
@@ -534,6 +522,6 @@ int runTool(const std::vector<std::string> &arguments)
     if (request.comparisonFile)
         return printComparison(*request.comparisonFile, request.texts.separator);
     if (std::optional<std::string> error = unusedTextError(request))
-        return invalidInput(request, std::move(error));
+        return invalidInput(*error);
     return request.schedule ? printSchedule(request) : printReport(request);
 }

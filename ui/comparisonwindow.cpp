@@ -350,7 +350,7 @@ void ComparisonWindow::updateButtons()
 void ComparisonWindow::addTerms(const TermTexts &texts)
 {
     DepositTerms terms;
-    if (!readTerms(texts, terms)) {
+    if (readTerms(texts, terms)) {
         showMessage(inputErrorBox());
         return;
     }

@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "calc/taxrule.h"
 #include "controls/makerlink.h"
 #include "numtext/monthtext.h"
 #include "report/calculation.h"
@@ -596,19 +597,23 @@ TaxRule MainWindow::taxRule() const
 
 void MainWindow::enableTaxRuleFields(TaxRule rule)
 {
-    const bool refinancing = rule == TaxRule::Refinancing;
     QWidget *const focused = focusWidget();
-    for (const StepField field : {StepField::TaxRate, StepField::RefinancingRate,
-                                  StepField::KeyRate, StepField::OtherInterest}) {
-        const bool used =
-            refinancing == (field == StepField::TaxRate || field == StepField::RefinancingRate);
+    const std::pair<StepField, RuleInput> steppedInputs[] = {
+        {StepField::TaxRate, RuleInput::TaxRate},
+        {StepField::RefinancingRate, RuleInput::RefinancingRate},
+        {StepField::KeyRate, RuleInput::KeyRate},
+        {StepField::OtherInterest, RuleInput::OtherInterest},
+    };
+    for (const auto &[field, ruleInput] : steppedInputs) {
+        const bool used = readsInput(rule, ruleInput);
         for (QWidget *widget :
              {static_cast<QWidget *>(input(field).label), static_cast<QWidget *>(input(field).edit),
               static_cast<QWidget *>(input(field).stepper)})
             widget->setEnabled(used);
     }
-    m_depositStartLabel->setEnabled(!refinancing);
-    m_depositStartEdit->setEnabled(!refinancing);
+    const bool startUsed = readsInput(rule, RuleInput::DepositStart);
+    m_depositStartLabel->setEnabled(startUsed);
+    m_depositStartEdit->setEnabled(startUsed);
     // A field that was just disabled would hand the focus on to the next tab stop.
     if (focused && !focused->isEnabled())
         m_taxRuleCombo->setFocus(Qt::OtherFocusReason);

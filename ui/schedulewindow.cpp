@@ -1,6 +1,6 @@
 #include "ui/schedulewindow.h"
 
-#include "calc/incometaxlaw.h"
+#include "calc/depositinsurance.h"
 #include "numtext/fixedfield.h"
 #include "report/report.h"
 #include "report/schedulefilename.h"
@@ -232,18 +232,6 @@ void ScheduleWindow::openWide(const ColumnSharingTable &table)
 
 ScheduleWindow::~ScheduleWindow() = default;
 
-// Under the income-tax rule the saver asks how much of the deposit is insured: once the
-// savings pass the limit, the chart shows where it lies.
-bool ScheduleWindow::passesInsuranceLimit(const Schedule &schedule)
-{
-    if (schedule.terms().taxRule != TaxRule::IncomeTax)
-        return false;
-    for (std::int32_t month = 1; month <= schedule.months(); ++month)
-        if (schedule.savings(month) > double(kDepositInsuranceLimitRoubles))
-            return true;
-    return false;
-}
-
 SavingsChart *ScheduleWindow::createChart()
 {
     const Schedule &schedule = m_model->schedule();
@@ -266,12 +254,13 @@ SavingsChart *ScheduleWindow::createChart()
              {QPointF(std::min(months - 1, 1), target), QPointF(std::max(months, 1), target)}});
     }
 
-    if (passesInsuranceLimit(schedule)) {
-        const double limit = double(kDepositInsuranceLimitRoubles);
+    // Once the savings pass the limit the chart shows where it lies: the saver asks how much
+    // of the deposit is insured.
+    if (const std::optional<double> limit = passedInsuranceLimit(schedule)) {
         series.push_back({QStringLiteral("Страховое возмещение"),
                           kInsuranceLimitColour,
                           Qt::DashLine,
-                          {QPointF(std::min(months - 1, 1), limit), QPointF(months, limit)}});
+                          {QPointF(std::min(months - 1, 1), *limit), QPointF(months, *limit)}});
     }
 
     auto *chart = new SavingsChart;
@@ -304,11 +293,10 @@ QString ScheduleWindow::chartDescription()
         text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
                     .arg(QString::fromStdString(
                         fixedNumberText(schedule.terms().targetSavings, m_separator)));
-    if (passesInsuranceLimit(schedule))
+    if (const std::optional<double> limit = passedInsuranceLimit(schedule))
         text += QStringLiteral(" Пунктир «Страховое возмещение» — %1 руб.: сбережения сверх него "
                                "банк не застрахует.")
-                    .arg(QString::fromStdString(
-                        fixedNumberText(Extended(kDepositInsuranceLimitRoubles), m_separator)));
+                    .arg(QString::fromStdString(fixedNumberText(*limit, m_separator)));
     return text;
 }
 

@@ -42,7 +42,6 @@ public:
 private:
     ColumnSharingTable *createTable();
     SavingsChart *createChart();
-    static bool passesInsuranceLimit(const Schedule &schedule);
     QHBoxLayout *createButtons();
     // The columns' widths from their titles and the figures of the last row.
     void fitColumns(ColumnSharingTable &table);

@@ -2,6 +2,7 @@
 #include "calc/incometaxlaw.h"
 #include "calc/schedule.h"
 #include "calc/tasks.h"
+#include "calc/taxrule.h"
 #include "calc/yield.h"
 #include "figurebits.h"
 #include "terms.h"

@@ -78,7 +78,7 @@ constexpr const char *kStepSensitiveRate = "71,22076718314674999982";
 TEST_F(X87Mode, TheFiguresDependOnTheModeInTheseCases)
 {
     DepositTerms terms;
-    ASSERT_TRUE(readTerms(centSensitiveTexts(), terms));
+    ASSERT_EQ(std::nullopt, readTerms(centSensitiveTexts(), terms));
     // Through volatiles, so that the compiler neither folds the step nor moves it across a
     // change of mode.
     const volatile double rate = 71.22076718314674999982;
@@ -159,7 +159,7 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
 TEST_F(X87Mode, AScheduleRowAskedForLaterIsComputedInTheRightMode)
 {
     DepositTerms terms;
-    ASSERT_TRUE(readTerms(centSensitiveTexts(), terms));
+    ASSERT_EQ(std::nullopt, readTerms(centSensitiveTexts(), terms));
     Schedule schedule(terms, 4);
     enterMode(kDoubleRoundingUp);
     const double savings = schedule.row(4).figures.finalSavings;

@@ -55,7 +55,7 @@ TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
     texts.refinancingRate = "";
     DepositTerms terms;
     terms.taxRate = 0.35;
-    ASSERT_TRUE(readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
     EXPECT_EQ(terms.taxRule, TaxRule::IncomeTax);
     EXPECT_EQ(terms.startMonth, calendarMonth(2026, 12));
     EXPECT_EQ(terms.keyRate, 0.165);
@@ -68,7 +68,7 @@ TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
     refinancing.depositStart = "junk";
     refinancing.keyRate = "junk";
     refinancing.otherInterest = "-1";
-    ASSERT_TRUE(readTerms(refinancing, terms));
+    ASSERT_EQ(std::nullopt, readTerms(refinancing, terms));
     EXPECT_EQ(terms.taxRule, TaxRule::Refinancing);
     EXPECT_EQ(terms.keyRate, 0.165);
 }
@@ -78,28 +78,33 @@ TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
     struct Case {
         const char *name;
         void (*change)(TermTexts &);
-        bool accepted;
+        std::optional<TermField> unread;
     };
     const Case cases[] = {
-        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2023"; }, true},
-        {"a start before 2023", [](TermTexts &t) { t.depositStart = "12.2022"; }, false},
-        {"the last month of the calendar", [](TermTexts &t) { t.depositStart = "12.2100"; }, true},
-        {"a start after 2100", [](TermTexts &t) { t.depositStart = "01.2101"; }, false},
-        {"no start", [](TermTexts &t) { t.depositStart = ""; }, false},
-        {"a key rate of 0", [](TermTexts &t) { t.keyRate = "0"; }, true},
-        {"a key rate of 100", [](TermTexts &t) { t.keyRate = "100"; }, true},
-        {"a key rate above 100", [](TermTexts &t) { t.keyRate = "100,01"; }, false},
-        {"a negative key rate", [](TermTexts &t) { t.keyRate = "-1"; }, false},
-        {"a key rate of letters", [](TermTexts &t) { t.keyRate = "abc"; }, false},
-        {"other interest of 0", [](TermTexts &t) { t.otherInterest = "0"; }, true},
-        {"negative other interest", [](TermTexts &t) { t.otherInterest = "-0,01"; }, false},
-        {"other interest of letters", [](TermTexts &t) { t.otherInterest = "x"; }, false},
-        {"other interest beyond a double", [](TermTexts &t) { t.otherInterest = "1e400"; }, false},
+        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2023"; }, {}},
+        {"a start before 2023", [](TermTexts &t) { t.depositStart = "12.2022"; },
+         TermField::DepositStart},
+        {"the last month of the calendar", [](TermTexts &t) { t.depositStart = "12.2100"; }, {}},
+        {"a start after 2100", [](TermTexts &t) { t.depositStart = "01.2101"; },
+         TermField::DepositStart},
+        {"no start", [](TermTexts &t) { t.depositStart = ""; }, TermField::DepositStart},
+        {"a key rate of 0", [](TermTexts &t) { t.keyRate = "0"; }, {}},
+        {"a key rate of 100", [](TermTexts &t) { t.keyRate = "100"; }, {}},
+        {"a key rate above 100", [](TermTexts &t) { t.keyRate = "100,01"; }, TermField::KeyRate},
+        {"a negative key rate", [](TermTexts &t) { t.keyRate = "-1"; }, TermField::KeyRate},
+        {"a key rate of letters", [](TermTexts &t) { t.keyRate = "abc"; }, TermField::KeyRate},
+        {"other interest of 0", [](TermTexts &t) { t.otherInterest = "0"; }, {}},
+        {"negative other interest", [](TermTexts &t) { t.otherInterest = "-0,01"; },
+         TermField::OtherInterest},
+        {"other interest of letters", [](TermTexts &t) { t.otherInterest = "x"; },
+         TermField::OtherInterest},
+        {"other interest beyond a double", [](TermTexts &t) { t.otherInterest = "1e400"; },
+         TermField::OtherInterest},
     };
     for (const Case &c : cases) {
         TermTexts texts = incomeTaxTexts();
         c.change(texts);
         DepositTerms terms;
-        EXPECT_EQ(readTerms(texts, terms), c.accepted) << c.name;
+        EXPECT_EQ(readTerms(texts, terms), c.unread) << c.name;
     }
 }

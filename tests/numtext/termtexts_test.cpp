@@ -7,7 +7,7 @@
 TEST(ReadTerms, TheWindowsInitialTexts)
 {
     DepositTerms terms;
-    ASSERT_TRUE(readTerms(TermTexts{}, terms));
+    ASSERT_EQ(std::nullopt, readTerms(TermTexts{}, terms));
     EXPECT_EQ(terms.initialDeposit, 50000);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.interestRate, 0.1);
@@ -20,18 +20,18 @@ TEST(ReadTerms, TheWindowsInitialTexts)
 
     TermTexts size;
     size.timeTaskChosen = false;
-    ASSERT_TRUE(readTerms(size, terms));
+    ASSERT_EQ(std::nullopt, readTerms(size, terms));
     EXPECT_EQ(terms.task, Task::Size);
     EXPECT_EQ(terms.termMonths, 12);
     EXPECT_EQ(terms.targetSavings, 100000); // left from the run before
 }
 
-TEST(ReadTerms, AcceptsAndRejectsTexts)
+TEST(ReadTerms, AcceptsTextsOrNamesTheFieldItStoppedAt)
 {
     struct Case {
         const char *name;
         TermTexts texts;
-        bool accepted;
+        std::optional<TermField> unread;
     };
     const auto with = [](auto change) {
         TermTexts texts;
@@ -40,37 +40,41 @@ TEST(ReadTerms, AcceptsAndRejectsTexts)
         return texts;
     };
     const Case cases[] = {
-        {"blanks around an amount", with([](TermTexts &t) { t.initialDeposit = " 50000 "; }), true},
-        {"blank before the term", with([](TermTexts &t) { t.termMonths = " 12"; }), true},
-        {"blank after the term", with([](TermTexts &t) { t.termMonths = "12 "; }), false},
-        {"empty amount", with([](TermTexts &t) { t.monthlyTopUp = ""; }), false},
-        {"empty term", with([](TermTexts &t) { t.termMonths = ""; }), false},
+        {"blanks around an amount", with([](TermTexts &t) { t.initialDeposit = " 50000 "; }), {}},
+        {"blank before the term", with([](TermTexts &t) { t.termMonths = " 12"; }), {}},
+        {"blank after the term", with([](TermTexts &t) { t.termMonths = "12 "; }),
+         TermField::TermMonths},
+        {"empty amount", with([](TermTexts &t) { t.monthlyTopUp = ""; }), TermField::MonthlyTopUp},
+        {"empty term", with([](TermTexts &t) { t.termMonths = ""; }), TermField::TermMonths},
         {"point where the separator is a comma",
-         with([](TermTexts &t) { t.interestRate = "10.5"; }), false},
-        {"fraction in the term", with([](TermTexts &t) { t.termMonths = "12,5"; }), false},
-        {"letters in the unread target", with([](TermTexts &t) { t.targetSavings = "abc"; }), true},
+         with([](TermTexts &t) { t.interestRate = "10.5"; }), TermField::InterestRate},
+        {"fraction in the term", with([](TermTexts &t) { t.termMonths = "12,5"; }),
+         TermField::TermMonths},
+        {"letters in the unread target", with([](TermTexts &t) { t.targetSavings = "abc"; }), {}},
         {"a percentage whose hundredth overflows", with([](TermTexts &t) {
              t.taxRate = "1.8e310";
              t.separator = '.';
          }),
-         false},
-        {"a percentage whose hundredth fits", with([](TermTexts &t) {
+         TermField::TaxRate},
+        {"a percentage whose hundredth fits",
+         with([](TermTexts &t) {
              t.taxRate = "1.7e310";
              t.separator = '.';
          }),
-         true},
+         {}},
         {"an amount beyond the double range",
-         with([](TermTexts &t) { t.initialDeposit = "1e309"; }), false},
+         with([](TermTexts &t) { t.initialDeposit = "1e309"; }), TermField::InitialDeposit},
     };
     for (const Case &c : cases) {
         DepositTerms terms;
-        EXPECT_EQ(readTerms(c.texts, terms), c.accepted) << c.name;
+        EXPECT_EQ(readTerms(c.texts, terms), c.unread) << c.name;
     }
 
     TermTexts bigTarget;
     bigTarget.targetSavings = "1,8e305";
     DepositTerms terms;
-    EXPECT_FALSE(readTerms(bigTarget, terms)) << "a target whose thousandfold overflows";
+    EXPECT_EQ(readTerms(bigTarget, terms), TermField::TargetSavings)
+        << "a target whose thousandfold overflows";
 }
 
 TEST(ReadTerms, ConvertsTheFieldsItReads)
@@ -83,7 +87,7 @@ TEST(ReadTerms, ConvertsTheFieldsItReads)
     texts.timeTaskChosen = false;
     texts.termMonths = "$C";
     DepositTerms terms;
-    ASSERT_TRUE(readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
     EXPECT_EQ(terms.interestRate, 0.105);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.initialDeposit, 1000);
@@ -99,7 +103,7 @@ TEST(ReadTerms, AFailureKeepsTheFieldsReadBeforeIt)
     texts.initialDeposit = "7";
     texts.monthlyTopUp = "8";
     texts.interestRate = "abc";
-    EXPECT_FALSE(readTerms(texts, terms));
+    EXPECT_EQ(readTerms(texts, terms), TermField::InterestRate);
     EXPECT_EQ(terms.initialDeposit, 7);
     EXPECT_EQ(terms.monthlyTopUp, 8);
     EXPECT_EQ(terms.interestRate, 0);
@@ -111,9 +115,9 @@ TEST(ReadTerms, NoSelectedItemKeepsTheCapitalisation)
     DepositTerms terms;
     TermTexts texts;
     texts.capitalisationIndex = int(Capitalisation::Monthly);
-    ASSERT_TRUE(readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
     texts.capitalisationIndex = -1;
-    ASSERT_TRUE(readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
 }
