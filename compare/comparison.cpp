@@ -4,6 +4,7 @@
 #include "calc/taxrule.h"
 #include "numeric/x87mode.h"
 #include "numtext/fixedfield.h"
+#include "report/faulttexts.h"
 #include "report/report.h"
 
 #include <algorithm>
@@ -80,7 +81,7 @@ std::int32_t longestOwnMonths(const std::vector<OfferTerms> &offers)
 
 std::string faultNote(FaultKind kind)
 {
-    return std::string("Вычисление прерывается ошибкой (") + faultName(kind) + ").";
+    return std::string("Вычисление прерывается ошибкой (") + faultTexts(kind).name + ").";
 }
 
 // A column's value of a row, for the best marks; none where the row has no such value.

@@ -1,6 +1,6 @@
 #include "compare/offer.h"
 
-#include "calc/capitalisationnames.h"
+#include "report/capitalisationnames.h"
 
 namespace
 {

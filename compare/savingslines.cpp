@@ -3,6 +3,7 @@
 #include "calc/schedule.h"
 #include "numeric/x87mode.h"
 #include "numtext/termtexts.h"
+#include "report/report.h"
 
 #include <algorithm>
 
@@ -43,4 +44,43 @@ std::vector<MonthStanding> monthStandings(const std::vector<std::vector<double>>
         standing.behindBest = Extended(*best) - Extended(*standing.savings);
     }
     return standings;
+}
+
+std::vector<std::string> monthStandingLines(const std::vector<std::string> &names,
+                                            const std::vector<std::vector<double>> &lines,
+                                            std::int32_t month, char separator)
+{
+    const std::vector<MonthStanding> standings = monthStandings(lines, month);
+    std::vector<std::string> text{"Месяц " + std::to_string(month)};
+    for (std::size_t i = 0; i < names.size() && i < standings.size(); ++i) {
+        const MonthStanding &standing = standings[i];
+        if (!standing.savings)
+            text.push_back(names[i] + ": нет расчета");
+        else if (standing.best)
+            text.push_back(names[i] + ": " + roublesText(*standing.savings, separator) +
+                           " — лучшее");
+        else
+            text.push_back(names[i] + ": " + roublesText(*standing.savings, separator) + ", на " +
+                           roublesText(standing.behindBest, separator) + " меньше лучшего");
+    }
+    return text;
+}
+
+std::string savingsLinesDescription(const std::vector<std::string> &names,
+                                    const std::vector<std::vector<double>> &lines,
+                                    std::int32_t horizonMonths, char separator)
+{
+    if (names.empty())
+        return "В сравнении нет ни одного вклада.";
+    std::string text = "По горизонтали месяцы с 1 по " + std::to_string(horizonMonths) +
+                       ", по вертикали сбережения в рублях, по линии на вклад.";
+    for (std::size_t i = 0; i < names.size() && i < lines.size(); ++i) {
+        const std::vector<double> &savings = lines[i];
+        if (savings.empty())
+            text += " «" + names[i] + "» — без линии.";
+        else
+            text += " «" + names[i] + "» доходит до " + roublesText(savings.back(), separator) +
+                    " в месяце " + std::to_string(savings.size()) + ".";
+    }
+    return text;
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 // Each offer's savings month by month over a horizon, as its schedule has them
@@ -23,3 +24,15 @@ struct MonthStanding {
 // Every line's standing in a month (1 … the longest line).
 std::vector<MonthStanding> monthStandings(const std::vector<std::vector<double>> &lines,
                                           std::int32_t month);
+
+// What a chart of the lines tells of a month, a line each: "Месяц 5", then for each offer
+// (named as given) its savings and how far behind the best it is, "лучшее", or "нет расчета".
+std::vector<std::string> monthStandingLines(const std::vector<std::string> &names,
+                                            const std::vector<std::vector<double>> &lines,
+                                            std::int32_t month, char separator);
+
+// What a chart of the lines over the horizon says of itself to assistive technologies: its
+// axes, and where each offer's line ends.
+std::string savingsLinesDescription(const std::vector<std::string> &names,
+                                    const std::vector<std::vector<double>> &lines,
+                                    std::int32_t horizonMonths, char separator);

@@ -2,21 +2,9 @@
 
 #include <cmath>
 
-ArithmeticFault::ArithmeticFault(FaultKind kind) : std::runtime_error(faultName(kind)), m_kind(kind)
+ArithmeticFault::ArithmeticFault(FaultKind kind)
+    : std::runtime_error("floating-point fault"), m_kind(kind)
 {
-}
-
-const char *faultName(FaultKind kind)
-{
-    switch (kind) {
-    case FaultKind::Overflow:
-        return "overflow";
-    case FaultKind::DivisionByZero:
-        return "division by zero";
-    case FaultKind::InvalidOperation:
-        return "invalid operation";
-    }
-    return "invalid operation";
 }
 
 void raiseFault(FaultKind kind)

@@ -16,7 +16,8 @@ static_assert(LDBL_MANT_DIG == 64,
 
 enum class FaultKind { Overflow, DivisionByZero, InvalidOperation };
 
-// A floating-point fault ends the whole calculation at the step that raised it.
+// A floating-point fault ends the whole calculation at the step that raised it. How it is
+// told to the user is the report's (report/faulttexts.h).
 class ArithmeticFault : public std::runtime_error
 {
 public:
@@ -26,9 +27,6 @@ public:
 private:
     FaultKind m_kind;
 };
-
-// "overflow", "division by zero" or "invalid operation".
-const char *faultName(FaultKind kind);
 
 [[noreturn]] void raiseFault(FaultKind kind);
 

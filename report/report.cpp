@@ -1,9 +1,9 @@
 #include "report/report.h"
 
-#include "calc/capitalisationnames.h"
 #include "calc/taxrule.h"
 #include "numtext/fixedfield.h"
 #include "numtext/monthtext.h"
+#include "report/capitalisationnames.h"
 
 #include <cstdint>
 
@@ -100,6 +100,11 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,
     }
     if (uninsured)
         lines.push_back(uninsuredSavingsLine(*uninsured, separator));
+}
+
+std::string roublesText(Extended value, char separator)
+{
+    return fixedNumberText(value, separator) + " руб.";
 }
 
 void writeTaskNotice(ReportLines &lines, TaskNotice notice)

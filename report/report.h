@@ -31,6 +31,9 @@ std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator);
 // "Сверх страхового возмещения (1400000,00 руб.): X руб.".
 std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator);
 
+// An amount as the report's sentences write it: "1234,50 руб.".
+std::string roublesText(Extended value, char separator);
+
 // The one line that stands in place of the figures for any notice outcome.
 void writeTaskNotice(ReportLines &lines, TaskNotice notice);
 

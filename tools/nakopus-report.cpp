@@ -8,6 +8,7 @@
 #include "numtext/monthtext.h"
 #include "numtext/realtext.h"
 #include "report/calculation.h"
+#include "report/faulttexts.h"
 #include "report/scheduletexts.h"
 #include "tools/console.h"
 
@@ -425,24 +426,10 @@ std::optional<std::string> unusedTextError(const Request &request)
     return std::nullopt;
 }
 
-// The fault's name in the report's language.
-const char *faultText(FaultKind kind)
-{
-    switch (kind) {
-    case FaultKind::Overflow:
-        return "переполнение";
-    case FaultKind::DivisionByZero:
-        return "деление на ноль";
-    case FaultKind::InvalidOperation:
-        return "недопустимая операция";
-    }
-    return "недопустимая операция";
-}
-
 int fault(FaultKind kind)
 {
     std::fflush(stdout);
-    std::fprintf(stderr, "Ошибка вычисления: %s\n", faultText(kind));
+    std::fprintf(stderr, "Ошибка вычисления: %s\n", faultTexts(kind).word);
     return kExitFault;
 }
 

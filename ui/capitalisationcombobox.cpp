@@ -1,6 +1,6 @@
 #include "ui/capitalisationcombobox.h"
 
-#include "calc/capitalisationnames.h"
+#include "report/capitalisationnames.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>

@@ -5,12 +5,12 @@
 #include "compare/comparisonfileopen.h"
 #include "compare/offer.h"
 #include "compare/savingslines.h"
-#include "numtext/fixedfield.h"
 #include "numtext/termtexts.h"
 #include "ui/columnsharingtable.h"
 #include "ui/comparisonmodel.h"
 #include "ui/fontfaces.h"
 #include "ui/objectnames.h"
+#include "ui/reporttext.h"
 #include "ui/savefile.h"
 #include "ui/savingschart.h"
 #include "ui/title.h"
@@ -63,11 +63,6 @@ void fitOfferColumns(ColumnSharingTable &table)
         shares.push_back(terms ? 1 : 0);
     }
     table.setColumnWidths(std::move(needs), std::move(shares));
-}
-
-QString money(Extended value, char separator)
-{
-    return QString::fromStdString(fixedNumberText(value, separator)) + QStringLiteral(" руб.");
 }
 
 } // namespace
@@ -292,46 +287,23 @@ void ComparisonWindow::showName(int row)
     fitOfferColumns(*m_table);
 }
 
+std::vector<std::string> ComparisonWindow::offerNames() const
+{
+    std::vector<std::string> names;
+    for (const Offer &offer : m_model->comparison().offers)
+        names.push_back(offer.name);
+    return names;
+}
+
 QString ComparisonWindow::monthText(std::int32_t month) const
 {
-    const std::vector<MonthStanding> standings = monthStandings(m_savings, month);
-    QStringList lines{QStringLiteral("Месяц %1").arg(month)};
-    const std::vector<Offer> &offers = m_model->comparison().offers;
-    for (std::size_t i = 0; i < offers.size() && i < standings.size(); ++i) {
-        const QString name = QString::fromStdString(offers[i].name);
-        const MonthStanding &standing = standings[i];
-        if (!standing.savings)
-            lines << QStringLiteral("%1: нет расчета").arg(name);
-        else if (standing.best)
-            lines << QStringLiteral("%1: %2 — лучшее")
-                         .arg(name, money(*standing.savings, m_separator));
-        else
-            lines << QStringLiteral("%1: %2, на %3 меньше лучшего")
-                         .arg(name, money(*standing.savings, m_separator),
-                              money(standing.behindBest, m_separator));
-    }
-    return lines.join(QLatin1Char('\n'));
+    return joinedLines(monthStandingLines(offerNames(), m_savings, month, m_separator));
 }
 
 QString ComparisonWindow::chartDescription() const
 {
-    const std::vector<Offer> &offers = m_model->comparison().offers;
-    if (offers.empty())
-        return QStringLiteral("В сравнении нет ни одного вклада.");
-    QString text = QStringLiteral("По горизонтали месяцы с 1 по %1, по вертикали сбережения "
-                                  "в рублях, по линии на вклад.")
-                       .arg(m_model->horizon());
-    for (std::size_t i = 0; i < offers.size() && i < m_savings.size(); ++i) {
-        const QString name = QString::fromStdString(offers[i].name);
-        const std::vector<double> &savings = m_savings[i];
-        if (savings.empty())
-            text += QStringLiteral(" «%1» — без линии.").arg(name);
-        else
-            text += QStringLiteral(" «%1» доходит до %2 в месяце %3.")
-                        .arg(name, money(savings.back(), m_separator))
-                        .arg(savings.size());
-    }
-    return text;
+    return QString::fromStdString(
+        savingsLinesDescription(offerNames(), m_savings, m_model->horizon(), m_separator));
 }
 
 int ComparisonWindow::selectedRow() const

@@ -68,6 +68,7 @@ private:
     void updateChart();
     void showName(int row);
     // The savings of every offer in the month, and each one's distance to the best.
+    std::vector<std::string> offerNames() const;
     QString monthText(std::int32_t month) const;
     QString chartDescription() const;
     int selectedRow() const;

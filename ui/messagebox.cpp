@@ -1,5 +1,6 @@
 #include "ui/messagebox.h"
 
+#include "report/faulttexts.h"
 #include "report/report.h"
 #include "ui/title.h"
 
@@ -18,17 +19,6 @@ MessageBoxDescription inputErrorBox()
 
 MessageBoxDescription faultReportBox(FaultKind fault)
 {
-    QString text;
-    switch (fault) {
-    case FaultKind::Overflow:
-        text = QStringLiteral("Переполнение при вычислении с плавающей точкой.");
-        break;
-    case FaultKind::DivisionByZero:
-        text = QStringLiteral("Деление на ноль при вычислении с плавающей точкой.");
-        break;
-    case FaultKind::InvalidOperation:
-        text = QStringLiteral("Недопустимая операция при вычислении с плавающей точкой.");
-        break;
-    }
-    return {QString::fromUtf8(kProgramTitle), text, QMessageBox::Critical};
+    return {QString::fromUtf8(kProgramTitle), QString::fromUtf8(faultTexts(fault).sentence),
+            QMessageBox::Critical};
 }

@@ -2,6 +2,7 @@
 
 #include "calc/depositinsurance.h"
 #include "numtext/fixedfield.h"
+#include "report/faulttexts.h"
 #include "report/report.h"
 #include "report/schedulefilename.h"
 #include "report/scheduletexts.h"
@@ -142,7 +143,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
         auto *fault = new QLabel(QStringLiteral("График обрывается: в месяце %1 вычисление "
                                                 "прерывается ошибкой (%2).")
                                      .arg(schedule.months() + 1)
-                                     .arg(QString::fromUtf8(faultName(*schedule.fault()))));
+                                     .arg(QString::fromUtf8(faultTexts(*schedule.fault()).name)));
         fault->setWordWrap(true);
         layout->addWidget(fault);
     }

@@ -146,8 +146,7 @@ TEST(Schedule, AFaultEndsTheScheduleWithTheSizeTasksFault)
         Schedule schedule(terms, 40);
         EXPECT_EQ(schedule.months(), expected->month - 1) << c.name;
         ASSERT_TRUE(schedule.fault()) << c.name;
-        EXPECT_EQ(*schedule.fault(), expected->kind)
-            << c.name << ": " << faultName(*schedule.fault());
+        EXPECT_EQ(*schedule.fault(), expected->kind) << c.name << ": " << int(*schedule.fault());
         expectRowsOfTheSizeTask(schedule, c.name);
         EXPECT_THROW(schedule.row(expected->month), std::out_of_range) << c.name;
 

@@ -67,7 +67,7 @@ std::ostream &operator<<(std::ostream &out, const Outcome &o)
     case Outcome::kNotice:
         return out << "notice " << int(o.notice);
     case Outcome::kFault:
-        return out << "fault " << faultName(o.fault);
+        return out << "fault " << int(o.fault);
     case Outcome::kProjection:
         return out << "balance " << hex(o.balance) << ", interest " << hex(o.interest);
     }
