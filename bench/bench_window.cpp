@@ -1,5 +1,6 @@
 // One stepper click in the window with its initial terms: the step, the whole calculation
 // and the repaint of the field that shows the new report. Runs headless.
+#include "ui/accessiblewidgets.h"
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
 #include "ui/stepbuttons.h"
@@ -64,6 +65,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    installAccessibleWidgets();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

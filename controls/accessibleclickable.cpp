@@ -1,4 +1,4 @@
-#include "accessibleclickable.h"
+#include "controls/accessibleclickable.h"
 
 #include <QWidget>
 

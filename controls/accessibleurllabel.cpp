@@ -1,8 +1,8 @@
-#include "accessibleurllabel.h"
+#include "controls/accessibleurllabel.h"
 
-#include "accessibleclickable.h"
-#include "textdraw.h"
-#include "urllabel.h"
+#include "controls/accessibleclickable.h"
+#include "controls/textdraw.h"
+#include "controls/urllabel.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 #pragma once
 
 // Has assistive technologies read every UrlLabel as a link named by its caption, whose
-// press action does what a click does. Installed once, by the first UrlLabel; further
-// calls do nothing.
+// press action does what a click does. Installed once, at the program's start; further calls
+// do nothing.
 void installAccessibleUrlLabel();

@@ -1,4 +1,4 @@
-#include "labelcolor.h"
+#include "controls/labelcolor.h"
 
 QColor LabelColor::resolve(const QPalette &palette) const
 {

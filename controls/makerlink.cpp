@@ -1,4 +1,4 @@
-#include "makerlink.h"
+#include "controls/makerlink.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "urllabel.h"
+#include "controls/urllabel.h"
 
 #include <QString>
 

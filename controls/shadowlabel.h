@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textlabel.h"
+#include "controls/textlabel.h"
 
 // Where a label's shadow lies relative to its text; Frame is an outline all around it.
 enum class ShadowStyle {

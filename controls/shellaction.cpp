@@ -1,4 +1,4 @@
-#include "shellaction.h"
+#include "controls/shellaction.h"
 
 #include <QDir>
 #include <QFileInfo>

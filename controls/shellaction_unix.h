@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shellaction.h"
+#include "controls/shellaction.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "textdraw.h"
+#include "controls/textdraw.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "textlabel.h"
+#include "controls/textlabel.h"
 
 #include <QMouseEvent>
 #include <QPainter>

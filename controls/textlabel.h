@@ -1,7 +1,7 @@
 #pragma once
 
-#include "labelcolor.h"
-#include "textdraw.h"
+#include "controls/labelcolor.h"
+#include "controls/textdraw.h"
 
 #include <QWidget>
 

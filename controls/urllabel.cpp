@@ -1,6 +1,4 @@
-#include "urllabel.h"
-
-#include "accessibleurllabel.h"
+#include "controls/urllabel.h"
 
 namespace
 {
@@ -39,7 +37,6 @@ void copyFontAttributes(QFont &font, const QFont &source, qreal dotsPerInch)
 
 UrlLabel::UrlLabel(QWidget *parent) : ShadowLabel(parent)
 {
-    installAccessibleUrlLabel();
     QFont underlined = font();
     underlined.setUnderline(true);
     // An explicit font no longer follows the parent's.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "shadowlabel.h"
-#include "shellaction.h"
+#include "controls/shadowlabel.h"
+#include "controls/shellaction.h"
 
 #include <QFont>
 

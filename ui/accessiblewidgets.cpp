@@ -1,6 +1,7 @@
 #include "ui/accessiblewidgets.h"
 
 #include "controls/accessibleclickable.h"
+#include "controls/accessibleurllabel.h"
 #include "controls/textdraw.h"
 #include "ui/savingschart.h"
 #include "ui/stepbuttons.h"
@@ -110,6 +111,7 @@ QAccessibleInterface *windowWidgetFactory(const QString &className, QObject *obj
 void installAccessibleWidgets()
 {
     static const bool installed = [] {
+        installAccessibleUrlLabel();
         QAccessible::installFactory(windowWidgetFactory);
         return true;
     }();

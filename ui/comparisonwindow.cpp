@@ -68,7 +68,7 @@ void fitOfferColumns(ColumnSharingTable &table)
 } // namespace
 
 ComparisonWindow::ComparisonWindow(char separator, QWidget *parent)
-    : SecondaryWindow(parent), m_separator(separator), m_presenter(showModalMessageBox)
+    : SecondaryWindow(separator, parent)
 {
     setObjectName(QLatin1String(ObjectName::comparisonWindow));
     setFont(desktopFont());
@@ -86,11 +86,6 @@ ComparisonWindow::ComparisonWindow(char separator, QWidget *parent)
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
-
-void ComparisonWindow::setMessagePresenter(MessagePresenter presenter)
-{
-    m_presenter = std::move(presenter);
-}
 
 void ComparisonWindow::createControls()
 {
@@ -180,7 +175,7 @@ void ComparisonWindow::createChart()
     m_chart = new SavingsChart;
     m_chart->setObjectName(QLatin1String(ObjectName::comparisonChart));
     m_chart->setAxisTitles(QStringLiteral("Месяц"), QStringLiteral("Сбережения, руб."));
-    m_chart->setDecimalSeparator(m_separator);
+    m_chart->setDecimalSeparator(decimalSeparator());
     m_chart->setMonthText([this](std::int32_t month) { return monthText(month); });
     m_chart->setAccessibleName(QStringLiteral("График сбережений по вкладам"));
     m_chart->setMinimumHeight(260);
@@ -297,13 +292,13 @@ std::vector<std::string> ComparisonWindow::offerNames() const
 
 QString ComparisonWindow::monthText(std::int32_t month) const
 {
-    return joinedLines(monthStandingLines(offerNames(), m_savings, month, m_separator));
+    return joinedLines(monthStandingLines(offerNames(), m_savings, month, decimalSeparator()));
 }
 
 QString ComparisonWindow::chartDescription() const
 {
     return QString::fromStdString(
-        savingsLinesDescription(offerNames(), m_savings, m_model->horizon(), m_separator));
+        savingsLinesDescription(offerNames(), m_savings, m_model->horizon(), decimalSeparator()));
 }
 
 int ComparisonWindow::selectedRow() const
@@ -336,7 +331,7 @@ void ComparisonWindow::sendBack(int row)
     const std::vector<Offer> &offers = m_model->comparison().offers;
     if (row < 0 || std::size_t(row) >= offers.size())
         return;
-    TermTexts texts = withSeparator(offers[std::size_t(row)].texts, m_separator);
+    TermTexts texts = withSeparator(offers[std::size_t(row)].texts, decimalSeparator());
     // Without a selected item a window would keep its last calculation's capitalisation;
     // the comparison counted such an offer as without capitalisation.
     if (texts.capitalisationIndex < 0)
@@ -371,21 +366,8 @@ bool ComparisonWindow::saveCsv(const QString &path)
 
 bool ComparisonWindow::saveBytes(const QString &path, const std::string &bytes)
 {
-    return saveWhole(this, m_presenter, path,
+    return saveWhole(this, messagePresenter(), path,
                      QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
-}
-
-void ComparisonWindow::showMessage(const MessageBoxDescription &box)
-{
-    // As in the main window: the box opens once the handler that asked for it has returned.
-    // Over this window when it is shown, else over the window it belongs to.
-    QMetaObject::invokeMethod(
-        this,
-        [this, box] {
-            QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
-            m_presenter(over, box);
-        },
-        Qt::QueuedConnection);
 }
 
 void ComparisonWindow::askOpen()

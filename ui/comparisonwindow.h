@@ -30,8 +30,6 @@ public:
     explicit ComparisonWindow(char separator, QWidget *parent = nullptr);
     ~ComparisonWindow() override;
 
-    void setMessagePresenter(MessagePresenter presenter);
-
     ComparisonModel *model() const { return m_model; }
 
     // Hands the offer's texts back through termsSentBack, typed with the window's separator.
@@ -73,13 +71,10 @@ private:
     QString chartDescription() const;
     int selectedRow() const;
     void updateButtons();
-    void showMessage(const MessageBoxDescription &box);
     void askOpen();
     void askSave();
     void askSaveCsv();
 
-    const char m_separator;
-    MessagePresenter m_presenter;
     ComparisonModel *m_model = nullptr;
     ColumnSharingTable *m_table = nullptr;
     SavingsChart *m_chart = nullptr;

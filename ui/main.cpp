@@ -1,4 +1,5 @@
 #include "numeric/x87mode.h"
+#include "ui/accessiblewidgets.h"
 #include "ui/mainwindow.h"
 #include "ui/pictures.h"
 #include "ui/programwindows.h"
@@ -45,6 +46,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(NAKOPUS_VERSION));
     QApplication::setWindowIcon(applicationIcon());
     installRussianQtTranslations(application);
+    installAccessibleWidgets();
     const QString file = comparisonFileArgument(application);
 
     MainWindow window;

@@ -10,7 +10,6 @@
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
 #include "ui/reporttext.h"
-#include "ui/schedulewindow.h"
 #include "ui/shortcutkeys.h"
 #include "ui/stepbuttons.h"
 #include "ui/taskchoice.h"
@@ -221,9 +220,9 @@ QPoint desktopCentredPosition(const QRect &desktop, const QSize &outer)
 }
 
 MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
-      m_separator(decimalSeparator), m_presenter(showModalMessageBox)
+    : ProgramWindow(decimalSeparator, parent,
+                    Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                        Qt::WindowCloseButtonHint)
 {
     setObjectName(QLatin1String(ObjectName::mainWindow));
     setWindowTitle(QString::fromUtf8(kProgramTitle));
@@ -244,11 +243,6 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
-
-void MainWindow::setMessagePresenter(MessagePresenter presenter)
-{
-    m_presenter = std::move(presenter);
-}
 
 void MainWindow::createControls()
 {
@@ -389,8 +383,8 @@ void MainWindow::addInputs(QWidget *group)
         QLabel *label = addLabel(group, layout.labelName, layout.caption, layout.labelBox,
                                  layout.labelAlignment, layout.labelFitsText);
         // The field and its stepper are both named by the label.
-        auto *edit =
-            new NumberField(QString::fromStdString(initial.*layout.text), m_separator, group);
+        auto *edit = new NumberField(QString::fromStdString(initial.*layout.text),
+                                     decimalSeparator(), group);
         edit->setObjectName(QLatin1String(layout.editName));
         edit->setGeometry(layout.editBox);
         edit->setAccessibleName(label->text());
@@ -467,7 +461,7 @@ void MainWindow::connectSignals()
     connect(m_taxNoteButton, &QToolButton::clicked, this, &MainWindow::showTaxNote);
     connect(m_report, &QWidget::customContextMenuRequested, this, &MainWindow::showReportMenu);
     // The window opens once the key or the menu has been handled.
-    connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::openSchedule,
+    connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::requestSchedule,
             Qt::QueuedConnection);
     connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::comparisonRequested,
             Qt::QueuedConnection);
@@ -515,7 +509,7 @@ TermTexts MainWindow::termTexts() const
         texts.*layout.text = input(layout.field).edit->text().toStdString();
     texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
     texts.timeTaskChosen = m_taskChoice->task() == Task::Time;
-    texts.separator = m_separator;
+    texts.separator = decimalSeparator();
     texts.taxRule = taxRule();
     texts.depositStart = m_depositStartEdit->text().toStdString();
     return texts;
@@ -644,17 +638,8 @@ void MainWindow::step(StepField field, StepDirection direction)
 {
     NumberField *edit = input(field).edit;
     edit->setText(QString::fromStdString(
-        steppedText(field, edit->text().toStdString(), direction, m_separator)));
+        steppedText(field, edit->text().toStdString(), direction, decimalSeparator())));
     calculate();
-}
-
-void MainWindow::showMessage(const MessageBoxDescription &box)
-{
-    // A calculation runs inside a key filter, a mouse handler or a list's signals; a modal
-    // box opened there would run its own event loop in the middle of them. It opens as soon
-    // as they have returned, before any further input is taken.
-    QMetaObject::invokeMethod(
-        this, [this, box] { m_presenter(this, box); }, Qt::QueuedConnection);
 }
 
 void MainWindow::showReportMenu(const QPoint &position)
@@ -685,14 +670,10 @@ void MainWindow::rememberSchedule(const TaskOutcome &task)
                           : kScheduleNeedsFigures);
 }
 
-void MainWindow::openSchedule()
+void MainWindow::requestSchedule()
 {
-    if (!m_scheduleRequest)
-        return;
-    auto *window = new ScheduleWindow(m_scheduleRequest->terms, m_scheduleRequest->months,
-                                      m_scheduleRequest->targetMonth, m_separator, this);
-    window->setMessagePresenter(m_presenter);
-    window->show();
+    if (m_scheduleRequest)
+        emit scheduleRequested(*m_scheduleRequest);
 }
 
 void MainWindow::showLines(const std::vector<std::string> &lines)

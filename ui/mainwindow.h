@@ -5,8 +5,8 @@
 #include "numtext/steps.h"
 #include "numtext/termtexts.h"
 #include "ui/messagebox.h"
-
-#include <QWidget>
+#include "ui/programwindow.h"
+#include "ui/schedulerequest.h"
 
 #include <array>
 #include <cstdint>
@@ -37,7 +37,7 @@ QPoint desktopCentredPosition(const QRect &desktop, const QSize &outer);
 
 // The main window: the inputs, the task choice and the report. It collects the texts,
 // hands them to the calculation and shows the lines that come back.
-class MainWindow : public QWidget
+class MainWindow : public ProgramWindow
 {
     Q_OBJECT
 
@@ -45,9 +45,6 @@ public:
     explicit MainWindow(char decimalSeparator = regionalDecimalSeparator(),
                         QWidget *parent = nullptr);
     ~MainWindow() override;
-
-    void setMessagePresenter(MessagePresenter presenter);
-    char decimalSeparator() const { return m_separator; }
 
     // What a calculation reads: the field texts, the selected capitalisation item, the task
     // choice, the tax rule and the window's decimal separator.
@@ -63,6 +60,8 @@ public slots:
 signals:
     // The user asks for the comparison of offers, by its menu entry or its key.
     void comparisonRequested();
+    // The user asks for the schedule of the last report, by its menu entry or its key.
+    void scheduleRequested(const ScheduleRequest &request);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -108,15 +107,12 @@ private:
     void step(StepField field, StepDirection direction);
     void showTaxNote();
     void showLines(const std::vector<std::string> &lines);
-    void showMessage(const MessageBoxDescription &box);
     void showReportMenu(const QPoint &position);
     void rememberSchedule(const TaskOutcome &task);
-    void openSchedule();
+    void requestSchedule();
 
     const SteppedInput &input(StepField field) const;
 
-    const char m_separator;
-    MessagePresenter m_presenter;
     DepositTerms m_terms;
     bool m_placed = false;
 
@@ -135,12 +131,6 @@ private:
     QAction *m_scheduleAction = nullptr;
     QAction *m_comparisonAction = nullptr;
 
-    // What the schedule is made for: the terms of the last calculation that produced a
-    // report with one, its last month, and the month the time task found.
-    struct ScheduleRequest {
-        DepositTerms terms;
-        std::int32_t months = 0;
-        std::optional<std::int32_t> targetMonth;
-    };
+    // The schedule of the last calculation that produced a report with one.
     std::optional<ScheduleRequest> m_scheduleRequest;
 };

@@ -2,10 +2,12 @@
 
 #include "ui/comparisonwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/schedulewindow.h"
 
 ProgramWindows::ProgramWindows(MainWindow *mainWindow) : m_mainWindow(mainWindow)
 {
     connect(m_mainWindow, &MainWindow::comparisonRequested, this, &ProgramWindows::showComparison);
+    connect(m_mainWindow, &MainWindow::scheduleRequested, this, &ProgramWindows::showSchedule);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -16,6 +18,8 @@ void ProgramWindows::setMessagePresenter(MessagePresenter presenter)
     m_mainWindow->setMessagePresenter(m_presenter);
     if (m_comparison)
         m_comparison->setMessagePresenter(m_presenter);
+    for (ScheduleWindow *schedule : m_mainWindow->findChildren<ScheduleWindow *>())
+        schedule->setMessagePresenter(m_presenter);
 }
 
 ComparisonWindow *ProgramWindows::comparison()
@@ -47,4 +51,14 @@ void ProgramWindows::openComparison(const QString &path)
     // the main window.
     if (comparison()->openFile(path))
         showComparison();
+}
+
+ScheduleWindow *ProgramWindows::showSchedule(const ScheduleRequest &request)
+{
+    // The main window's own, so that it stays above it and closes with it.
+    auto *window = new ScheduleWindow(request.terms, request.months, request.targetMonth,
+                                      m_mainWindow->decimalSeparator(), m_mainWindow);
+    window->setMessagePresenter(m_presenter);
+    window->show();
+    return window;
 }

@@ -1,16 +1,18 @@
 #pragma once
 
 #include "ui/messagebox.h"
+#include "ui/schedulerequest.h"
 
 #include <QObject>
 #include <QPointer>
 
 class ComparisonWindow;
 class MainWindow;
+class ScheduleWindow;
 
-// The program's windows and the wires between them: the main window it is given, and the one
-// comparison window, made on the first request as the main window's own. Neither window
-// knows the other; what passes between them is connected here.
+// The program's windows and the wires between them: the main window it is given, the one
+// comparison window, made on the first request, and a schedule window for each request, all
+// the main window's own. No window knows another; what passes between them is connected here.
 class ProgramWindows : public QObject
 {
     Q_OBJECT
@@ -19,7 +21,7 @@ public:
     explicit ProgramWindows(MainWindow *mainWindow);
     ~ProgramWindows() override;
 
-    // The message boxes of both windows; the real, modal box unless set.
+    // The message boxes of every window; the real, modal box unless set.
     void setMessagePresenter(MessagePresenter presenter);
 
     // The program's one comparison window, made on the first request, shown and raised.
@@ -27,6 +29,8 @@ public:
     // Opens a comparison file in the comparison window and shows it; a file that does not
     // open says why and leaves the window as it was, unshown if it was.
     void openComparison(const QString &path);
+    // A new schedule window for the request, shown.
+    ScheduleWindow *showSchedule(const ScheduleRequest &request);
 
 private:
     ComparisonWindow *comparison();

@@ -1,7 +1,5 @@
 #include "ui/savingschart.h"
 
-#include "ui/accessiblewidgets.h"
-
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -80,7 +78,6 @@ SavingsChart::~SavingsChart() = default;
 
 SavingsChart::SavingsChart(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleWidgets();
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

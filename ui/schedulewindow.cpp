@@ -114,7 +114,7 @@ std::vector<int> columnNeeds(const QTableView &table, const QStringList &lastRow
 ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                std::optional<std::int32_t> targetMonth, char separator,
                                QWidget *parent)
-    : SecondaryWindow(parent), m_targetMonth(targetMonth), m_separator(separator)
+    : SecondaryWindow(separator, parent), m_targetMonth(targetMonth)
 {
     setObjectName(QLatin1String(ObjectName::scheduleWindow));
     setFont(desktopFont());
@@ -214,7 +214,7 @@ void ScheduleWindow::fitColumns(ColumnSharingTable &table)
     table.setColumnWidths(
         columnNeeds(table,
                     schedule.months() > 0 ? m_model->rowTexts(schedule.months()) : QStringList(),
-                    m_separator),
+                    decimalSeparator()),
         std::move(shares));
 }
 
@@ -268,7 +268,7 @@ SavingsChart *ScheduleWindow::createChart()
     chart->setObjectName(QLatin1String(ObjectName::scheduleChart));
     chart->setSeries(std::move(series));
     chart->setAxisTitles(QStringLiteral("Месяц"), QStringLiteral("Сумма, руб."));
-    chart->setDecimalSeparator(m_separator);
+    chart->setDecimalSeparator(decimalSeparator());
     if (months > 0)
         chart->setMonthText([this](std::int32_t month) { return monthText(month); });
     chart->setMinimumHeight(260);
@@ -293,11 +293,11 @@ QString ScheduleWindow::chartDescription()
     if (schedule.terms().task == Task::Time)
         text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
                     .arg(QString::fromStdString(
-                        fixedNumberText(schedule.terms().targetSavings, m_separator)));
+                        fixedNumberText(schedule.terms().targetSavings, decimalSeparator())));
     if (const std::optional<double> limit = passedInsuranceLimit(schedule))
         text += QStringLiteral(" Пунктир «Страховое возмещение» — %1 руб.: сбережения сверх него "
                                "банк не застрахует.")
-                    .arg(QString::fromStdString(fixedNumberText(*limit, m_separator)));
+                    .arg(QString::fromStdString(fixedNumberText(*limit, decimalSeparator())));
     return text;
 }
 
@@ -312,16 +312,11 @@ QString ScheduleWindow::monthText(std::int32_t month) const
     return lines.join(QLatin1Char('\n'));
 }
 
-void ScheduleWindow::setMessagePresenter(MessagePresenter presenter)
-{
-    m_presenter = std::move(presenter);
-}
-
 bool ScheduleWindow::saveCsv(const QString &path)
 {
     const BusyPointer busy;
-    const std::string csv = scheduleCsv(m_model->schedule(), m_separator);
-    return saveWhole(this, m_presenter, path,
+    const std::string csv = scheduleCsv(m_model->schedule(), decimalSeparator());
+    return saveWhole(this, messagePresenter(), path,
                      QByteArray::fromRawData(csv.data(), qsizetype(csv.size())));
 }
 
@@ -341,16 +336,16 @@ bool ScheduleWindow::savePdf(const QString &path)
         writer.setTitle(windowTitle());
         printSchedule(printout(), writer);
     }
-    return saveWhole(this, m_presenter, path, pdf.data());
+    return saveWhole(this, messagePresenter(), path, pdf.data());
 }
 
 void ScheduleWindow::saveAs(const QString &caption, const QString &filter, const QString &suffix,
                             bool (ScheduleWindow::*save)(const QString &))
 {
     const Schedule &schedule = m_model->schedule();
-    const QString path = askSavePath(
-        this, caption, filter, suffix,
-        QString::fromStdString(scheduleFileName(schedule.terms(), schedule.months(), m_separator)));
+    const QString path = askSavePath(this, caption, filter, suffix,
+                                     QString::fromStdString(scheduleFileName(
+                                         schedule.terms(), schedule.months(), decimalSeparator())));
     if (!path.isEmpty())
         (this->*save)(path);
 }
@@ -369,8 +364,8 @@ void ScheduleWindow::print()
 SchedulePrintout ScheduleWindow::printout()
 {
     Schedule &schedule = m_model->schedule();
-    return {windowTitle(), termsText(schedule.terms(), m_separator),
+    return {windowTitle(), termsText(schedule.terms(), decimalSeparator()),
             m_chart,       schedule.rows(),
-            m_targetMonth, m_separator,
+            m_targetMonth, decimalSeparator(),
             font()};
 }

@@ -36,9 +36,6 @@ public:
     bool saveCsv(const QString &path);
     bool savePdf(const QString &path);
 
-    // Shows the window's message boxes; the real, modal box unless set.
-    void setMessagePresenter(MessagePresenter presenter);
-
 private:
     ColumnSharingTable *createTable();
     SavingsChart *createChart();
@@ -58,8 +55,6 @@ private:
     SchedulePrintout printout();
 
     const std::optional<std::int32_t> m_targetMonth;
-    const char m_separator;
     ScheduleModel *m_model = nullptr;
     SavingsChart *m_chart = nullptr;
-    MessagePresenter m_presenter = showModalMessageBox;
 };

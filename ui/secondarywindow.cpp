@@ -5,7 +5,8 @@
 #include <QAction>
 #include <QKeyEvent>
 
-SecondaryWindow::SecondaryWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+SecondaryWindow::SecondaryWindow(char decimalSeparator, QWidget *parent)
+    : ProgramWindow(decimalSeparator, parent, Qt::Window)
 {
     auto *closeAction = new QAction(this);
     closeAction->setShortcuts(

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/programwindow.h"
 
 // A window of the program beside the main one: Esc closes it as it closes a dialog, Ctrl+W
 // (and the platform's other keys for closing a document) as it closes a document. A key
 // that a control takes for itself, such as Esc in a cell being edited, stays the control's.
-class SecondaryWindow : public QWidget
+class SecondaryWindow : public ProgramWindow
 {
     Q_OBJECT
 
 public:
-    explicit SecondaryWindow(QWidget *parent = nullptr);
+    explicit SecondaryWindow(char decimalSeparator, QWidget *parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

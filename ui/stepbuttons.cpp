@@ -1,7 +1,5 @@
 #include "ui/stepbuttons.h"
 
-#include "ui/accessiblewidgets.h"
-
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,7 +15,6 @@ constexpr int kRepeatIntervalMs = 100;
 
 StepButtons::StepButtons(QWidget *parent) : QWidget(parent)
 {
-    installAccessibleWidgets();
     setFocusPolicy(Qt::NoFocus);
     m_repeat.setSingleShot(false);
     connect(&m_repeat, &QTimer::timeout, this, &StepButtons::repeat);

@@ -1,6 +1,5 @@
 #include "ui/taskchoice.h"
 
-#include "ui/accessiblewidgets.h"
 #include "ui/objectnames.h"
 
 #include <QKeyEvent>
@@ -29,7 +28,6 @@ TaskRadioButton *makeTaskButton(QWidget *parent, const char *name, const char *t
 
 TaskRadioButton::TaskRadioButton(const QString &text, QWidget *parent) : QRadioButton(text, parent)
 {
-    installAccessibleWidgets();
     setAutoExclusive(false);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "textdraw.h"
+#include "controls/textdraw.h"
 
 #include <ostream>
 #include <vector>

@@ -1,5 +1,5 @@
+#include "controls/shadowlabel.h"
 #include "recordingsurface.h"
-#include "shadowlabel.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shellaction_unix.h"
+#include "controls/shellaction_unix.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
+#include "controls/textdraw.h"
 #include "recordingsurface.h"
-#include "textdraw.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "makerlink.h"
+#include "controls/makerlink.h"
+#include "controls/urllabel.h"
 #include "recordingsurface.h"
-#include "urllabel.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,11 @@
-// One whole session of the window as a user has it: start, a calculation by every
-// trigger, the schedule window, the tax note, the error box, a fault, close.
+// One whole session of the window as a user has it, wired as the program wires it: start, a
+// calculation by every trigger, the schedule window, the tax note, the error box, a fault, close.
 // scripts/leakcheck.sh runs it under a leak checker; as a test it checks that the session
 // gets through to the end.
+#include "ui/accessiblewidgets.h"
 #include "ui/mainwindow.h"
 #include "ui/objectnames.h"
+#include "ui/programwindows.h"
 #include "ui/stepbuttons.h"
 
 #include <QAction>
@@ -121,6 +123,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    installAccessibleWidgets();
 
     // The user's OK on every message box the window opens.
     int boxes = 0;
@@ -135,6 +138,7 @@ int main(int argc, char **argv)
     ok.start();
 
     MainWindow window(',');
+    ProgramWindows windows(&window);
     window.show();
     QTimer::singleShot(0, &window, [&] { runSession(&window, boxes); });
     const int status = QApplication::exec();

@@ -1,4 +1,5 @@
 #include "numeric/x87mode.h"
+#include "ui/accessiblewidgets.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", NAKOPUS_TEST_PLATFORM);
     QApplication application(argc, argv);
     installRussianQtTranslations(application); // as the program does at start
+    installAccessibleWidgets();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#include "ui/programwindow.h"
+
+ProgramWindow::ProgramWindow(char decimalSeparator, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_separator(decimalSeparator)
+{
+}
+
+void ProgramWindow::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void ProgramWindow::showMessage(const MessageBoxDescription &box)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, box] {
+            QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
+            m_presenter(over, box);
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "calc/terms.h"
+
+#include <cstdint>
+#include <optional>
+
+// What a schedule window is made for: the terms of a calculation that produced a report with
+// a schedule, its last month, and the month the time task found, which the window marks.
+struct ScheduleRequest {
+    DepositTerms terms;
+    std::int32_t months = 0;
+    std::optional<std::int32_t> targetMonth;
+};
