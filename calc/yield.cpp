@@ -1,5 +1,6 @@
 #include "calc/yield.h"
 
+#include "calc/growthroot.h"
 #include "calc/tasks.h"
 #include "calc/taxrule.h"
 #include "numeric/x87mode.h"
@@ -8,14 +9,6 @@
 
 namespace
 {
-
-// The search looks for a monthly growth factor between 2^-kMaxDoublings and 2^kMaxDoublings.
-constexpr int kMaxDoublings = 64;
-// It halves the bracket until its width is this fraction of its lower end: 12 times this is
-// the annual factor's relative error, well inside kYieldPrecision. From a bracket of one
-// doubling that takes 47 halvings; the count is capped all the same.
-constexpr Extended kBracketWidth = 1e-14L;
-constexpr int kMaxHalvings = 200;
 
 // The payments' value at the end of month m when money grows by the factor g a month:
 // deposit g^m + topUp (g^(m-1) + … + g), by Horner's rule. An overflow gives an infinity of
@@ -47,58 +40,13 @@ std::optional<Extended> annualYield(double deposit, double topUp, std::int32_t m
     if (deposit == 0 && (topUp == 0 || months == 1))
         return std::nullopt;
 
-    // -1, 0 or 1 as the payments grown by g fall short of, meet or pass the final sum.
-    const auto side = [&](Extended g) {
+    const std::optional<Extended> monthly = growthRoot([&](Extended g) {
         const Extended gap = futureValue(deposit, topUp, months, g) - finalSum;
         return (gap > 0) - (gap < 0);
-    };
-
-    // Outward from a zero rate, a doubling up and a halving down in turn, to the first
-    // change of side: the root nearest to a zero rate when there are several.
-    const int atOne = side(1);
-    if (atOne == 0)
-        return Extended(0);
-    Extended up = 1;
-    Extended down = 1;
-    std::optional<Extended> low, high;
-    for (int k = 0; k < kMaxDoublings && !low; ++k) {
-        const int atUp = side(up * 2);
-        if (atUp == 0)
-            return annualFromMonthly(up * 2);
-        if (atUp != atOne) {
-            low = up;
-            high = up * 2;
-            break;
-        }
-        up *= 2;
-        const int atDown = side(down / 2);
-        if (atDown == 0)
-            return annualFromMonthly(down / 2);
-        if (atDown != atOne) {
-            low = down / 2;
-            high = down;
-        }
-        down /= 2;
-    }
-    if (!low)
+    });
+    if (!monthly)
         return std::nullopt;
-
-    Extended lo = *low;
-    Extended hi = *high;
-    const int atLo = side(lo);
-    for (int k = 0; k < kMaxHalvings && hi - lo > lo * kBracketWidth; ++k) {
-        const Extended mid = lo + (hi - lo) / 2;
-        if (mid <= lo || mid >= hi)
-            break;
-        const int atMid = side(mid);
-        if (atMid == 0)
-            return annualFromMonthly(mid);
-        if (atMid == atLo)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return annualFromMonthly(lo + (hi - lo) / 2);
+    return annualFromMonthly(*monthly);
 }
 
 EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row)

@@ -33,6 +33,9 @@ const Json *member(const Json &object, const char *key)
 class LimitedDocument : public nlohmann::json_sax<Json>
 {
 public:
+    // The text being parsed, for a look at where an error stopped it.
+    explicit LimitedDocument(std::string_view text) : m_text(text) {}
+
     const Json &root() const { return m_root; }
 
     bool null() override { return add(Json()); }
@@ -62,17 +65,18 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string &lastToken,
+    bool parse_error(std::size_t position, const std::string &,
                      const nlohmann::detail::exception &) override
     {
         // A file cut short right after its format's name, or that lost the name's closing
-        // quote before the line's end, still names it.
+        // quote before the line's end, still names it. The parser has read the byte it stopped
+        // at, the line's end, or run past the last byte.
+        std::string_view read = m_text.substr(0, std::min(position, m_text.size()));
+        if (position <= m_text.size() && (read.ends_with('\n') || read.ends_with('\r')))
+            read.remove_suffix(1);
         const std::string name = std::string("\"") + kComparisonFileFormat;
         if (m_open.size() == 1 && m_member && m_member == member(m_root, "format") &&
-            m_member->is_null() && lastToken.starts_with(name) &&
-            (lastToken.size() == name.size() ||
-             lastToken.compare(name.size(), std::string::npos, "<U+000A>") == 0 ||
-             lastToken.compare(name.size(), std::string::npos, "<U+000D>") == 0))
+            m_member->is_null() && read.ends_with(name))
             *m_member = kComparisonFileFormat;
         return false;
     }
@@ -114,6 +118,7 @@ private:
         return true;
     }
 
+    std::string_view m_text;
     Json m_root;
     std::vector<Json *> m_open; // the containers being read, the innermost last
     Json *m_member = nullptr;   // the member whose name was read last
@@ -336,7 +341,7 @@ ComparisonFileResult readComparisonFile(std::string_view bytes)
     // text, for the end of the input: the text before one is read, and the file is broken
     // there.
     const std::size_t end = std::min(bytes.find('\0'), bytes.size());
-    LimitedDocument document;
+    LimitedDocument document(std::string_view(bytes).substr(0, end));
     const bool whole =
         Json::sax_parse(bytes.begin(), bytes.begin() + end, &document) && end == bytes.size();
     const Json &root = document.root();

@@ -238,7 +238,7 @@ TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
     }
 }
 
-TEST(IncomeTax, TheIssuesWorkedExamples)
+TEST(IncomeTax, AMillionAtSixteenPercentMonthlyForAYear)
 {
     // 1 000 000 at 16 %, monthly, 12 months.
     DepositTerms december =

@@ -7,7 +7,7 @@
 namespace
 {
 
-// 1 000 000 at 16 %, monthly, opened in December 2026: the deposit.
+// 1 000 000 at 16 %, monthly, opened in December 2026.
 TermTexts deposit(TaxRule rule)
 {
     TermTexts texts;

@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/run_tool.cmake)
 
 set(example --sep , --deposit 1000000 --rate 16 --capitalisation monthly --task size)
 
-# The issue's deposit opened in December 2026: its header and its one year.
+# A million at 16 %, capitalised monthly, opened in December 2026: its header and its one year.
 run(0 ${example} --tax-rule income-tax --start 2026-12)
 foreach(line "Начало вклада:                   12.2026"
              "Ключевая ставка:                   16,00 %"

@@ -8,7 +8,7 @@ namespace
 {
 
 // 1 000 000 at 16 %, monthly, for 12 months, under the income-tax rule.
-TermTexts issueExample(const char *start)
+TermTexts millionAtSixteenMonthly(const char *start)
 {
     TermTexts texts;
     texts.initialDeposit = "1000000";
@@ -28,7 +28,7 @@ CalculationOutcome calculate(const TermTexts &texts)
 
 } // namespace
 
-TEST(IncomeTaxReport, TheIssuesExamplesLineByLine)
+TEST(IncomeTaxReport, AMillionAtSixteenPercentMonthlyLineByLine)
 {
     const ReportLines header = {
         "Сумма вклада:                 1000000,00 руб.",
@@ -51,11 +51,11 @@ TEST(IncomeTaxReport, TheIssuesExamplesLineByLine)
     };
     ReportLines expected = header;
     expected.insert(expected.end(), december.begin(), december.end());
-    CalculationOutcome outcome = calculate(issueExample("12.2026"));
+    CalculationOutcome outcome = calculate(millionAtSixteenMonthly("12.2026"));
     ASSERT_EQ(outcome.kind, CalculationOutcome::Kind::Report);
     EXPECT_EQ(outcome.lines, expected);
 
-    outcome = calculate(issueExample("06.2026"));
+    outcome = calculate(millionAtSixteenMonthly("06.2026"));
     ASSERT_EQ(outcome.lines.size(), 16u);
     EXPECT_EQ(outcome.lines[4], "Начало вклада:                   06.2026");
     EXPECT_EQ(outcome.lines[10], "Налогооблагаемый доход:             0,00 руб.");
@@ -79,7 +79,7 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
         {"1250000", '.', "Сверх страхового возмещения (1400000.00 руб.): 50000.00 руб."},
     };
     for (const Case &c : cases) {
-        TermTexts texts = issueExample("03.2027");
+        TermTexts texts = millionAtSixteenMonthly("03.2027");
         texts.initialDeposit = c.deposit;
         texts.capitalisationIndex = int(Capitalisation::None);
         texts.separator = c.separator;
@@ -94,13 +94,13 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
 
 TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
 {
-    TermTexts early = issueExample("12.2022");
+    TermTexts early = millionAtSixteenMonthly("12.2022");
     EXPECT_EQ(calculate(early).kind, CalculationOutcome::Kind::InvalidInput);
-    TermTexts keyRate = issueExample("12.2026");
+    TermTexts keyRate = millionAtSixteenMonthly("12.2026");
     keyRate.keyRate = "101";
     EXPECT_EQ(calculate(keyRate).kind, CalculationOutcome::Kind::InvalidInput);
 
-    TermTexts noGrowth = issueExample("12.2026");
+    TermTexts noGrowth = millionAtSixteenMonthly("12.2026");
     noGrowth.interestRate = "0";
     noGrowth.timeTaskChosen = true;
     noGrowth.targetSavings = "2000";
@@ -108,7 +108,7 @@ TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
     ASSERT_EQ(notice.lines.size(), 9u);
     EXPECT_EQ(notice.lines.back(), "Отсутствует источник увеличения сбережений.");
 
-    TermTexts huge = issueExample("12.2026");
+    TermTexts huge = millionAtSixteenMonthly("12.2026");
     huge.initialDeposit = "1e15";
     const CalculationOutcome fault = calculate(huge);
     EXPECT_EQ(fault.kind, CalculationOutcome::Kind::Fault);
@@ -118,7 +118,7 @@ TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
 
 TEST(IncomeTaxReport, ScheduleRowMIsTheReportForTermM)
 {
-    TermTexts texts = issueExample("10.2026");
+    TermTexts texts = millionAtSixteenMonthly("10.2026");
     texts.monthlyTopUp = "10000";
     texts.capitalisationIndex = int(Capitalisation::Quarterly);
     texts.termMonths = "14";
