@@ -2,6 +2,8 @@
 
 #include "accessibleurllabel.h"
 
+#include <QPointer>
+
 namespace
 {
 
@@ -84,6 +86,14 @@ void UrlLabel::leaveEvent(QEvent *event)
 
 void UrlLabel::click()
 {
-    if (!m_action.run())
+    if (!m_action.isSet()) {
         ShadowLabel::click();
+        return;
+    }
+    // The reply may come once the desktop's program has ended: after the label is gone, or
+    // with another action set meanwhile.
+    m_action.run([label = QPointer<UrlLabel>(this), action = m_action](bool carriedOut) {
+        if (!carriedOut && label)
+            emit label->actionFailed(action);
+    });
 }
