@@ -4,9 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -374,8 +377,9 @@ TEST(MakerLinkTarget, IsTheBuildsWebAddressOrElseTheGuideBesideTheProgram)
             << c.webAddress << " " << c.programFolder;
 }
 
-// Run from the build folder, the program opens the guide the build rendered.
-TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedGuide)
+// Run from the build folder, the program opens the guide the build rendered, in the window's
+// language.
+TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedRussianGuide)
 {
     const QString path =
         makerLinkTarget({}, QStringLiteral(NAKOPUS_BUILT_PROGRAM_FOLDER), NAKOPUS_USER_GUIDE).path;
@@ -383,5 +387,15 @@ TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedGuide)
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << path.toStdString();
     const QString html = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Накопус")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"ru\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Накопус — руководство пользователя</h1>")));
+    // Its pictures, shared with the English guide, lie where its relative paths lead.
+    const QDir folder = QFileInfo(path).dir();
+    const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (auto match = picture.globalMatch(html); match.hasNext(); ++pictures) {
+        const QString source = match.next().captured(1);
+        EXPECT_TRUE(QFileInfo(folder.filePath(source)).isFile()) << source.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
 }
