@@ -106,9 +106,15 @@ function(nakopus_gzip source output)
                        VERBATIM)
     set(NAKOPUS_GZIPPED ${NAKOPUS_GZIPPED} ${output} PARENT_SCOPE)
 endfunction()
-foreach(page nakopus nakopus-report)
-    nakopus_gzip(${PROJECT_SOURCE_DIR}/docs/man/${page}.1.in ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
-    install(FILES ${PROJECT_BINARY_DIR}/man/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The pages in Russian, the programs' own language, go where man finds them in a Russian
+# locale; the English ones stay the default.
+foreach(language "" ru/)
+    foreach(page nakopus nakopus-report)
+        nakopus_gzip(${PROJECT_SOURCE_DIR}/docs/man/${language}${page}.1.in
+                     ${PROJECT_BINARY_DIR}/man/${language}${page}.1.gz)
+        install(FILES ${PROJECT_BINARY_DIR}/man/${language}${page}.1.gz
+                DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}man1)
+    endforeach()
 endforeach()
 # changelog.gz: what changed for users, one entry a version; changelog.Debian.gz: this build.
 set(doc_dir ${PROJECT_BINARY_DIR}/doc)

@@ -1,8 +1,11 @@
-# The user guide (docs/user-guide.md) as an HTML page with its pictures, rendered by cmark and
-# installed with the program; the banner's link opens it when the build names no web address.
-# It lies where the program finds it from its own folder: under share/nakopus on Linux, beside
-# the programs on Windows. The build renders it to the same place relative to the built
-# program, so a program run from the build folder finds the build's copy.
+# The user guide as HTML pages with their pictures, rendered by cmark and installed with the
+# program: the Russian guide (docs/ru/user-guide.md), which the banner's link opens when the
+# build names no web address, and the English one (docs/user-guide.md) for those who read the
+# sources. They lie where the program finds them from its own folder: under share/nakopus on
+# Linux, beside the programs on Windows; the Russian page in ru/ below the English one, as in
+# docs/, so that both reach the same pictures by the same relative paths. The build renders
+# them to the same places relative to the built program, so a program run from the build
+# folder finds the build's copy.
 find_program(NAKOPUS_CMARK cmark)
 if(NOT NAKOPUS_CMARK)
     message(FATAL_ERROR "cmark, which renders the user guide, is missing: "
@@ -11,31 +14,52 @@ endif()
 
 if(WIN32)
     set(NAKOPUS_USER_GUIDE_DIR .)
-    set(NAKOPUS_USER_GUIDE user-guide.html)
+    set(guides_folder .)
 else()
     set(NAKOPUS_USER_GUIDE_DIR ${CMAKE_INSTALL_DATADIR}/nakopus)
-    file(RELATIVE_PATH NAKOPUS_USER_GUIDE ${CMAKE_INSTALL_FULL_BINDIR}
-         ${CMAKE_INSTALL_FULL_DATADIR}/nakopus/user-guide.html)
+    file(RELATIVE_PATH guides_folder ${CMAKE_INSTALL_FULL_BINDIR}
+         ${CMAKE_INSTALL_FULL_DATADIR}/nakopus)
 endif()
+# The page the banner's link opens, relative to the program's folder.
+cmake_path(APPEND guides_folder ru user-guide.html OUTPUT_VARIABLE NAKOPUS_USER_GUIDE)
+cmake_path(NORMAL_PATH NAKOPUS_USER_GUIDE)
 
-# The folder the program is built in (ui/), and the guide's place relative to it.
-cmake_path(ABSOLUTE_PATH NAKOPUS_USER_GUIDE BASE_DIRECTORY ${PROJECT_BINARY_DIR}/ui NORMALIZE
-           OUTPUT_VARIABLE guide)
-cmake_path(GET guide PARENT_PATH guide_dir)
-set(guide_source ${PROJECT_SOURCE_DIR}/docs/user-guide.md)
+# The guides' folder in the build, from the folder the program is built in (ui/).
+cmake_path(ABSOLUTE_PATH guides_folder BASE_DIRECTORY ${PROJECT_BINARY_DIR}/ui NORMALIZE
+           OUTPUT_VARIABLE guide_dir)
+string(REGEX REPLACE "/$" "" guide_dir ${guide_dir})
+
+# One page for each language: its Markdown in docs/, its page and its folder below the guides'
+# folder, the same relative path in both.
+set(guide_pages)
+function(nakopus_guide_page language folder)
+    set(source ${PROJECT_SOURCE_DIR}/docs/${folder}user-guide.md)
+    set(page ${guide_dir}/${folder}user-guide.html)
+    add_custom_command(
+        OUTPUT ${page}
+        COMMAND ${CMAKE_COMMAND} -DCMARK=${NAKOPUS_CMARK} -DSOURCE=${source} -DOUTPUT=${page}
+                -DLANGUAGE=${language} -P ${PROJECT_SOURCE_DIR}/cmake/RenderUserGuide.cmake
+        DEPENDS ${source} ${PROJECT_SOURCE_DIR}/cmake/RenderUserGuide.cmake
+                ${PROJECT_SOURCE_DIR}/docs/user-guide.html.in
+        VERBATIM)
+    install(FILES ${page} DESTINATION ${NAKOPUS_USER_GUIDE_DIR}/${folder} COMPONENT program)
+    set(guide_pages ${guide_pages} ${page} PARENT_SCOPE)
+endfunction()
+nakopus_guide_page(en "")
+nakopus_guide_page(ru ru/)
+
 set(guide_pictures main-window.png schedule-window.png comparison-window.png)
-set(guide_files ${guide})
+set(picture_files)
+set(picture_sources)
 foreach(picture ${guide_pictures})
-    list(APPEND guide_files ${guide_dir}/${picture})
+    list(APPEND picture_files ${guide_dir}/${picture})
+    list(APPEND picture_sources ${PROJECT_SOURCE_DIR}/docs/${picture})
 endforeach()
 add_custom_command(
-    OUTPUT ${guide_files}
-    COMMAND ${CMAKE_COMMAND} -DCMARK=${NAKOPUS_CMARK} -DSOURCE=${guide_source} -DOUTPUT=${guide}
-            -P ${PROJECT_SOURCE_DIR}/cmake/RenderUserGuide.cmake
+    OUTPUT ${picture_files}
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${guide_pictures} ${guide_dir}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/docs
-    DEPENDS ${guide_source} ${PROJECT_SOURCE_DIR}/cmake/RenderUserGuide.cmake
-            ${PROJECT_SOURCE_DIR}/docs/user-guide.html.in
+    DEPENDS ${picture_sources}
     VERBATIM)
-add_custom_target(nakopus_user_guide ALL DEPENDS ${guide_files})
-install(FILES ${guide_files} DESTINATION ${NAKOPUS_USER_GUIDE_DIR} COMPONENT program)
+add_custom_target(nakopus_user_guide ALL DEPENDS ${guide_pages} ${picture_files})
+install(FILES ${picture_files} DESTINATION ${NAKOPUS_USER_GUIDE_DIR} COMPONENT program)

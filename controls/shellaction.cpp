@@ -8,7 +8,7 @@ namespace
 {
 
 // A one-letter scheme is a drive letter, not a web address.
-bool isWebAddress(const QUrl &url)
+bool isWebUrl(const QUrl &url)
 {
     return url.isValid() && url.scheme().size() > 1 && !url.isLocalFile();
 }
@@ -26,7 +26,7 @@ std::optional<DesktopRequest> desktopRequestFor(ShellVerb verb, const QString &p
     if (path.isEmpty() || verb == ShellVerb::None)
         return std::nullopt;
     const QUrl url(path, QUrl::StrictMode);
-    if (isWebAddress(url)) {
+    if (isWebUrl(url)) {
         if (verb != ShellVerb::Open)
             return std::nullopt;
         return DesktopRequest{verb, url.toString(QUrl::FullyEncoded)};
@@ -38,6 +38,11 @@ std::optional<DesktopRequest> desktopRequestFor(ShellVerb verb, const QString &p
     if (!accepted)
         return std::nullopt;
     return DesktopRequest{verb, QDir::toNativeSeparators(file.absoluteFilePath())};
+}
+
+bool isWebAddress(const QString &path)
+{
+    return isWebUrl(QUrl(path, QUrl::StrictMode));
 }
 
 const ShellLauncher &shellLauncher()
@@ -52,9 +57,11 @@ ShellLauncher setShellLauncher(ShellLauncher launcher)
     return previous;
 }
 
-bool LinkAction::run() const
+void LinkAction::run(const LaunchReply &reply) const
 {
-    if (path.isEmpty() || verb == ShellVerb::None)
-        return false;
-    return shellLauncher()(verb, path);
+    if (!isSet()) {
+        reply(false);
+        return;
+    }
+    shellLauncher()(verb, path, reply);
 }

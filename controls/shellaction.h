@@ -23,12 +23,21 @@ struct DesktopRequest {
 // as an option by the program that carries the request out.
 std::optional<DesktopRequest> desktopRequestFor(ShellVerb verb, const QString &path);
 
-// Asks the desktop to perform a verb on a path; true when the request was accepted.
-using ShellLauncher = std::function<bool(ShellVerb verb, const QString &path)>;
+// Whether a path is a web address rather than a local file or folder.
+bool isWebAddress(const QString &path);
+
+// Told once whether the desktop carried a request out: at once when it refuses the request,
+// or once the program that carries it out has finished.
+using LaunchReply = std::function<void(bool carriedOut)>;
+
+// Asks the desktop to perform a verb on a path, and replies whether it did.
+using ShellLauncher =
+    std::function<void(ShellVerb verb, const QString &path, const LaunchReply &reply)>;
 
 // Hands the request of desktopRequestFor to the desktop, the target always as one argument and
-// never through a command line. One implementation per platform.
-bool launchWithDesktop(ShellVerb verb, const QString &path);
+// never through a command line, and replies false when nothing on the desktop could carry it
+// out. One implementation per platform.
+void launchWithDesktop(ShellVerb verb, const QString &path, const LaunchReply &reply);
 
 // The launcher every link uses; launchWithDesktop unless replaced.
 const ShellLauncher &shellLauncher();
@@ -42,9 +51,12 @@ struct LinkAction {
     ShellVerb verb = ShellVerb::None;
     QString path;
 
-    // Hands the request to shellLauncher(); false without a verb or a path, or when the
-    // desktop refused it. Nothing is shown either way.
-    bool run() const;
+    // Whether there is anything to ask the desktop: a verb and a path.
+    bool isSet() const { return verb != ShellVerb::None && !path.isEmpty(); }
+
+    // Hands the request to shellLauncher(), which replies whether the desktop carried it out;
+    // an action that is not set replies false at once. Nothing is shown either way.
+    void run(const LaunchReply &reply) const;
 
     bool operator==(const LinkAction &) const = default;
 };

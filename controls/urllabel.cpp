@@ -1,5 +1,7 @@
 #include "controls/urllabel.h"
 
+#include <QPointer>
+
 namespace
 {
 
@@ -81,6 +83,14 @@ void UrlLabel::leaveEvent(QEvent *event)
 
 void UrlLabel::click()
 {
-    if (!m_action.run())
+    if (!m_action.isSet()) {
         ShadowLabel::click();
+        return;
+    }
+    // The reply may come once the desktop's program has ended: after the label is gone, or
+    // with another action set meanwhile.
+    m_action.run([label = QPointer<UrlLabel>(this), action = m_action](bool carriedOut) {
+        if (!carriedOut && label)
+            emit label->actionFailed(action);
+    });
 }

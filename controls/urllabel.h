@@ -8,8 +8,9 @@
 #include <optional>
 
 // A link: shows its hover font while the pointer is over it, and on a click asks the
-// desktop to carry out its action. A click the desktop accepts is consumed; any other
-// click is emitted as clicked().
+// desktop to carry out its action. A label with no action to carry out emits clicked(); when
+// the desktop replies that it could not carry the action out, the label emits actionFailed(),
+// for whoever shows the program's messages to say so.
 class UrlLabel : public ShadowLabel
 {
     Q_OBJECT
@@ -24,8 +25,13 @@ public:
     LabelColor hoverFontColor() const { return m_hoverFontColor; }
     void setHoverFontColor(const LabelColor &color) { m_hoverFontColor = color; }
 
-    // Asks the desktop to carry out the action; emits clicked() when it does not.
+    // Asks the desktop to carry out the action, or emits clicked() when there is none.
     void click() override;
+
+signals:
+    // The desktop could not carry out the action of a click: nothing opens the path, or the
+    // path is gone.
+    void actionFailed(const LinkAction &action);
 
 protected:
     void enterEvent(QEnterEvent *event) override;

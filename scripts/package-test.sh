@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a configured build folder, installs it on this machine,
-# checks the installed programs, manual pages and desktop files, runs a session with an
-# empty home folder to see that the program writes nothing, then removes the package and
-# looks for leftovers.
+# checks the installed programs, manual pages (English and Russian), user guides and desktop
+# files, runs a session with an empty home folder to see that the program writes nothing,
+# clicks the banner's link, then removes the package and looks for leftovers.
 # Needs root (or sudo): it installs and removes a system package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,10 +52,22 @@ for program in /usr/bin/nakopus /usr/bin/nakopus-report; do
     [[ -n "$id" && "$symbols" == *"/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"* ]] ||
         fail "$(basename "$dbgsym") has no debug information for $program"
 done
-man_pages=(/usr/share/man/man1/nakopus.1.gz /usr/share/man/man1/nakopus-report.1.gz)
+# The manual pages in English and in Russian, which render without a warning from groff (read
+# as lintian reads them); man finds the Russian ones in a Russian locale.
+bash scripts/install-deps.sh man-db >/dev/null
+man_pages=(/usr/share/man/man1/nakopus.1.gz /usr/share/man/man1/nakopus-report.1.gz
+    /usr/share/man/ru/man1/nakopus.1.gz /usr/share/man/ru/man1/nakopus-report.1.gz)
 for page in "${man_pages[@]}"; do
     [ -f "$page" ] || fail "missing $page"
     gzip -t "$page" || fail "$page is not a valid gzip file"
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$page renders with warnings: $warnings"
+done
+for name in nakopus nakopus-report; do
+    [ "$(man -L ru -w "$name")" = "/usr/share/man/ru/man1/$name.1.gz" ] ||
+        fail "man -L ru does not find the Russian page of $name"
+    [ "$(man -L C -w "$name")" = "/usr/share/man/man1/$name.1.gz" ] ||
+        fail "man -L C does not find the English page of $name"
 done
 desktop=/usr/share/applications/$app_id.desktop
 metainfo=/usr/share/metainfo/$app_id.metainfo.xml
@@ -63,12 +75,18 @@ for f in "$desktop" "$metainfo" /usr/share/icons/hicolor/scalable/apps/$app_id.s
     /usr/share/icons/hicolor/{16x16,32x32,48x48}/apps/$app_id.png; do
     [ -f "$f" ] || fail "missing $f"
 done
-# The user guide that the banner's link opens, with its pictures.
-guide=/usr/share/nakopus/user-guide.html
-grep -q '<meta charset="utf-8">' "$guide" || fail "no user guide at $guide"
-for picture in main-window schedule-window comparison-window; do
-    [ -f "/usr/share/nakopus/$picture.png" ] || fail "the user guide lacks $picture.png"
+# The user guides, each with the pictures its page shows: the Russian one, which the banner's
+# link opens, and the English one.
+guide=/usr/share/nakopus/ru/user-guide.html
+for page in "$guide" /usr/share/nakopus/user-guide.html; do
+    grep -q '<meta charset="utf-8">' "$page" || fail "no user guide at $page"
+    pictures=$(grep -o '<img src="[^"]*"' "$page" | sed 's/^<img src="//; s/"$//')
+    [ -n "$pictures" ] || fail "$page shows no pictures"
+    for picture in $pictures; do
+        [ -f "$(dirname "$page")/$picture" ] || fail "$page shows $picture, which is not installed"
+    done
 done
+grep -q '<html lang="ru">' "$guide" || fail "$guide is not the Russian guide"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo does not validate"
 
@@ -82,12 +100,15 @@ rm -rf "$home"
 [ -z "$written" ] || fail "the program wrote: $written"
 
 # A click on the banner's link, on a virtual X server, hands the installed guide to the desktop
-# once: a stand-in xdg-open first on the PATH records what it was given.
+# once: a stand-in xdg-open first on the PATH records what it was given. Then the stand-in
+# fails, as xdg-open does when nothing can open a page: a second click must bring up a
+# message, a second window of the program's title.
 bash scripts/install-deps.sh xvfb xdotool >/dev/null
 session=$(mktemp -d)
 mkdir "$session/bin" "$session/home"
 cat >"$session/bin/xdg-open" <<'STUB'
 #!/bin/sh
+[ -e "$NAKOPUS_OPENED.fail" ] && exit 3
 printf '%s\n' "$@" >>"$NAKOPUS_OPENED"
 STUB
 chmod +x "$session/bin/xdg-open"
@@ -107,6 +128,15 @@ if [ -n "$window" ]; then
         [ -s "$session/opened" ] && break
         sleep 1
     done
+    touch "$session/opened.fail"
+    sleep 1
+    DISPLAY=$display xdotool mousemove --window "$window" 100 59 click 1
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+        windows=$(DISPLAY=$display xdotool search --onlyvisible --name '^Накопус$' 2>/dev/null |
+            wc -l) || true
+        [ "$windows" -ge 2 ] && break
+        sleep 1
+    done
 fi
 kill "$app" "$xvfb" 2>/dev/null || true
 wait "$app" "$xvfb" 2>/dev/null || true
@@ -118,6 +148,7 @@ rm -rf "$session"
 expected=$(sed -n 's/^NAKOPUS_MAKER_URL:STRING=//p' "$build/CMakeCache.txt")
 [ "$opened" = "${expected:-$guide}" ] ||
     fail "the banner's link opened '$opened', not ${expected:-$guide}"
+[ "${windows:-0}" -ge 2 ] || fail "the banner's link showed no message when nothing opened it"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get purge -y -qq nakopus >/dev/null
 left=""
@@ -129,4 +160,5 @@ for path in /usr/bin/nakopus-report "${man_pages[@]}"; do
     [ ! -e "$path" ] || fail "left behind after removal: $path"
 done
 echo "package test passed: installed with the console tool, the manual pages and the user" \
-    "guide, validated, ran without writing, opened the guide from its link, removed cleanly"
+    "guides in English and Russian, validated, ran without writing, opened the Russian guide" \
+    "from its link and said so when nothing opened it, removed cleanly"

@@ -2,8 +2,8 @@
 # The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
 # into a fresh Wine prefix, the installed program started in Russian, Tab nine times to the
 # size task and its report, the schedule window with its CSV and PDF, the comparison window and
-# its file, the banner's link to the installed user guide, then a silent uninstall that must
-# leave no file of ours behind.
+# its file, the banner's link to the installed Russian user guide, then a silent uninstall that
+# must leave no file of ours behind.
 #   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -79,6 +79,14 @@ focus() { # focus WINDOW: gives it the keyboard, or reports why not
     return 1
 }
 
+pictures_installed() { # pictures_installed PAGE: the page shows pictures, each where it points
+    local picture pictures
+    pictures="$(grep -o '<img src="[^"]*"' "$1" | sed 's/^<img src="//; s/"$//')" || return 1
+    for picture in $pictures; do
+        [ -f "$(dirname "$1")/$picture" ] || return 1
+    done
+}
+
 wineboot -i >/dev/null 2>&1
 wineserver -p 2>/dev/null || true # one server for all the starts below
 user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
@@ -90,8 +98,12 @@ wine "$setup" /S
 wineserver -w
 check "the setup installs the programs per user" test -f "$install_dir/nakopus.exe" -a \
     -f "$install_dir/nakopus-report.exe" -a -f "$install_dir/uninstall.exe"
-check "the setup installs the user guide beside the programs" \
-    grep -q '<meta charset="utf-8">' "$install_dir/user-guide.html"
+check "the setup installs the Russian user guide in ru beside the programs" \
+    grep -q '<html lang="ru">' "$install_dir/ru/user-guide.html"
+check "the setup installs the English user guide beside the programs" \
+    grep -q '<html lang="en">' "$install_dir/user-guide.html"
+check "the setup installs the pictures the Russian guide shows" \
+    pictures_installed "$install_dir/ru/user-guide.html"
 check "the setup makes a Start-menu shortcut" test -f "$shortcut"
 check "the setup lists the program among the installed ones" \
     bash -c "wine reg query '$uninstall_key' /v UninstallString >/dev/null"
@@ -203,8 +215,8 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
     [ -s "$work/opened" ] && break
     sleep 1
 done
-check "the banner's link opens the installed user guide, once" \
-    bash -c "[ \"\$(wc -l <'$work/opened')\" = 1 ] && grep -q 'Nakopus/user-guide\.html\$' '$work/opened'"
+check "the banner's link opens the installed Russian user guide, once" \
+    bash -c "[ \"\$(wc -l <'$work/opened')\" = 1 ] && grep -q 'Nakopus/ru/user-guide\.html\$' '$work/opened'"
 focus "$main"
 xdotool key alt+F4
 check "the program ends when its window is closed" timeout 30 wineserver -w

@@ -253,7 +253,10 @@ void MainWindow::createControls()
     // Drawn at its natural size from the corner: the picture is wider than the window.
     banner->setPixmap(QPixmap::fromImage(bannerPicture()));
     // Created after the banner, so it lies above it.
-    createMakerLink(this)->setObjectName(QLatin1String(ObjectName::makerLink));
+    UrlLabel *makerLink = createMakerLink(this);
+    makerLink->setObjectName(QLatin1String(ObjectName::makerLink));
+    connect(makerLink, &UrlLabel::actionFailed, this,
+            [this](const LinkAction &action) { showMessage(linkNotOpenedBox(action.path)); });
 
     auto *inputPanel = new QWidget(this);
     inputPanel->setObjectName(QLatin1String(ObjectName::inputPanel));

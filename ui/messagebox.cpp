@@ -1,8 +1,12 @@
 #include "ui/messagebox.h"
 
+#include "controls/shellaction.h"
 #include "report/faulttexts.h"
 #include "report/report.h"
 #include "ui/title.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void showModalMessageBox(QWidget *parent, const MessageBoxDescription &box)
 {
@@ -21,4 +25,22 @@ MessageBoxDescription faultReportBox(FaultKind fault)
 {
     return {QString::fromUtf8(kProgramTitle), QString::fromUtf8(faultTexts(fault).sentence),
             QMessageBox::Critical};
+}
+
+MessageBoxDescription linkNotOpenedBox(const QString &target)
+{
+    QString text;
+    if (isWebAddress(target))
+        text = QStringLiteral("Не удалось открыть сайт: не найдена программа для просмотра.\n"
+                              "Адрес: %1")
+                   .arg(target);
+    else if (!QFileInfo::exists(target))
+        text = QStringLiteral("Не удалось открыть руководство пользователя: файл не найден.\n"
+                              "Файл руководства: %1")
+                   .arg(QDir::toNativeSeparators(target));
+    else
+        text = QStringLiteral("Не удалось открыть руководство пользователя: не найдена программа "
+                              "для просмотра.\nФайл руководства: %1")
+                   .arg(QDir::toNativeSeparators(target));
+    return {QString::fromUtf8(kProgramTitle), text, QMessageBox::Warning};
 }

@@ -26,3 +26,7 @@ MessageBoxDescription inputErrorBox();
 
 // The general error report for a floating-point fault that stopped a calculation.
 MessageBoxDescription faultReportBox(FaultKind fault);
+
+// The box for the banner's link when nothing could open it: the user guide, named by its file
+// so that the saver can open it by hand, or the build's web address.
+MessageBoxDescription linkNotOpenedBox(const QString &target);

@@ -4,13 +4,18 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace
 {
@@ -26,10 +31,14 @@ class UrlLabelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        previous = setShellLauncher([this](ShellVerb verb, const QString &path) {
-            requests.push_back({verb, path});
-            return accept;
-        });
+        previous =
+            setShellLauncher([this](ShellVerb verb, const QString &path, const LaunchReply &reply) {
+                requests.push_back({verb, path});
+                if (replyLater)
+                    pendingReplies.push_back(reply);
+                else
+                    reply(accept);
+            });
     }
     void TearDown() override { setShellLauncher(previous); }
 
@@ -47,6 +56,9 @@ protected:
     ShellLauncher previous;
     std::vector<ShellRequest> requests;
     bool accept = true;
+    // Kept instead of answered, as when the desktop's program is still running.
+    bool replyLater = false;
+    std::vector<LaunchReply> pendingReplies;
 };
 
 // The six attributes that hovering swaps; QFont has no character set.
@@ -152,7 +164,7 @@ TEST_F(UrlLabelTest, LeaveWithoutEnterChangesNothing)
 }
 
 // Assistive technologies press the link through its accessible action: that is a click too.
-TEST_F(UrlLabelTest, ClickOrPressActionIsConsumedOnlyWhenTheDesktopAcceptsTheRequest)
+TEST_F(UrlLabelTest, ClickOrPressActionAsksTheDesktopAndReportsWhatItCouldNotCarryOut)
 {
     struct Case {
         const char *name;
@@ -160,14 +172,15 @@ TEST_F(UrlLabelTest, ClickOrPressActionIsConsumedOnlyWhenTheDesktopAcceptsTheReq
         bool desktopAccepts;
         bool asksDesktop;
         bool emitsClicked;
+        bool emitsFailed;
     };
     const Case cases[] = {
-        {"new label", {}, true, false, true},
-        {"open with empty path", {ShellVerb::Open, ""}, true, false, true},
-        {"no verb", {ShellVerb::None, "/tmp"}, true, false, true},
-        {"accepted explore", {ShellVerb::Explore, "/tmp"}, true, true, false},
-        {"rejected explore", {ShellVerb::Explore, "/no/such/folder"}, false, true, true},
-        {"accepted print", {ShellVerb::Print, "/tmp/report.txt"}, true, true, false},
+        {"new label", {}, true, false, true, false},
+        {"open with empty path", {ShellVerb::Open, ""}, true, false, true, false},
+        {"no verb", {ShellVerb::None, "/tmp"}, true, false, true, false},
+        {"accepted explore", {ShellVerb::Explore, "/tmp"}, true, true, false, false},
+        {"rejected explore", {ShellVerb::Explore, "/no/such/folder"}, false, true, false, true},
+        {"accepted print", {ShellVerb::Print, "/tmp/report.txt"}, true, true, false, false},
     };
     for (const Case &c : cases) {
         for (const bool byAction : {false, true}) {
@@ -177,6 +190,7 @@ TEST_F(UrlLabelTest, ClickOrPressActionIsConsumedOnlyWhenTheDesktopAcceptsTheReq
             label.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
             QSignalSpy clicked(&label, &UrlLabel::clicked);
+            QSignalSpy failed(&label, &UrlLabel::actionFailed);
             requests.clear();
             accept = c.desktopAccepts;
             const std::string name = std::string(c.name) + (byAction ? ", press action" : "");
@@ -196,8 +210,36 @@ TEST_F(UrlLabelTest, ClickOrPressActionIsConsumedOnlyWhenTheDesktopAcceptsTheReq
                 EXPECT_EQ(requests[0].path, c.action.path) << name;
             }
             EXPECT_EQ(clicked.count(), c.emitsClicked ? 1 : 0) << name;
+            ASSERT_EQ(failed.count(), c.emitsFailed ? 1 : 0) << name;
+            if (c.emitsFailed) {
+                EXPECT_EQ(failed[0][0].value<LinkAction>(), c.action) << name;
+            }
         }
     }
+}
+
+// xdg-open may answer only when the program it started ends: by then the label may have
+// another action, or be gone.
+TEST_F(UrlLabelTest, ALateRefusalNamesTheClickedActionAndOutlivesTheLabel)
+{
+    replyLater = true;
+    const LinkAction clickedAction{ShellVerb::Open, "/tmp"};
+    auto label = std::make_unique<UrlLabel>();
+    label->setAction(clickedAction);
+    QSignalSpy failed(label.get(), &UrlLabel::actionFailed);
+
+    label->click();
+    label->setAction({ShellVerb::Open, "https://example.org/"});
+    ASSERT_EQ(pendingReplies.size(), 1u);
+    EXPECT_EQ(failed.count(), 0);
+    pendingReplies[0](false);
+    ASSERT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed[0][0].value<LinkAction>(), clickedAction);
+
+    label->click();
+    ASSERT_EQ(pendingReplies.size(), 2u);
+    label.reset();
+    pendingReplies[1](false);
 }
 
 TEST_F(UrlLabelTest, AssistiveTechnologiesReadALinkNamedByItsCaptionAsShown)
@@ -335,8 +377,9 @@ TEST(MakerLinkTarget, IsTheBuildsWebAddressOrElseTheGuideBesideTheProgram)
             << c.webAddress << " " << c.programFolder;
 }
 
-// Run from the build folder, the program opens the guide the build rendered.
-TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedGuide)
+// Run from the build folder, the program opens the guide the build rendered, in the window's
+// language.
+TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedRussianGuide)
 {
     const QString path =
         makerLinkTarget({}, QStringLiteral(NAKOPUS_BUILT_PROGRAM_FOLDER), NAKOPUS_USER_GUIDE).path;
@@ -344,5 +387,15 @@ TEST(MakerLinkTarget, TheBuiltProgramFindsTheRenderedGuide)
     ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << path.toStdString();
     const QString html = QString::fromUtf8(page.readAll());
     EXPECT_TRUE(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Накопус")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"ru\">")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>Накопус — руководство пользователя</h1>")));
+    // Its pictures, shared with the English guide, lie where its relative paths lead.
+    const QDir folder = QFileInfo(path).dir();
+    const QRegularExpression picture(QStringLiteral("<img src=\"([^\"]+)\""));
+    int pictures = 0;
+    for (auto match = picture.globalMatch(html); match.hasNext(); ++pictures) {
+        const QString source = match.next().captured(1);
+        EXPECT_TRUE(QFileInfo(folder.filePath(source)).isFile()) << source.toStdString();
+    }
+    EXPECT_GT(pictures, 0);
 }

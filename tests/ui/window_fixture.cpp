@@ -33,10 +33,11 @@ void WindowTest::SetUp()
     m_savedHome = qgetenv("HOME");
     qputenv("HOME", m_home.path().toLocal8Bit());
 
-    m_savedLauncher = setShellLauncher([this](ShellVerb operation, const QString &path) {
-        shellRequests.emplace_back(operation, path);
-        return true;
-    });
+    m_savedLauncher = setShellLauncher(
+        [this](ShellVerb operation, const QString &path, const LaunchReply &reply) {
+            shellRequests.emplace_back(operation, path);
+            reply(desktopCarriesOut);
+        });
 
     window = std::make_unique<MainWindow>(',');
     program = std::make_unique<ProgramWindows>(window.get());

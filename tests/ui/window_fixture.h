@@ -73,6 +73,8 @@ protected:
     std::vector<MessageBoxDescription> boxes;
     // What the window asked the desktop to open: recorded, never carried out.
     std::vector<std::pair<ShellVerb, QString>> shellRequests;
+    // What the desktop replies to each request: false as when no program opens anything.
+    bool desktopCarriesOut = true;
 
 private:
     void watch();

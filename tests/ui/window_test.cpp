@@ -10,11 +10,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -559,6 +562,54 @@ TEST_F(WindowTest, TheBannerLinkOpensItsTarget)
     EXPECT_EQ(shellRequests[0].first, ShellVerb::Open);
     EXPECT_EQ(shellRequests[0].second, target.path);
     EXPECT_TRUE(reportLines().isEmpty()); // nothing of the calculator runs
+    EXPECT_TRUE(boxes.empty());
+}
+
+// With no browser and no opener the click must not come to nothing: the saver is told where
+// the guide lies, to open it by hand.
+TEST_F(WindowTest, WhenNothingOpensTheBannerLinkAMessageNamesItsTarget)
+{
+    desktopCarriesOut = false;
+    const QString target = makerLinkTarget().path;
+
+    click(control(ObjectName::makerLink));
+    settle();
+    ASSERT_EQ(shellRequests.size(), 1u);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Накопус"));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
+    EXPECT_TRUE(boxes[0].text.contains(QDir::toNativeSeparators(target)))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(reportLines().isEmpty());
+}
+
+TEST(LinkNotOpenedBox, SaysWhatCouldNotBeOpenedAndWhy)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString guide = folder.filePath(QStringLiteral("user-guide.html"));
+    QFile page(guide);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    const QString missing = folder.filePath(QStringLiteral("ru/user-guide.html"));
+
+    struct Case {
+        QString target;
+        QString expected;
+    };
+    const Case cases[] = {
+        {guide, QStringLiteral("Не удалось открыть руководство пользователя: не найдена программа "
+                               "для просмотра.\nФайл руководства: ") +
+                    QDir::toNativeSeparators(guide)},
+        {missing, QStringLiteral("Не удалось открыть руководство пользователя: файл не найден.\n"
+                                 "Файл руководства: ") +
+                      QDir::toNativeSeparators(missing)},
+        {QStringLiteral("https://nakopus.example.org/guide/"),
+         QStringLiteral("Не удалось открыть сайт: не найдена программа для просмотра.\n"
+                        "Адрес: https://nakopus.example.org/guide/")},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(linkNotOpenedBox(c.target).text, c.expected) << c.target.toStdString();
 }
 
 TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
