@@ -59,21 +59,19 @@ IncomeTax taxOnYears(const DepositTerms &terms, const std::vector<YearInterest> 
 {
     IncomeTax result;
     const std::int64_t other = wholeKopecks(terms.otherInterest);
+    // The rate never changes: above 1 % in every year or in none.
+    const bool rateAboveOnePercent = terms.interestRate > 0.01;
     std::int64_t taxableKopecks = 0;
     std::int64_t taxRoubles = 0;
     for (const YearInterest &credited : years) {
-        const std::int64_t interest = wholeKopecks(credited.interest);
-        const std::int64_t taxFree = taxFreeKopecks(credited.year, terms.keyRate);
-        const auto base = [taxFree](std::int64_t x) {
-            return std::max<std::int64_t>(0, x - taxFree);
-        };
-        const std::int64_t taxable = base(interest + other) - base(other);
-        const std::int64_t tax = incomeTaxRoubles(credited.year, interest + other, taxFree) -
-                                 incomeTaxRoubles(credited.year, other, taxFree);
-        taxableKopecks += taxable;
-        taxRoubles += tax;
-        result.years.push_back({credited.year, credited.interest, kopecksToRoubles(taxFree),
-                                kopecksToRoubles(taxable), double(tax)});
+        const YearTax tax =
+            yearTax(credited.year, wholeKopecks(credited.interest), other,
+                    taxFreeKopecks(credited.year, terms.keyRate), rateAboveOnePercent);
+        taxableKopecks += tax.taxableKopecks;
+        taxRoubles += tax.taxRoubles;
+        result.years.push_back({credited.year, credited.interest,
+                                kopecksToRoubles(tax.taxFreeKopecks),
+                                kopecksToRoubles(tax.taxableKopecks), double(tax.taxRoubles)});
     }
     result.taxableIncome = kopecksToRoubles(taxableKopecks);
     result.tax = kopecksToRoubles(taxRoubles * 100);
@@ -102,6 +100,21 @@ std::vector<YearInterest> interestByYear(const DepositTerms &terms, ProjectionCa
         sums.credit(endMonth, interest);
     });
     return sums.years();
+}
+
+YearTax yearTax(std::int32_t year, std::int64_t interestKopecks, std::int64_t otherKopecks,
+                std::int64_t taxFreeKopecks, bool rateAboveOnePercent)
+{
+    if (incomeTaxLaw(year).exempt || !rateAboveOnePercent)
+        return {interestKopecks, 0, 0};
+    const auto base = [taxFreeKopecks](std::int64_t x) {
+        return std::max<std::int64_t>(0, x - taxFreeKopecks);
+    };
+    // Each below 10^13 roubles, as whole kopecks are: the sum fits.
+    const std::int64_t all = interestKopecks + otherKopecks;
+    return {taxFreeKopecks, base(all) - base(otherKopecks),
+            incomeTaxRoubles(year, all, taxFreeKopecks) -
+                incomeTaxRoubles(year, otherKopecks, taxFreeKopecks)};
 }
 
 std::int64_t taxFreeKopecks(std::int32_t year, double keyRate)

@@ -39,6 +39,20 @@ std::vector<YearInterest> interestByYear(const DepositTerms &untaxed, std::int32
 std::vector<YearInterest> interestByYear(const DepositTerms &terms, ProjectionCache &cache,
                                          std::int32_t months);
 
+// What a deposit's interest credited in one calendar year adds to the saver's income tax, in
+// exact figures: the tax-free amount the year's line shows, what of the interest is taxable,
+// and the tax in whole roubles, the other deposits' interest using up the tax-free amount first
+// (taxable = base(I + O) - base(O), tax = tax(I + O) - tax(O)). A year the law exempts, or in
+// which the deposit's rate never passed 1 % a year, adds nothing and shows all its interest as
+// tax-free.
+struct YearTax {
+    std::int64_t taxFreeKopecks = 0;
+    std::int64_t taxableKopecks = 0;
+    std::int64_t taxRoubles = 0;
+};
+YearTax yearTax(std::int32_t year, std::int64_t interestKopecks, std::int64_t otherKopecks,
+                std::int64_t taxFreeKopecks, bool rateAboveOnePercent);
+
 // A year's tax-free amount in kopecks: the law's, or from 2026 1 000 000 x the key rate (a
 // fraction) in extended precision, taken to the kopeck.
 std::int64_t taxFreeKopecks(std::int32_t year, double keyRate);

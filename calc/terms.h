@@ -22,7 +22,8 @@ enum class TaxRule : std::uint8_t {
     // the balance at the end of every capitalisation period.
     Refinancing,
     // Personal income tax on a calendar year's interest above that year's tax-free amount
-    // (the 2023 tax year on): the bank withholds nothing, the saver pays the next year.
+    // (the 2021 tax year on, 2021 and 2022 exempt): the bank withholds nothing, the saver pays
+    // the next year.
     IncomeTax,
 };
 

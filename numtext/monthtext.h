@@ -11,9 +11,9 @@ inline constexpr std::int32_t calendarMonth(std::int32_t year, std::int32_t mont
     return year * 12 + monthOfYear - 1;
 }
 
-// The months the deposit may open in under the income-tax rule: the rule applies from the
-// 2023 tax year, and the calendar of the tool and the window ends with 2100.
-inline constexpr std::int32_t kEarliestDepositStart = calendarMonth(2023, 1);
+// The months the deposit may open in under the income-tax rule: the law's table begins with the
+// 2021 tax year, and the calendar of the tool and the window ends with 2100.
+inline constexpr std::int32_t kEarliestDepositStart = calendarMonth(2021, 1);
 inline constexpr std::int32_t kLatestDepositStart = calendarMonth(2100, 12);
 
 // "MM.YYYY": the month in one or two digits, a point, the year in four digits; blanks around

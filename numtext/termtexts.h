@@ -50,14 +50,14 @@ enum class TermField : std::uint8_t {
 // the fields read before it keep their new values. Nothing when every text converted.
 //
 // Of the tax rule's own texts only those the chosen rule reads are read (calc/taxrule.h): the
-// tax rate and the refinancing rate, or the start "MM.YYYY" within 01.2023 … 12.2100, the key
+// tax rate and the refinancing rate, or the start "MM.YYYY" within 01.2021 … 12.2100, the key
 // rate as a percentage within 0 … 100 and the other deposits' interest, not negative. Of the
 // task's two fields only the chosen task's is read.
 std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms);
 
 // The income-tax rule's texts as readTerms reads them; nothing for a text it refuses. The key
 // rate is a percentage within 0 … 100 (a fraction when read), the other deposits' interest
-// an amount not below 0, the start a month "MM.YYYY" within 01.2023 … 12.2100 (a calendar
+// an amount not below 0, the start a month "MM.YYYY" within 01.2021 … 12.2100 (a calendar
 // month as in numtext/monthtext.h).
 std::optional<double> readKeyRate(const std::string &text, char separator);
 std::optional<double> readOtherInterest(const std::string &text, char separator);

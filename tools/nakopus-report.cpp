@@ -66,7 +66,7 @@ const char *const kHelp =
     "                        правило налога: налог с процентов сверх ставки рефинансирования,\n"
     "                        удерживаемый из вклада (по умолчанию), или НДФЛ с процентов\n"
     "                        за год сверх необлагаемой суммы (с 2023 года)\n"
-    "  --start ГГГГ-ММ       месяц открытия вклада, от 2023-01 до 2100-12 (для income-tax;\n"
+    "  --start ГГГГ-ММ       месяц открытия вклада, от 2021-01 до 2100-12 (для income-tax;\n"
     "                        по умолчанию — текущий месяц)\n"
     "  --key-rate ТЕКСТ      ключевая ставка для необлагаемой суммы с 2026 года, %\n"
     "                        (для income-tax; по умолчанию 16)\n"
@@ -369,7 +369,7 @@ std::string unreadableReason(const std::string &text, TextKind kind, char separa
 {
     switch (kind) {
     case TextKind::Month:
-        return inQuotes(text) + " не является месяцем от 2023-01 до 2100-12";
+        return inQuotes(text) + " не является месяцем от 2021-01 до 2100-12";
     case TextKind::KeyRate:
         return inQuotes(text) + " не является ставкой от 0 до 100 %";
     case TextKind::OtherInterest:

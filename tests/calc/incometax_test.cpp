@@ -238,6 +238,33 @@ TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
     }
 }
 
+TEST(IncomeTax, YearsTheLawExemptsAndRatesOfAtMostOnePercentAreNotTaxed)
+{
+    // No capitalisation: the interest of the whole term is credited in its last month's year,
+    // with other interest that alone would use up the tax-free amount.
+    struct Case {
+        const char *name;
+        double rate;
+        std::int32_t start;
+        std::int32_t year;
+        std::int64_t interest, taxFree, taxable, tax; // kopecks, roubles
+    };
+    const Case cases[] = {
+        {"credited in 2021", 0.12, month(2020, 12), 2021, 12000000, 12000000, 0, 0},
+        {"credited in 2022", 0.12, month(2021, 12), 2022, 12000000, 12000000, 0, 0},
+        {"credited in 2023", 0.12, month(2022, 12), 2023, 12000000, 15000000, 12000000, 15600},
+        {"a rate of 1 %", 0.01, month(2026, 12), 2027, 1000000, 1000000, 0, 0},
+        {"a rate just above 1 %", 0.0101, month(2026, 12), 2027, 1010000, 16000000, 1010000, 1313},
+    };
+    for (const Case &c : cases) {
+        DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1'000'000, c.rate, c.start);
+        terms.otherInterest = 200000;
+        terms.termMonths = 12;
+        expectYears(std::get<TaskFigures>(solveSizeTask(terms)),
+                    {{c.year, c.interest, c.taxFree, c.taxable, c.tax}}, c.name);
+    }
+}
+
 TEST(IncomeTax, AMillionAtSixteenPercentMonthlyForAYear)
 {
     // 1 000 000 at 16 %, monthly, 12 months.

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Holds nakopus-report under the income-tax rule to the independent reckoning of
 incometax_model.py: on a worked deposit and on seeded random terms (every
-capitalisation mode, both tasks, starts from 2023 to 2030, key rates and other interest
+capitalisation mode, both tasks, starts from 2021 to 2030, key rates and other interest
 varied), the result lines, the years' lines and the deposit-insurance line must agree to the
 kopeck, and the header must name the start, the key rate and the other interest. For one size
 case in four the schedule too: its row for month m carries the figures of the report for m.
@@ -67,7 +67,7 @@ def random_texts(rng, index):
         "rate": rate,
         "mode": MODES.index(mode),
         "task": task,
-        "start": f"{rng.randrange(2023, 2031)}-{rng.randrange(1, 13):02d}",
+        "start": f"{rng.randrange(2021, 2031)}-{rng.randrange(1, 13):02d}",
         "key-rate": key_rate,
         "other-interest": other_interest_text(rng, key_rate),
     }

@@ -256,6 +256,11 @@ def tax_free_kopecks(year, key_rate):
     return kopecks(ext(1_000_000 * F(key_rate)))
 
 
+def exempt_year(year):
+    """Federal Law 67-FZ of 26.03.2022: interest received in 2021 and 2022 is not taxed."""
+    return year <= 2022
+
+
 def threshold_kopecks(year):
     return 5_000_000_00 if year <= 2024 else 2_400_000_00
 
@@ -316,14 +321,21 @@ class IncomeTaxCase:
         the deposit-insurance line; for the given term, if one is given."""
         months, final, interest, by_year = self.solve(months, projection)
         year_lines, taxable_total, tax_total = [], 0, 0
+        # Tax Code art. 214.2 p. 1: a deposit whose rate never passes 1 % a year is left out of
+        # the base; the rate here never changes.
+        low_rate = self.terms.rate <= dbl(F(1, 100))
         for year in sorted(by_year):
             received = kopecks(by_year[year])
-            allowance = tax_free_kopecks(year, self.key_rate)
-            threshold = threshold_kopecks(year)
-            o = self.other
-            taxable = base(received + o, allowance) - base(o, allowance)
-            tax = tax_roubles(received + o, allowance, threshold) - tax_roubles(o, allowance,
-                                                                                threshold)
+            if exempt_year(year) or low_rate:
+                # Neither taxed nor using the tax-free amount: all of it is tax-free.
+                allowance, taxable, tax = received, 0, 0
+            else:
+                allowance = tax_free_kopecks(year, self.key_rate)
+                threshold = threshold_kopecks(year)
+                o = self.other
+                taxable = base(received + o, allowance) - base(o, allowance)
+                tax = tax_roubles(received + o, allowance, threshold) - tax_roubles(
+                    o, allowance, threshold)
             taxable_total += taxable
             tax_total += tax
             year_lines.append(f"{year}: проценты {kopeck_text(received, separator)} руб., "

@@ -81,8 +81,8 @@ TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
         std::optional<TermField> unread;
     };
     const Case cases[] = {
-        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2023"; }, {}},
-        {"a start before 2023", [](TermTexts &t) { t.depositStart = "12.2022"; },
+        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2021"; }, {}},
+        {"a start before 2021", [](TermTexts &t) { t.depositStart = "12.2020"; },
          TermField::DepositStart},
         {"the last month of the calendar", [](TermTexts &t) { t.depositStart = "12.2100"; }, {}},
         {"a start after 2100", [](TermTexts &t) { t.depositStart = "01.2101"; },

@@ -38,7 +38,7 @@ if(NOT out STREQUAL refinancing)
 endif()
 
 # A value out of its form or range: status 2 and a message naming the option.
-foreach(bad "--tax-rule;ndfl" "--start;2022-12" "--start;2101-01" "--start;2026-13"
+foreach(bad "--tax-rule;ndfl" "--start;2020-12" "--start;2101-01" "--start;2026-13"
             "--start;12.2026" "--key-rate;100,5" "--key-rate;-1" "--key-rate;x"
             "--other-interest;-0,01" "--other-interest;many")
     list(GET bad 0 option)

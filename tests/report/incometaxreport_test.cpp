@@ -94,7 +94,7 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
 
 TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
 {
-    TermTexts early = millionAtSixteenMonthly("12.2022");
+    TermTexts early = millionAtSixteenMonthly("12.2020");
     EXPECT_EQ(calculate(early).kind, CalculationOutcome::Kind::InvalidInput);
     TermTexts keyRate = millionAtSixteenMonthly("12.2026");
     keyRate.keyRate = "101";

@@ -201,7 +201,7 @@ TEST_F(TaxRuleTest, TabRunsThroughTheRulesFieldsInReadingOrder)
 TEST_F(TaxRuleTest, BadIncomeTaxInputShowsTheErrorBoxAndKeepsTheReport)
 {
     const std::pair<const char *, const char *> cases[] = {
-        {ObjectName::depositStartEdit, "12.2022"}, {ObjectName::depositStartEdit, "01.2101"},
+        {ObjectName::depositStartEdit, "12.2020"}, {ObjectName::depositStartEdit, "01.2101"},
         {ObjectName::depositStartEdit, "13.2026"}, {ObjectName::depositStartEdit, "2026-05"},
         {ObjectName::depositStartEdit, ""},        {ObjectName::keyRateEdit, "abc"},
         {ObjectName::keyRateEdit, "-0,1"},         {ObjectName::keyRateEdit, "100,1"},
