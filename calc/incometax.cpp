@@ -125,6 +125,15 @@ std::int64_t taxFreeKopecks(std::int32_t year, double keyRate)
     return wholeKopecks(Extended(kTaxFreeKeyRateBaseRoubles) * keyRate);
 }
 
+std::int64_t taxFreeKopecksAtKeyRate(std::int32_t year, std::int64_t keyRateMillionths)
+{
+    const IncomeTaxYearLaw &law = incomeTaxLaw(year);
+    if (law.taxFreeRoubles)
+        return *law.taxFreeRoubles * 100;
+    static_assert(kTaxFreeKeyRateBaseRoubles == 1'000'000);
+    return keyRateMillionths;
+}
+
 std::int64_t incomeTaxRoubles(std::int32_t year, std::int64_t incomeKopecks,
                               std::int64_t taxFreeKopecks)
 {

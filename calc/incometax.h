@@ -57,6 +57,10 @@ YearTax yearTax(std::int32_t year, std::int64_t interestKopecks, std::int64_t ot
 // fraction) in extended precision, taken to the kopeck.
 std::int64_t taxFreeKopecks(std::int32_t year, double keyRate);
 
+// The same exactly, for a key rate in millionths of a percent: 1 000 000 roubles x K / 100 %
+// is K kopecks.
+std::int64_t taxFreeKopecksAtKeyRate(std::int32_t year, std::int64_t keyRateMillionths);
+
 // The tax on a year's interest income x (kopecks) in whole roubles: 13 % of its part above the
 // tax-free amount up to the threshold, 15 % of the rest, 50 kopecks and more rounding up.
 std::int64_t incomeTaxRoubles(std::int32_t year, std::int64_t incomeKopecks,

@@ -29,16 +29,29 @@ if(NOT out MATCHES "Начало вклада: +${now}\n")
     message(FATAL_ERROR "the start is not the current month ${now}:\n${out}")
 endif()
 
-# The default rule prints what it printed before; the new options do not touch it.
-run(0 ${example})
-set(refinancing "${out}")
-run(0 ${example} --tax-rule refinancing --start 2030-01 --key-rate 5 --other-interest 7)
-if(NOT out STREQUAL refinancing)
-    message(FATAL_ERROR "the refinancing rule changed with the income-tax options:\n${out}")
-endif()
+# The income-tax rule's own options under the refinancing rule, which would pass them over: a
+# usage error that names the option and the rule it needs.
+foreach(rule "" "--tax-rule;refinancing")
+    foreach(option "--start;2030-01" "--key-rate;5" "--other-interest;7")
+        list(GET option 0 name)
+        run(64 ${example} ${rule} ${option})
+        if(NOT out STREQUAL "" OR NOT err MATCHES "${name}.*--tax-rule income-tax")
+            message(FATAL_ERROR "${rule} ${option}: stdout '${out}', stderr '${err}'")
+        endif()
+    endforeach()
+endforeach()
+
+# A choice's value that is none of its values is a usage error, as --task foo is.
+foreach(bad "--tax-rule;ndfl" "--capitalisation;weekly" "--task;foo")
+    list(GET bad 0 option)
+    run(64 ${example} ${bad})
+    if(NOT out STREQUAL "" OR NOT err MATCHES "${option} принимает")
+        message(FATAL_ERROR "${bad}: stdout '${out}', stderr '${err}'")
+    endif()
+endforeach()
 
 # A value out of its form or range: status 2 and a message naming the option.
-foreach(bad "--tax-rule;ndfl" "--start;2020-12" "--start;2101-01" "--start;2026-13"
+foreach(bad "--start;2020-12" "--start;2101-01" "--start;2026-13"
             "--start;12.2026" "--key-rate;100,5" "--key-rate;-1" "--key-rate;x"
             "--other-interest;-0,01" "--other-interest;many")
     list(GET bad 0 option)

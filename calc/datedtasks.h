@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/datedrun.h"
+#include "calc/incometax.h"
+#include "calc/tasks.h"
+#include "calc/yield.h"
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+// A dated deposit's figures for the task it was given: the run to its maturity, and its income
+// tax by the calendar year of each crediting. The dated deposit knows one tax rule, today's
+// income tax.
+struct DatedFigures {
+    DatedRun run;
+    std::int32_t months = 0; // the term in months, where it is one; the time task's answer
+    std::vector<IncomeTaxYear> years;
+    std::int64_t taxableIncome = 0; // kopecks
+    std::int64_t tax = 0;           // kopecks, whole roubles
+    std::int64_t netProfit() const { return run.interest - tax; }
+};
+
+// Figures, a notice (the time task's target not reached within 1200 months), or a withdrawal
+// refused.
+using DatedOutcome = std::variant<DatedFigures, TaskNotice, BelowMinimumBalance>;
+
+// The size task: the deposit over its own term. The time task: the least number of months,
+// 1 … 1200, whose deposit (with the top-ups and operations dated before its maturity) ends with
+// savings at or above the target. Raises an overflow (ArithmeticFault) where a sum would reach
+// 10^13 roubles.
+DatedOutcome solveDated(const DatedDeposit &deposit);
+
+// The deposit's tax over a run: each calendar year's line and the totals.
+DatedFigures taxedFigures(const DatedDeposit &deposit, DatedRun run, std::int32_t months);
+
+// The deposit that goes with an outcome's statement: the figures' own, or for a target not
+// reached the deposit of 1200 months. None for a refusal.
+std::optional<DatedRun> statementRun(const DatedDeposit &deposit, const DatedOutcome &outcome);
+
+// The effective annual yield x of the saver's own flows over the run: Σ flow × (1 + x)^(−t /
+// 365) = 0, t the days from the opening. Out: the deposit, the top-ups; back: the withdrawals,
+// the card's payouts, the balance at maturity; after tax, each year's tax out on 1 December of
+// the next year. Put the x87 mode right first.
+EffectiveYield datedYield(const DatedDeposit &deposit, const DatedFigures &figures);

@@ -1,0 +1,248 @@
+#include "report/datedreport.h"
+
+#include "calc/depositinsurance.h"
+#include "calc/incometaxlaw.h"
+#include "numtext/exactdecimal.h"
+#include "numtext/fixedfield.h"
+#include "report/capitalisationnames.h"
+#include "report/csvfields.h"
+
+namespace
+{
+
+constexpr std::size_t kLabelWidth = 30;
+constexpr std::size_t kFieldWidth = 10;
+
+// A label padded to the report's column; a longer one is followed by a blank.
+std::string label(const std::string &text)
+{
+    // Counted in characters: the labels are Cyrillic, two bytes a letter in UTF-8.
+    std::size_t characters = 0;
+    for (const unsigned char c : text)
+        characters += (c & 0xC0) != 0x80;
+    if (characters > kLabelWidth)
+        return text + ' ';
+    return text + std::string(kLabelWidth - characters, ' ');
+}
+
+std::string field(const std::string &text)
+{
+    return text.size() < kFieldWidth ? std::string(kFieldWidth - text.size(), ' ') + text : text;
+}
+
+std::string kopeckText(std::int64_t kopecks, char separator)
+{
+    return exactDecimalText(kopecks, 2, 2, separator);
+}
+
+std::string roublesLine(const std::string &text, std::int64_t kopecks, char separator)
+{
+    return label(text) + field(kopeckText(kopecks, separator)) + " руб.";
+}
+
+// A rate with two decimals, or with all it has.
+std::string rateLine(const std::string &text, RateMillionths rate, char separator)
+{
+    return label(text) + field(exactDecimalText(rate, 6, 2, separator)) + " %";
+}
+
+std::string termText(DatedTerm term)
+{
+    return field(std::to_string(term.count)) + (term.unit == TermUnit::Months ? " мес." : " дн.");
+}
+
+std::string capitalisationText(const DatedDeposit &deposit)
+{
+    std::string text = capitalisationName(deposit.capitalisation).reported;
+    if (deposit.capitalisation != Capitalisation::None)
+        text += deposit.creditDay == CreditDay::Opening ? ", в день открытия" : ", в конце месяца";
+    if (deposit.interestTo == InterestTo::Card)
+        text += ", на карту";
+    return text;
+}
+
+// The rate steps by date, one a date: of two on one date the one given last.
+std::vector<RateStep> stepsByDate(const DatedDeposit &deposit)
+{
+    std::vector<RateStep> steps = deposit.rateSteps;
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const RateStep &a, const RateStep &b) { return a.date < b.date; });
+    std::vector<RateStep> kept;
+    for (const RateStep &step : steps) {
+        if (!kept.empty() && kept.back().date == step.date)
+            kept.back() = step;
+        else
+            kept.push_back(step);
+    }
+    return kept;
+}
+
+const char *operationWord(DatedEventKind kind)
+{
+    switch (kind) {
+    case DatedEventKind::Opening:
+        return "открытие";
+    case DatedEventKind::Interest:
+        return "проценты";
+    case DatedEventKind::InterestToCard:
+        return "проценты на карту";
+    case DatedEventKind::TopUp:
+        return "пополнение";
+    case DatedEventKind::Withdrawal:
+        return "снятие";
+    }
+    return "";
+}
+
+} // namespace
+
+void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator)
+{
+    lines.push_back(label("Дата открытия:") + dateText(deposit.opening));
+    if (deposit.task == Task::Size)
+        lines.push_back(label("Срок вклада:") + termText(deposit.term));
+    lines.push_back(roublesLine("Сумма вклада:", deposit.deposit, separator));
+    lines.push_back(roublesLine("Размер ежемесячных пополнений:", deposit.monthlyTopUp, separator));
+    lines.push_back(rateLine("Ставка по вкладу:", deposit.rate, separator));
+    for (const RateStep &step : stepsByDate(deposit))
+        lines.push_back(rateLine("Ставка с " + dateText(step.date) + ":", step.rate, separator));
+    lines.push_back(label("Капитализация процентов:") + capitalisationText(deposit));
+    lines.push_back(label("База начисления:") +
+                    (deposit.basis == DayBasis::Actual ? "365/366 дней" : "365 дней"));
+    if (deposit.minimumBalance != 0)
+        lines.push_back(roublesLine("Неснижаемый остаток:", deposit.minimumBalance, separator));
+    std::vector<Operation> operations = deposit.operations;
+    std::stable_sort(operations.begin(), operations.end(),
+                     [](const Operation &a, const Operation &b) { return a.date < b.date; });
+    for (const Operation &operation : operations) {
+        const bool topUp = operation.kopecks > 0;
+        lines.push_back(
+            roublesLine((topUp ? "Пополнение " : "Снятие ") + dateText(operation.date) + ":",
+                        topUp ? operation.kopecks : -operation.kopecks, separator));
+    }
+    lines.push_back(rateLine("Ключевая ставка:", deposit.keyRate, separator));
+    lines.push_back(roublesLine("Проценты по другим вкладам:", deposit.otherInterest, separator));
+    lines.push_back(std::string(42, '-'));
+}
+
+void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const DatedFigures &figures,
+                       char separator)
+{
+    const DatedRun &run = figures.run;
+    lines.push_back(label("Дата окончания:") + dateText(run.maturity));
+    const DatedTerm term =
+        deposit.task == Task::Time ? DatedTerm{figures.months, TermUnit::Months} : deposit.term;
+    lines.push_back(label("Продолжительность сбережений:") + termText(term));
+    lines.push_back(roublesLine("Сумма начисленных процентов:", run.interest, separator));
+    if (deposit.interestTo == InterestTo::Card)
+        lines.push_back(roublesLine("Выплачено на карту:", run.paidToCard, separator));
+    lines.push_back(roublesLine("Внесено:", run.paidIn, separator));
+    if (run.withdrawn != 0)
+        lines.push_back(roublesLine("Снято:", run.withdrawn, separator));
+    lines.push_back(roublesLine("Налогооблагаемый доход:", figures.taxableIncome, separator));
+    lines.push_back(roublesLine("Сумма налога:", figures.tax, separator));
+    lines.push_back(roublesLine("Чистая прибыль:", figures.netProfit(), separator));
+    lines.push_back(roublesLine("Сумма сбережений:", run.savings(), separator));
+    for (const IncomeTaxYear &year : figures.years)
+        lines.push_back(incomeTaxYearLine(year, separator));
+    // The deposit insurance covers what is on the deposit, not what was paid out.
+    constexpr std::int64_t limit = kDepositInsuranceLimitRoubles * 100;
+    if (run.balance > limit)
+        lines.push_back(uninsuredSavingsLine(
+            {Extended(kDepositInsuranceLimitRoubles), Extended(run.balance - limit) / 100},
+            separator));
+}
+
+std::string refusedText(const DatedTexts &texts, const DatedInputError &error)
+{
+    switch (error.field) {
+    case DatedField::Opening:
+        return texts.opening;
+    case DatedField::Term:
+        return texts.term;
+    case DatedField::Deposit:
+        return texts.deposit;
+    case DatedField::MonthlyTopUp:
+        return texts.monthlyTopUp;
+    case DatedField::Rate:
+        return texts.rate;
+    case DatedField::MinimumBalance:
+        return texts.minimumBalance;
+    case DatedField::RateStepDate:
+        return texts.rateSteps.at(error.row).date;
+    case DatedField::RateStepRate:
+        return texts.rateSteps.at(error.row).rate;
+    case DatedField::OperationDate:
+        return texts.operations.at(error.row).date;
+    case DatedField::OperationAmount:
+        return texts.operations.at(error.row).amount;
+    case DatedField::KeyRate:
+        return texts.keyRate;
+    case DatedField::OtherInterest:
+        return texts.otherInterest;
+    case DatedField::Target:
+        return texts.target;
+    }
+    return {};
+}
+
+std::string datedRefusalText(const DatedInputError &error, const std::string &text)
+{
+    const std::string quoted = "«" + text + "»";
+    const bool rate = error.field == DatedField::Rate || error.field == DatedField::RateStepRate ||
+                      error.field == DatedField::KeyRate;
+    switch (error.refusal) {
+    case DatedRefusal::NotADate:
+        return quoted + " не является датой ГГГГ-ММ-ДД";
+    case DatedRefusal::NoSuchDate:
+        return quoted + " — такой даты нет";
+    case DatedRefusal::OpeningOutside:
+        return quoted + " — вклад открывается от 2021-01-01 до 2100-12-31";
+    case DatedRefusal::OutsideTerm:
+        return quoted + " — дата должна быть позже открытия и раньше окончания вклада";
+    case DatedRefusal::NotANumber:
+        return quoted + " не является числом";
+    case DatedRefusal::NotAWholeNumber:
+        return quoted + " не является целым числом";
+    case DatedRefusal::TooFine:
+        if (rate)
+            return quoted + " — у ставки не больше шести знаков после запятой";
+        if (error.field == DatedField::Target)
+            return quoted + " — сумма точнее копейки";
+        return quoted + " — у суммы не больше двух знаков после запятой";
+    case DatedRefusal::Negative:
+        return quoted + " меньше нуля";
+    case DatedRefusal::TooLarge:
+        return rate ? quoted + " — ставка больше 100 %"
+                    : quoted + " — сумма от 10000000000000 руб. слишком велика";
+    case DatedRefusal::Zero:
+        return quoted + " — сумма пополнения или снятия не может быть нулевой";
+    case DatedRefusal::TermRange:
+        return quoted + " — срок от 1 до " + std::to_string(kMaxDatedMonths) +
+               " мес. или от 1 до " + std::to_string(kMaxDatedDays) + " дн.";
+    }
+    return quoted;
+}
+
+std::string belowMinimumText(const BelowMinimumBalance &refusal, std::int64_t minimumBalance,
+                             char separator)
+{
+    return "снятие " + dateText(refusal.date) + " оставило бы на вкладе " +
+           kopeckText(refusal.balanceLeft, separator) + " руб., меньше неснижаемого остатка " +
+           kopeckText(minimumBalance, separator) + " руб.";
+}
+
+std::array<std::string, kStatementColumnCount> statementRowTexts(const DatedEvent &event,
+                                                                 char separator)
+{
+    return {dateText(event.date), operationWord(event.kind), kopeckText(event.amount, separator),
+            kopeckText(event.interestSoFar, separator), kopeckText(event.balance, separator)};
+}
+
+std::string statementCsv(const DatedRun &run, char separator)
+{
+    std::string csv = csvLine(kStatementColumnTitles);
+    for (const DatedEvent &event : run.statement)
+        csv += csvLine(statementRowTexts(event, separator));
+    return csv;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "calc/datedtasks.h"
+#include "calc/yield.h"
+#include "numtext/datedtexts.h"
+#include "report/report.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+// The dated deposit's report: its own header, then the figures under the month report's labels
+// and the income tax's year lines and insurance line, each label padded to the report's column.
+
+// The terms as understood, closed by the dashed separator. The time task's term is its answer,
+// so its header has no term.
+void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator);
+
+// The figures of a solved deposit.
+void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const DatedFigures &figures,
+                       char separator);
+
+// Why a text was refused, for a message after its field's name or its option:
+// "«2027-02-31» — такой даты нет".
+std::string datedRefusalText(const DatedInputError &error, const std::string &text);
+
+// The text the error is about.
+std::string refusedText(const DatedTexts &texts, const DatedInputError &error);
+
+// "снятие 01.09.2027 оставило бы на вкладе 50000,00 руб., меньше неснижаемого остатка
+// 100000,00 руб.".
+std::string belowMinimumText(const BelowMinimumBalance &refusal, std::int64_t minimumBalance,
+                             char separator);
+
+// The statement: a row per event, in the order they run.
+inline constexpr std::size_t kStatementColumnCount = 5;
+inline constexpr std::array<const char *, kStatementColumnCount> kStatementColumnTitles = {
+    "Дата", "Операция", "Сумма, руб.", "Проценты, руб.", "Остаток, руб.",
+};
+// A row's fields: the date DD.MM.YYYY, the operation's word, the amount (a withdrawal's
+// negative), the interest credited so far, the balance after it; amounts with two decimals.
+std::array<std::string, kStatementColumnCount> statementRowTexts(const DatedEvent &event,
+                                                                 char separator);
+// The statement as CSV (report/csvfields.h), its titles first.
+std::string statementCsv(const DatedRun &run, char separator);

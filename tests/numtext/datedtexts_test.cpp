@@ -1,0 +1,67 @@
+#include "numtext/datedtexts.h"
+#include "numtext/exactdecimal.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+TEST(ExactDecimal, ReadsKopecksExactlyOrSaysWhyNot)
+{
+    using R = DecimalRefusal;
+    struct Case {
+        const char *text;
+        std::variant<std::int64_t, DecimalRefusal> expected;
+    };
+    const Case cases[] = {
+        {"100", 100'00},
+        {" 100,5 ", 100'50},
+        {"+100,05", 100'05},
+        {"-0,01", -1},
+        {",5", 50},
+        {"5,", 5'00},
+        {"100,500", 100'50},
+        {"100,005", R::TooFine},
+        {"1e3", R::NotANumber},
+        {"1 000", R::NotANumber},
+        {"100.5", R::NotANumber},
+        {",", R::NotANumber},
+        {"", R::NotANumber},
+        {"--1", R::NotANumber},
+        {"9999999999999,99", 9'999'999'999'999'99},
+        {"10000000000000", R::TooLarge},
+        {"99999999999999999999999999", R::TooLarge},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(parseExactDecimal(c.text, ',', 2, 10'000'000'000'000'00), c.expected) << c.text;
+    EXPECT_EQ(exactDecimalText(16'125'000, 6, 2, ','), "16,125");
+    EXPECT_EQ(exactDecimalText(16'000'000, 6, 2, '.'), "16.00");
+    EXPECT_EQ(exactDecimalText(-5, 2, 2, ','), "-0,05");
+}
+
+TEST(ReadDatedDeposit, NamesTheFirstTextThatDoesNotReadAndItsRow)
+{
+    DatedTexts texts;
+    texts.opening = "2026-12-16";
+    texts.timeTaskChosen = false;
+    texts.rateSteps = {{"2027-03-16", "15"}};
+    texts.operations = {{"2027-05-20", "200000"}, {"2027-09-01", "-300000,001"}};
+    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)),
+              (DatedInputError{DatedField::OperationAmount, 1, DatedRefusal::TooFine}));
+
+    texts.operations[1].amount = "-300000";
+    const DatedDeposit deposit = std::get<DatedDeposit>(readDatedDeposit(texts));
+    EXPECT_EQ(deposit.operations.size(), 2u);
+    EXPECT_EQ(deposit.operations[1].kopecks, -300'000'00);
+    EXPECT_EQ(deposit.rateSteps[0].rate, 15'000'000);
+
+    // Within the term of a size task, within 1200 months for the time task.
+    texts.operations[1].date = "2027-12-16";
+    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)).refusal,
+              DatedRefusal::OutsideTerm);
+    texts.timeTaskChosen = true;
+    EXPECT_TRUE(std::holds_alternative<DatedDeposit>(readDatedDeposit(texts)));
+
+    texts.opening = "2027-02-29";
+    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)),
+              (DatedInputError{DatedField::Opening, 0, DatedRefusal::NoSuchDate}));
+}
