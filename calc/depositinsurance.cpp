@@ -1,14 +1,65 @@
 #include "calc/depositinsurance.h"
 
+#include "calc/fastprojection.h"
 #include "calc/incometaxlaw.h"
+#include "calc/projection.h"
 #include "calc/taxrule.h"
+#include "numeric/x87mode.h"
 
-std::optional<UninsuredSavings> uninsuredSavings(const DepositTerms &terms, double savings)
+namespace
 {
-    const Extended limit = Extended(kDepositInsuranceLimitRoubles);
-    if (!tellsDepositInsurance(terms) || !(savings > limit))
+
+// The first month of the term whose savings pass the limit. The months' balances come from
+// the fast projection where it serves the terms; a month whose balance faults is passed over,
+// as it has no savings to pass anything.
+std::optional<std::int32_t> firstMonthAbove(const DepositTerms &terms, std::int32_t months,
+                                            double limit)
+{
+    std::optional<ProjectionCache> cache;
+    if (ProjectionCache::serves(terms))
+        cache.emplace(terms);
+    for (std::int32_t month = 1; month <= months; ++month) {
+        try {
+            const double savings = cache ? cache->balance(month).balance
+                                         : projectSavings(projectedTerms(terms), month).balance;
+            if (savings > limit)
+                return month;
+        } catch (const ArithmeticFault &) {
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<UninsuredSavings> uninsuredSavings(const DepositTerms &terms,
+                                                 const TaskFigures &figures)
+{
+    ensureX87Mode();
+    const double limit = double(kDepositInsuranceLimitRoubles);
+    if (!tellsDepositInsurance(terms) || !(figures.finalSavings > limit))
         return std::nullopt;
-    return UninsuredSavings{limit, savings - limit};
+    UninsuredSavings uninsured{limit, Extended(figures.finalSavings) - limit, std::nullopt};
+    if (const std::optional<std::int32_t> month = firstMonthAbove(terms, figures.months, limit))
+        uninsured.sinceMonth = calendarMonthOf(terms, *month);
+    return uninsured;
+}
+
+std::optional<UninsuredSavings> uninsuredBalance(const DatedRun &run)
+{
+    constexpr std::int64_t limit = kDepositInsuranceLimitRoubles * 100;
+    if (run.balance <= limit)
+        return std::nullopt;
+    UninsuredSavings uninsured{Extended(kDepositInsuranceLimitRoubles),
+                               Extended(run.balance - limit) / 100, std::nullopt};
+    for (const DatedEvent &event : run.statement) {
+        if (event.balance > limit) {
+            const YearMonthDay day = yearMonthDay(event.date);
+            uninsured.sinceMonth = day.year * 12 + day.month - 1;
+            break;
+        }
+    }
+    return uninsured;
 }
 
 std::optional<double> passedInsuranceLimit(const Schedule &schedule)

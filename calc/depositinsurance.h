@@ -1,21 +1,31 @@
 #pragma once
 
+#include "calc/datedrun.h"
 #include "calc/schedule.h"
+#include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numeric/numeric.h"
 
+#include <cstdint>
 #include <optional>
 
-// The part of the savings that the deposit insurance would not pay back: the limit and what
-// lies above it.
+// The part of the savings that the deposit insurance would not pay back: the limit, what lies
+// above it, and the calendar month the savings first passed it, where the terms say when the
+// deposit opened (a count from January of year 0, numtext/monthtext.h).
 struct UninsuredSavings {
     Extended limit = 0;
     Extended above = 0;
+    std::optional<std::int32_t> sinceMonth;
 };
 
-// What of these savings lies above the deposit-insurance limit, where the saver is told of it
-// (calc/taxrule.h); nothing for savings within the limit.
-std::optional<UninsuredSavings> uninsuredSavings(const DepositTerms &terms, double savings);
+// What of a task's savings lies above the deposit-insurance limit, where the saver is told of
+// it (calc/taxrule.h); nothing for savings within the limit. Puts the x87 mode right first.
+std::optional<UninsuredSavings> uninsuredSavings(const DepositTerms &terms,
+                                                 const TaskFigures &figures);
+
+// What of a dated deposit's balance at maturity lies above the limit, since the month of the
+// first event that took it there.
+std::optional<UninsuredSavings> uninsuredBalance(const DatedRun &run);
 
 // The deposit-insurance limit in roubles, where the saver is told of it and the savings of some
 // month of the schedule pass it: the line a chart of the schedule draws.

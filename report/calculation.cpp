@@ -71,7 +71,7 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
     const TaskOutcome &task = *solved.outcome;
     outcome.task = task;
     if (const auto *figures = std::get_if<TaskFigures>(&task))
-        writeTaskFigures(outcome.lines, *figures, uninsuredSavings(terms, figures->finalSavings),
+        writeTaskFigures(outcome.lines, *figures, uninsuredSavings(terms, *figures),
                          texts.separator);
     else
         writeTaskNotice(outcome.lines, std::get<TaskNotice>(task));

@@ -1,7 +1,6 @@
 #include "report/datedreport.h"
 
 #include "calc/depositinsurance.h"
-#include "calc/incometaxlaw.h"
 #include "numtext/exactdecimal.h"
 #include "numtext/fixedfield.h"
 #include "report/capitalisationnames.h"
@@ -146,11 +145,8 @@ void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const Da
     for (const IncomeTaxYear &year : figures.years)
         lines.push_back(incomeTaxYearLine(year, separator));
     // The deposit insurance covers what is on the deposit, not what was paid out.
-    constexpr std::int64_t limit = kDepositInsuranceLimitRoubles * 100;
-    if (run.balance > limit)
-        lines.push_back(uninsuredSavingsLine(
-            {Extended(kDepositInsuranceLimitRoubles), Extended(run.balance - limit) / 100},
-            separator));
+    if (const std::optional<UninsuredSavings> uninsured = uninsuredBalance(run))
+        lines.push_back(uninsuredSavingsLine(*uninsured, separator));
 }
 
 std::string refusedText(const DatedTexts &texts, const DatedInputError &error)

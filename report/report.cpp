@@ -78,8 +78,12 @@ std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator)
 
 std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator)
 {
-    return "Сверх страхового возмещения (" + fixedNumberText(uninsured.limit, separator) +
-           " руб.): " + fixedNumberText(uninsured.above, separator) + " руб.";
+    std::string line = "Сверх страхового возмещения (" +
+                       fixedNumberText(uninsured.limit, separator) +
+                       " руб.): " + fixedNumberText(uninsured.above, separator) + " руб.";
+    if (uninsured.sinceMonth)
+        line += ", с " + monthText(*uninsured.sinceMonth);
+    return line;
 }
 
 void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,

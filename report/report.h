@@ -28,7 +28,8 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,
 // figures unpadded, the tax in whole roubles.
 std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator);
 
-// "Сверх страхового возмещения (1400000,00 руб.): X руб.".
+// "Сверх страхового возмещения (1400000,00 руб.): X руб., с MM.YYYY": the savings above the
+// limit, and the month they first passed it where it is known.
 std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator);
 
 // An amount as the report's sentences write it: "1234,50 руб.".

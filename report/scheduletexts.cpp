@@ -1,14 +1,37 @@
 #include "report/scheduletexts.h"
 
+#include "calc/taxrule.h"
 #include "numtext/fixedfield.h"
+#include "numtext/monthtext.h"
 #include "report/csvfields.h"
 
-std::string scheduleCellText(const ScheduleRow &row, ScheduleColumn column, char separator)
+std::vector<ScheduleColumn> scheduleColumns(const DepositTerms &terms)
+{
+    std::vector<ScheduleColumn> columns;
+    for (std::size_t c = 0; c < kScheduleColumnTitles.size(); ++c) {
+        const auto column = ScheduleColumn(c);
+        if (column != ScheduleColumn::CalendarMonth || calendarMonthOf(terms, 1))
+            columns.push_back(column);
+    }
+    return columns;
+}
+
+const char *scheduleColumnTitle(ScheduleColumn column)
+{
+    return kScheduleColumnTitles[std::size_t(column)];
+}
+
+std::string scheduleCellText(const DepositTerms &terms, const ScheduleRow &row,
+                             ScheduleColumn column, char separator)
 {
     const TaskFigures &figures = row.figures;
     switch (column) {
     case ScheduleColumn::Month:
         return std::to_string(figures.months);
+    case ScheduleColumn::CalendarMonth: {
+        const std::optional<std::int32_t> month = calendarMonthOf(terms, figures.months);
+        return month ? monthText(*month) : std::string();
+    }
     case ScheduleColumn::PaidIn:
         return fixedNumberText(row.paidIn, separator);
     case ScheduleColumn::AccruedInterest:
@@ -25,29 +48,32 @@ std::string scheduleCellText(const ScheduleRow &row, ScheduleColumn column, char
     return {};
 }
 
-std::array<std::string, kScheduleColumnCount> scheduleRowTexts(const ScheduleRow &row,
-                                                               char separator)
+std::vector<std::string> scheduleRowTexts(const DepositTerms &terms, const ScheduleRow &row,
+                                          char separator)
 {
-    std::array<std::string, kScheduleColumnCount> texts;
-    for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
-        texts[column] = scheduleCellText(row, ScheduleColumn(column), separator);
+    std::vector<std::string> texts;
+    for (const ScheduleColumn column : scheduleColumns(terms))
+        texts.push_back(scheduleCellText(terms, row, column, separator));
     return texts;
 }
 
-std::string scheduleCsvHeader()
+std::string scheduleCsvHeader(const DepositTerms &terms)
 {
-    return csvLine(kScheduleColumnTitles);
+    std::vector<const char *> titles;
+    for (const ScheduleColumn column : scheduleColumns(terms))
+        titles.push_back(scheduleColumnTitle(column));
+    return csvLine(titles);
 }
 
-std::string scheduleCsvLine(const ScheduleRow &row, char separator)
+std::string scheduleCsvLine(const DepositTerms &terms, const ScheduleRow &row, char separator)
 {
-    return csvLine(scheduleRowTexts(row, separator));
+    return csvLine(scheduleRowTexts(terms, row, separator));
 }
 
 std::string scheduleCsv(Schedule &schedule, char separator)
 {
-    std::string csv = scheduleCsvHeader();
+    std::string csv = scheduleCsvHeader(schedule.terms());
     for (std::int32_t m = 1; m <= schedule.months(); ++m)
-        csv += scheduleCsvLine(schedule.row(m), separator);
+        csv += scheduleCsvLine(schedule.terms(), schedule.row(m), separator);
     return csv;
 }

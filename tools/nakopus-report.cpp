@@ -154,10 +154,11 @@ int printSchedule(const Request &request)
         break;
     }
     Schedule &schedule = *calculation.schedule;
-    std::fputs(scheduleCsvHeader().c_str(), stdout);
+    std::fputs(scheduleCsvHeader(schedule.terms()).c_str(), stdout);
     // Row by row: a long schedule under monthly capitalisation takes a moment.
     for (std::int32_t m = 1; m <= schedule.months(); ++m)
-        std::fputs(scheduleCsvLine(schedule.row(m), texts.separator).c_str(), stdout);
+        std::fputs(scheduleCsvLine(schedule.terms(), schedule.row(m), texts.separator).c_str(),
+                   stdout);
     if (calculation.fault)
         return fault(*calculation.fault);
     return 0;

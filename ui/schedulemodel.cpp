@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QFont>
 
+#include <algorithm>
 #include <utility>
 
 ScheduleModel::ScheduleModel(Schedule schedule, std::optional<std::int32_t> targetMonth,
                              char separator, QObject *parent)
-    : QAbstractTableModel(parent), m_schedule(std::move(schedule)), m_targetMonth(targetMonth),
+    : QAbstractTableModel(parent), m_schedule(std::move(schedule)),
+      m_columns(scheduleColumns(m_schedule.terms())), m_targetMonth(targetMonth),
       m_separator(separator)
 {
 }
@@ -21,15 +23,24 @@ int ScheduleModel::rowCount(const QModelIndex &parent) const
 
 int ScheduleModel::columnCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(kScheduleColumnCount);
+    return parent.isValid() ? 0 : int(m_columns.size());
 }
 
 QStringList ScheduleModel::rowTexts(std::int32_t month) const
 {
     QStringList texts;
-    for (const std::string &text : scheduleRowTexts(m_schedule.row(month), m_separator))
+    for (const std::string &text :
+         scheduleRowTexts(m_schedule.terms(), m_schedule.row(month), m_separator))
         texts << QString::fromStdString(text);
     return texts;
+}
+
+QString ScheduleModel::cellText(std::int32_t month, ScheduleColumn column) const
+{
+    if (std::find(m_columns.begin(), m_columns.end(), column) == m_columns.end())
+        return {};
+    return QString::fromStdString(
+        scheduleCellText(m_schedule.terms(), m_schedule.row(month), column, m_separator));
 }
 
 QVariant ScheduleModel::data(const QModelIndex &index, int role) const
@@ -42,8 +53,9 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (index.column() >= columnCount())
             return {};
-        return QString::fromStdString(
-            scheduleCellText(m_schedule.row(month), ScheduleColumn(index.column()), m_separator));
+        return QString::fromStdString(scheduleCellText(m_schedule.terms(), m_schedule.row(month),
+                                                       m_columns[std::size_t(index.column())],
+                                                       m_separator));
     case Qt::TextAlignmentRole:
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -73,6 +85,8 @@ QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
         return {};
     // A word a line: the columns are narrower than their titles.
-    return QString::fromUtf8(kScheduleColumnTitles.at(std::size_t(section)))
+    if (section < 0 || std::size_t(section) >= m_columns.size())
+        return {};
+    return QString::fromUtf8(scheduleColumnTitle(m_columns[std::size_t(section)]))
         .replace(QLatin1Char(' '), QLatin1Char('\n'));
 }

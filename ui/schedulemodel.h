@@ -1,11 +1,13 @@
 #pragma once
 
 #include "calc/schedule.h"
+#include "report/scheduletexts.h"
 
 #include <QAbstractTableModel>
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 // The schedule's rows as a table, one row a month, its texts the core's. A row's figures are
 // computed when the table first shows it: the last months of a long schedule cost the most.
@@ -27,12 +29,17 @@ public:
 
     // The texts of the month's row, in the order of the columns.
     QStringList rowTexts(std::int32_t month) const;
+    // The text of the month's row in the column, empty where the schedule has no such column.
+    QString cellText(std::int32_t month, ScheduleColumn column) const;
+
+    const std::vector<ScheduleColumn> &columns() const { return m_columns; }
 
     Schedule &schedule() { return m_schedule; }
 
 private:
     // The rows it computes on demand are kept: a cache behind the model's const reading.
     mutable Schedule m_schedule;
+    const std::vector<ScheduleColumn> m_columns;
     const std::optional<std::int32_t> m_targetMonth;
     const char m_separator;
 };

@@ -1,6 +1,5 @@
 #include "ui/scheduleprintout.h"
 
-#include "report/scheduletexts.h"
 #include "ui/reporttext.h"
 #include "ui/savingschart.h"
 
@@ -19,9 +18,6 @@
 
 namespace
 {
-
-// Relative widths of the printed columns: the month is narrow, the sums wide.
-constexpr int kColumnWeights[kScheduleColumnCount] = {1, 2, 2, 2, 2, 2, 2};
 
 // The finest the chart's picture is made: enough for paper, where the page's own 1200 dots
 // an inch would make a picture of some 200 MB for an A4 page's width.
@@ -140,7 +136,7 @@ void insertChart(QTextCursor &cursor, const SavingsChart &chart, QPagedPaintDevi
 }
 
 // The table across the page, its header row repeated on every page it continues on.
-QTextTable *insertTable(QTextCursor &cursor, int rows, qreal lineHeight)
+QTextTable *insertTable(QTextCursor &cursor, const SchedulePrintout &printout, qreal lineHeight)
 {
     QTextTableFormat tableFormat;
     tableFormat.setHeaderRowCount(1);
@@ -150,17 +146,19 @@ QTextTable *insertTable(QTextCursor &cursor, int rows, qreal lineHeight)
     tableFormat.setCellPadding(lineHeight / 8);
     tableFormat.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     int totalWeight = 0;
-    for (const int weight : kColumnWeights)
+    for (const int weight : printout.columnWeights)
         totalWeight += weight;
     QList<QTextLength> widths;
-    for (const int weight : kColumnWeights)
+    for (const int weight : printout.columnWeights)
         widths << QTextLength(QTextLength::PercentageLength, 100.0 * weight / totalWeight);
     tableFormat.setColumnWidthConstraints(widths);
-    return cursor.insertTable(rows + 1, int(kScheduleColumnCount), tableFormat);
+    return cursor.insertTable(int(printout.rows.size()) + 1, int(printout.titles.size()),
+                              tableFormat);
 }
 
 // The titles centred and wrapped a word a line where they must, over a rule.
-void fillHeader(QTextTable &table, const QTextCharFormat &text, qreal lineHeight)
+void fillHeader(QTextTable &table, const QStringList &titles, const QTextCharFormat &text,
+                qreal lineHeight)
 {
     QTextTableCellFormat headerCell;
     headerCell.setVerticalAlignment(QTextCharFormat::AlignMiddle);
@@ -171,32 +169,30 @@ void fillHeader(QTextTable &table, const QTextCharFormat &text, qreal lineHeight
     headerCell.setBottomBorderBrush(Qt::black);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
-    for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
-        QTextTableCell cell = table.cellAt(0, int(column));
+    for (int column = 0; column < titles.size(); ++column) {
+        QTextTableCell cell = table.cellAt(0, column);
         cell.setFormat(headerCell);
         QTextCursor cellCursor = cell.firstCursorPosition();
         cellCursor.setBlockFormat(centred);
-        cellCursor.insertText(QString::fromUtf8(kScheduleColumnTitles[column]), text);
+        cellCursor.insertText(titles[column], text);
     }
 }
 
-// Every row's figures at the right of their cells, the target's in bold.
+// Every row's texts at the right of their cells, the bold row's in bold.
 void fillRows(QTextTable &table, const SchedulePrintout &printout, const QTextCharFormat &text)
 {
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     QTextCharFormat bold = text;
     bold.setFontWeight(QFont::Bold);
-    int rowIndex = 1;
-    for (const ScheduleRow &row : printout.rows) {
-        const QTextCharFormat &format = printout.targetMonth == row.figures.months ? bold : text;
+    for (std::size_t row = 0; row < printout.rows.size(); ++row) {
+        const QTextCharFormat &format = printout.boldRow == row ? bold : text;
         int column = 0;
-        for (const std::string &cellText : scheduleRowTexts(row, printout.separator)) {
-            QTextCursor cellCursor = table.cellAt(rowIndex, column++).firstCursorPosition();
+        for (const QString &cellText : printout.rows[row]) {
+            QTextCursor cellCursor = table.cellAt(int(row) + 1, column++).firstCursorPosition();
             cellCursor.setBlockFormat(right);
-            cellCursor.insertText(QString::fromStdString(cellText), format);
+            cellCursor.insertText(cellText, format);
         }
-        ++rowIndex;
     }
 }
 
@@ -223,8 +219,8 @@ void printSchedule(const SchedulePrintout &printout, QPagedPaintDevice &device)
     insertTitle(cursor, printout, text, lineHeight);
     if (printout.chart)
         insertChart(cursor, *printout.chart, device, body, text, lineHeight);
-    QTextTable *table = insertTable(cursor, int(printout.rows.size()), lineHeight);
-    fillHeader(*table, text, lineHeight);
+    QTextTable *table = insertTable(cursor, printout, lineHeight);
+    fillHeader(*table, printout.titles, text, lineHeight);
     fillRows(*table, printout, text);
     cursor.endEditBlock();
 

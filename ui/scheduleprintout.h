@@ -1,26 +1,26 @@
 #pragma once
 
-#include "calc/schedule.h"
-
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
 class SavingsChart;
 
-// What the schedule's print-out shows: the title, the terms (lines in the report's
-// fixed-pitch face), the chart, and every row of the table, the target's in bold.
+// What a schedule's or a statement's print-out shows: the title, the terms (lines in the
+// report's fixed-pitch face), the chart, and every row of the table, one of them in bold.
 struct SchedulePrintout {
     QString title;
     QString terms;
     const SavingsChart *chart = nullptr;
-    std::vector<ScheduleRow> rows;
-    std::optional<std::int32_t> targetMonth;
-    char separator = ',';
+    QStringList titles;             // the table's column titles
+    std::vector<int> columnWeights; // their relative widths
+    std::vector<QStringList> rows;  // every row's texts, right-aligned
+    std::optional<std::size_t> boldRow;
     QFont font; // the body's face; the print-out sets its own sizes
 };
 

@@ -89,17 +89,18 @@ QString widestForm(QString text, const QFontMetrics &metrics, char separator)
 // from the contents, which would compute every row at once: the figures grow with the
 // months, so the last row holds the widest of each column, save that an earlier figure in
 // the exponent form may have more digits.
-std::vector<int> columnNeeds(const QTableView &table, const QStringList &lastRow, char separator)
+std::vector<int> columnNeeds(const QTableView &table, const std::vector<ScheduleColumn> &columns,
+                             const QStringList &lastRow, char separator)
 {
     const QFontMetrics titleMetrics = table.horizontalHeader()->fontMetrics();
     QFont bold = table.font();
     bold.setBold(true);
     const QFontMetrics figureMetrics(bold);
     std::vector<int> needs;
-    for (std::size_t column = 0; column < kScheduleColumnCount; ++column) {
+    for (std::size_t column = 0; column < columns.size(); ++column) {
         int width = 0;
         for (const QString &word :
-             QString::fromUtf8(kScheduleColumnTitles[column]).split(QLatin1Char(' ')))
+             QString::fromUtf8(scheduleColumnTitle(columns[column])).split(QLatin1Char(' ')))
             width = std::max(width, titleMetrics.horizontalAdvance(word));
         width = std::max(width, figureMetrics.horizontalAdvance(widestForm(
                                     lastRow.value(int(column)), figureMetrics, separator)));
@@ -208,11 +209,13 @@ QHBoxLayout *ScheduleWindow::createButtons()
 void ScheduleWindow::fitColumns(ColumnSharingTable &table)
 {
     const Schedule &schedule = m_model->schedule();
-    // The sums share the width left over; the month keeps its own.
-    std::vector<int> shares(kScheduleColumnCount, 1);
-    shares[std::size_t(ScheduleColumn::Month)] = 0;
+    // The sums share the width left over; the months keep their own.
+    std::vector<int> shares;
+    for (const ScheduleColumn column : m_model->columns())
+        shares.push_back(
+            column == ScheduleColumn::Month || column == ScheduleColumn::CalendarMonth ? 0 : 1);
     table.setColumnWidths(
-        columnNeeds(table,
+        columnNeeds(table, m_model->columns(),
                     schedule.months() > 0 ? m_model->rowTexts(schedule.months()) : QStringList(),
                     decimalSeparator()),
         std::move(shares));
@@ -283,13 +286,12 @@ QString ScheduleWindow::chartDescription()
     const std::int32_t months = schedule.months();
     if (months == 0)
         return QStringLiteral("В графике нет ни одного месяца.");
-    const QStringList last = m_model->rowTexts(months);
-    QString text =
-        QStringLiteral("По горизонтали месяцы с 1 по %1, по вертикали сумма в рублях. "
-                       "Синяя линия «Сбережения» доходит до %2 руб. в месяце %1, "
-                       "оранжевая «Внесено» — до %3 руб.")
-            .arg(months)
-            .arg(last.value(int(ScheduleColumn::Savings)), last.value(int(ScheduleColumn::PaidIn)));
+    QString text = QStringLiteral("По горизонтали месяцы с 1 по %1, по вертикали сумма в рублях. "
+                                  "Синяя линия «Сбережения» доходит до %2 руб. в месяце %1, "
+                                  "оранжевая «Внесено» — до %3 руб.")
+                       .arg(months)
+                       .arg(m_model->cellText(months, ScheduleColumn::Savings),
+                            m_model->cellText(months, ScheduleColumn::PaidIn));
     if (schedule.terms().task == Task::Time)
         text += QStringLiteral(" Пунктир «Заданный объем» — %1 руб.")
                     .arg(QString::fromStdString(
@@ -304,10 +306,11 @@ QString ScheduleWindow::chartDescription()
 QString ScheduleWindow::monthText(std::int32_t month) const
 {
     const QStringList texts = m_model->rowTexts(month);
+    const std::vector<ScheduleColumn> &columns = m_model->columns();
     QStringList lines;
-    for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
+    for (std::size_t column = 0; column < columns.size(); ++column)
         lines << QStringLiteral("%1: %2")
-                     .arg(QString::fromUtf8(kScheduleColumnTitles[column]))
+                     .arg(QString::fromUtf8(scheduleColumnTitle(columns[column])))
                      .arg(texts.value(int(column)));
     return lines.join(QLatin1Char('\n'));
 }
@@ -364,8 +367,22 @@ void ScheduleWindow::print()
 SchedulePrintout ScheduleWindow::printout()
 {
     Schedule &schedule = m_model->schedule();
-    return {windowTitle(), termsText(schedule.terms(), decimalSeparator()),
-            m_chart,       schedule.rows(),
-            m_targetMonth, decimalSeparator(),
-            font()};
+    SchedulePrintout printout{windowTitle(),
+                              termsText(schedule.terms(), decimalSeparator()),
+                              m_chart,
+                              {},
+                              {},
+                              {},
+                              std::nullopt,
+                              font()};
+    // The months are narrow, the sums wide.
+    for (const ScheduleColumn column : m_model->columns()) {
+        printout.titles.push_back(QString::fromUtf8(scheduleColumnTitle(column)));
+        printout.columnWeights.push_back(column == ScheduleColumn::Month ? 1 : 2);
+    }
+    for (std::int32_t month = 1; month <= schedule.months(); ++month)
+        printout.rows.push_back(m_model->rowTexts(month));
+    if (m_targetMonth)
+        printout.boldRow = std::size_t(*m_targetMonth - 1);
+    return printout;
 }

@@ -658,8 +658,11 @@ def result_lines(result, separator=",", with_yield=False):
     ]
     lines += [year_line(y, sep) for y in result.years]
     if outcome.balance > INSURANCE_LIMIT:
+        # Since the month of the first event that took the balance above the limit.
+        first = next(row.day for row in outcome.rows if row.balance > INSURANCE_LIMIT)
         lines.append(f"Сверх страхового возмещения ({kopeck_text(INSURANCE_LIMIT, sep)} руб.): "
-                     f"{kopeck_text(outcome.balance - INSURANCE_LIMIT, sep)} руб.")
+                     f"{kopeck_text(outcome.balance - INSURANCE_LIMIT, sep)} руб., "
+                     f"с {first.month:02d}.{first.year}")
     if with_yield:
         before, after = result.yields()
         lines.append(yield_line("Доходность до налога:", before, sep))

@@ -4,7 +4,8 @@ incometax_model.py: on a worked deposit and on seeded random terms (every
 capitalisation mode, both tasks, starts from 2021 to 2030, key rates and other interest
 varied), the result lines, the years' lines and the deposit-insurance line must agree to the
 kopeck, and the header must name the start, the key rate and the other interest. For one size
-case in four the schedule too: its row for month m carries the figures of the report for m.
+case in four the schedule too: its row for month m carries the calendar month m ends in and
+the figures of the report for m.
 
 A disagreement names the seed and the command line of the case, and both texts.
 """
@@ -154,10 +155,13 @@ def schedule_disagreement(tool, texts):
     for m in range(1, int(texts["term"]) + 1):
         result_lines = case.report(months=m, projection=projection)[1:7]
         figures = [line[30:].split()[0] for line in result_lines]
-        expected.append(figures[0] + ";" + ";".join(figures[1:]))
-    got = [";".join(row.split(";")[:1] + row.split(";")[2:]) for row in rows]
+        # The calendar month that month m of the term ends in.
+        year, month = divmod(case.start_index + m, 12)
+        expected.append(f"{figures[0]};{month + 1:02d}.{year};" + ";".join(figures[1:]))
+    got = [";".join(row.split(";")[:2] + row.split(";")[3:]) for row in rows]
     if got != expected:
-        return ("--schedule (month;interest;taxable;tax;net profit;savings), expected:\n  "
+        return ("--schedule (month;calendar month;interest;taxable;tax;net profit;savings), "
+                "expected:\n  "
                 + "\n  ".join(expected) + "\ngot:\n  " + "\n  ".join(got))
     return None
 

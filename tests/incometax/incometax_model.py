@@ -353,9 +353,15 @@ class IncomeTaxCase:
             "Чистая прибыль:               " + fixed_field(net, separator) + " руб.",
             "Сумма сбережений:             " + fixed_field(final, separator) + " руб.",
         ] + year_lines
-        if F(final) > F(INSURANCE_LIMIT_KOPECKS, 100):
-            above = kopeck_text(kopecks(F(final) - F(INSURANCE_LIMIT_KOPECKS, 100)), separator)
-            lines.append(f"Сверх страхового возмещения (1400000{separator}00 руб.): {above} руб.")
+        limit = F(INSURANCE_LIMIT_KOPECKS, 100)
+        if F(final) > limit:
+            above = kopeck_text(kopecks(F(final) - limit), separator)
+            # Since the calendar month in which the savings first passed the limit.
+            projection = projection or Projection(self.terms)
+            first = next(m for m in range(1, months + 1) if F(projection.project(m)) > limit)
+            year, month = divmod(self.start_index + first, 12)
+            lines.append(f"Сверх страхового возмещения (1400000{separator}00 руб.): {above} руб., "
+                         f"с {month + 1:02d}.{year}")
         return lines
 
     def header_values(self, separator=","):

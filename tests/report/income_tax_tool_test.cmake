@@ -63,7 +63,7 @@ endforeach()
 
 # The schedule's rows and the yield follow the rule.
 run(0 ${example} --term 2 --tax-rule income-tax --start 2026-12 --schedule)
-if(NOT out MATCHES "\n2;1000000,00;26844,44;0,00;0,00;26844,44;1026844,44\n$")
+if(NOT out MATCHES "^Месяц;Календарный месяц;.*\n2;02.2027;1000000,00;26844,44;0,00;0,00;26844,44;1026844,44\n$")
     message(FATAL_ERROR "income-tax schedule:\n${out}")
 endif()
 run(0 ${example} --tax-rule income-tax --start 2026-12 --yield)

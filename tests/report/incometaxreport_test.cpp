@@ -1,4 +1,5 @@
 #include "calc/schedule.h"
+#include "numtext/monthtext.h"
 #include "report/calculation.h"
 #include "report/scheduletexts.h"
 
@@ -75,8 +76,11 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
     };
     const Case cases[] = {
         {"1000000", ',', nullptr},
-        {"1400000", ',', "Сверх страхового возмещения (1400000,00 руб.): 224000,00 руб."},
-        {"1250000", '.', "Сверх страхового возмещения (1400000.00 руб.): 50000.00 руб."},
+        // Past the limit from the first month on, which ends in April.
+        {"1400000", ',',
+         "Сверх страхового возмещения (1400000,00 руб.): 224000,00 руб., с 04.2027"},
+        // 1 250 000 × 0,16 × m / 12 passes 150 000 in month 10, which ends in January.
+        {"1250000", '.', "Сверх страхового возмещения (1400000.00 руб.): 50000.00 руб., с 01.2028"},
     };
     for (const Case &c : cases) {
         TermTexts texts = millionAtSixteenMonthly("03.2027");
@@ -131,13 +135,19 @@ TEST(IncomeTaxReport, ScheduleRowMIsTheReportForTermM)
         TermTexts term = texts;
         term.termMonths = std::to_string(m);
         const CalculationOutcome report = calculate(term);
-        const auto texts = scheduleRowTexts(schedule.row(m), ',');
-        // The report's figure lines end in the field of the schedule's cell.
-        for (std::size_t column = 2; column < kScheduleColumnCount; ++column) {
-            const std::string &line = report.lines[8 + column - 1];
-            EXPECT_EQ(line.substr(line.size() - texts[column].size() - 8, texts[column].size()),
-                      texts[column])
-                << "month " << m << ", column " << column;
+        const ScheduleRow &row = schedule.row(m);
+        // Opened in October 2026, month m ends in calendar month 10 + m.
+        EXPECT_EQ(scheduleCellText(terms, row, ScheduleColumn::CalendarMonth, ','),
+                  monthText(calendarMonth(2026, 10) + m));
+        // The report's figure lines, from the interest on, end in the field of the cell.
+        const ScheduleColumn figures[] = {ScheduleColumn::AccruedInterest,
+                                          ScheduleColumn::TaxableIncome, ScheduleColumn::Tax,
+                                          ScheduleColumn::NetProfit, ScheduleColumn::Savings};
+        for (std::size_t i = 0; i < std::size(figures); ++i) {
+            const std::string cell = scheduleCellText(terms, row, figures[i], ',');
+            const std::string &line = report.lines[9 + i];
+            EXPECT_EQ(line.substr(line.size() - cell.size() - 8, cell.size()), cell)
+                << "month " << m << ", figure " << i;
         }
     }
 }

@@ -42,7 +42,8 @@ TEST(ScheduleTexts, EveryRowReadsAsTheSizeReportForItsTerm)
             DepositTerms terms;
             const ReportLines report = runCalculation(size, terms).lines;
             ASSERT_EQ(report.size(), 13u);
-            const auto fields = scheduleRowTexts(calculation.schedule->row(m), ',');
+            const auto fields =
+                scheduleRowTexts(calculation.schedule->terms(), calculation.schedule->row(m), ',');
             const std::vector<std::string> expected = {
                 reportNumber(report[7]),  reportNumber(report[8]),  reportNumber(report[9]),
                 reportNumber(report[10]), reportNumber(report[11]), reportNumber(report[12]),
@@ -72,9 +73,10 @@ TEST(ScheduleTexts, TheCsvOfASmallSchedule)
               "1;10000,00;100,00;8,33;2,92;97,08;10097,08\n"
               "2;11000,00;210,00;17,50;6,12;203,88;11203,88\n");
     // A separator that is the field separator is quoted.
-    EXPECT_EQ(scheduleCsvLine(calculation.schedule->row(1), ';'),
+    const DepositTerms &terms = calculation.schedule->terms();
+    EXPECT_EQ(scheduleCsvLine(terms, calculation.schedule->row(1), ';'),
               "1;\"10000;00\";\"100;00\";\"8;33\";\"2;92\";\"97;08\";\"10097;08\"\n");
-    EXPECT_EQ(scheduleCsvLine(calculation.schedule->row(1), '"'),
+    EXPECT_EQ(scheduleCsvLine(terms, calculation.schedule->row(1), '"'),
               "1;\"10000\"\"00\";\"100\"\"00\";\"8\"\"33\";\"2\"\"92\";\"97\"\"08\";"
               "\"10097\"\"08\"\n");
 }

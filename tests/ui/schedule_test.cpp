@@ -109,14 +109,21 @@ protected:
         return openSchedules().value(0);
     }
 
+    // A column's title as one line.
+    static QString title(const QAbstractItemModel *model, int column)
+    {
+        return model->headerData(column, Qt::Horizontal)
+            .toString()
+            .replace(QLatin1Char('\n'), QLatin1Char(' '));
+    }
+
     // The chart's tooltip for a month: every column's title with that month's text.
     static QString monthFigures(const QAbstractItemModel *model, int row)
     {
         QStringList lines;
         const QStringList texts = rowTexts(model, row);
-        for (std::size_t column = 0; column < kScheduleColumnCount; ++column)
-            lines << QString::fromUtf8(kScheduleColumnTitles[column]) + QStringLiteral(": ") +
-                         texts.value(int(column));
+        for (int column = 0; column < model->columnCount(); ++column)
+            lines << title(model, column) + QStringLiteral(": ") + texts.value(column);
         return lines.join(QLatin1Char('\n'));
     }
 
@@ -331,8 +338,8 @@ TEST_F(ScheduleWindowTest, EveryPageOfALongSchedulesPdfStartsWithTheTablesHeader
     // Every word of the column titles once on every page (a wrapped title spreads over lines;
     // the chart is a picture), and every row once, in order, below the header of its page.
     QStringList headerWords;
-    for (const char *title : kScheduleColumnTitles)
-        for (const QString &word : QString::fromUtf8(title).split(QLatin1Char(' ')))
+    for (int column = 0; column < model->columnCount(); ++column)
+        for (const QString &word : title(model, column).split(QLatin1Char(' ')))
             if (word != QStringLiteral("руб.")) // the terms' unit too
                 headerWords << word;
     const QRegularExpression rowLine(QStringLiteral("^\\s*\\d+(\\s+\\S+){6}\\s*$"));
@@ -611,8 +618,7 @@ TEST_F(ScheduleWindowTest, TheWindowOpensWithEveryColumnWholeAndScrollsRatherTha
         std::vector<int> needs;
         for (int column = 0; column < model->columnCount(); ++column) {
             int need = 0;
-            for (const QString &word :
-                 QString::fromUtf8(kScheduleColumnTitles[std::size_t(column)]).split(' '))
+            for (const QString &word : title(model, column).split(' '))
                 need = std::max(need, titles.horizontalAdvance(word) + 8);
             for (const int row : {0, rows / 2, rows - 4, rows - 1})
                 need = std::max(
@@ -659,7 +665,7 @@ TEST_F(ScheduleWindowTest, TheTablesFiguresOutliveTheWindowThatShowsThem)
     ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
     auto *table = schedule->findChild<QTableView *>(ObjectName::scheduleTable);
     table->setFocus();
-    table->setCurrentIndex(table->model()->index(120, int(ScheduleColumn::Savings)));
+    table->setCurrentIndex(table->model()->index(120, table->model()->columnCount() - 1));
     settle();
     ASSERT_EQ(QApplication::focusWidget(), table);
     const QString savings = table->currentIndex().data().toString();
