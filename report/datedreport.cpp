@@ -197,15 +197,15 @@ std::string datedRefusalText(const DatedInputError &error, const std::string &te
     case DatedRefusal::OutsideTerm:
         return quoted + " — дата должна быть позже открытия и раньше окончания вклада";
     case DatedRefusal::NotANumber:
+        if (text.empty())
+            return rate ? "ставка не указана" : "сумма не указана";
         return quoted + " не является числом";
     case DatedRefusal::NotAWholeNumber:
         return quoted + " не является целым числом";
     case DatedRefusal::TooFine:
         if (rate)
-            return quoted + " — у ставки не больше шести знаков после запятой";
-        if (error.field == DatedField::Target)
-            return quoted + " — сумма точнее копейки";
-        return quoted + " — у суммы не больше двух знаков после запятой";
+            return quoted + " — ставка точнее миллионной доли процента";
+        return quoted + " — сумма точнее копейки";
     case DatedRefusal::Negative:
         return quoted + " меньше нуля";
     case DatedRefusal::TooLarge:

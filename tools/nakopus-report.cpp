@@ -185,12 +185,13 @@ std::string datedOption(const Request &request, const DatedInputError &error)
     case DatedField::RateStepDate:
     case DatedField::RateStepRate: {
         const RateStepText &step = texts.rateSteps.at(error.row);
-        return "--rate-step " + step.date + ":" + step.rate;
+        return "--rate-step " + step.date + (step.rate.empty() ? "" : ":" + step.rate);
     }
     case DatedField::OperationDate:
     case DatedField::OperationAmount: {
         const OperationText &operation = texts.operations.at(error.row);
-        return "--operation " + operation.date + ":" + operation.amount;
+        return "--operation " + operation.date +
+               (operation.amount.empty() ? "" : ":" + operation.amount);
     }
     case DatedField::KeyRate:
         return "--key-rate";
@@ -233,6 +234,8 @@ int printDated(const Request &request)
     try {
         const std::optional<DatedRun> run =
             statementRun(*calculation.deposit, *calculation.outcome);
+        if (!run)
+            return kExitNoSchedule;
         std::fputs(statementCsv(*run, texts.separator).c_str(), stdout);
     } catch (const ArithmeticFault &error) {
         return fault(error.kind());

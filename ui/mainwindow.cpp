@@ -9,6 +9,7 @@
 #include "ui/numberfield.h"
 #include "ui/objectnames.h"
 #include "ui/pictures.h"
+#include "ui/reportedit.h"
 #include "ui/reporttext.h"
 #include "ui/shortcutkeys.h"
 #include "ui/stepbuttons.h"
@@ -23,6 +24,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -342,7 +344,7 @@ QGroupBox *MainWindow::createResultGroup(QWidget *resultPanel)
 {
     QGroupBox *resultGroup = makeGroupBox(resultPanel, ObjectName::resultGroup, "Результат:");
     resultGroup->setGeometry(0, 0, 337, 346 + kTaxRuleRows);
-    m_report = new QPlainTextEdit(resultGroup);
+    m_report = new ReportEdit(resultGroup);
     m_report->setObjectName(QLatin1String(ObjectName::report));
     m_report->setGeometry(2, 15, 333, 329 + kTaxRuleRows);
     m_report->setFont(reportFont());
@@ -356,6 +358,9 @@ QGroupBox *MainWindow::createResultGroup(QWidget *resultPanel)
     m_calculateButton->setObjectName(QLatin1String(ObjectName::calculateButton));
     m_calculateButton->setGeometry(22, 305 + kTaxRuleRows, 75, 25);
     m_calculateButton->setDefault(true);
+    // The field's last line scrolls clear of the button, with a few pixels to spare.
+    m_report->setBottomMargin(m_report->geometry().bottom() - m_calculateButton->geometry().top() +
+                              4);
     return resultGroup;
 }
 
@@ -505,6 +510,33 @@ const MainWindow::SteppedInput &MainWindow::input(StepField field) const
     return m_inputs[std::size_t(field)];
 }
 
+QLineEdit *MainWindow::fieldOf(TermField field) const
+{
+    switch (field) {
+    case TermField::InitialDeposit:
+        return input(StepField::InitialDeposit).edit;
+    case TermField::MonthlyTopUp:
+        return input(StepField::MonthlyTopUp).edit;
+    case TermField::InterestRate:
+        return input(StepField::InterestRate).edit;
+    case TermField::TaxRate:
+        return input(StepField::TaxRate).edit;
+    case TermField::RefinancingRate:
+        return input(StepField::RefinancingRate).edit;
+    case TermField::DepositStart:
+        return m_depositStartEdit;
+    case TermField::KeyRate:
+        return input(StepField::KeyRate).edit;
+    case TermField::OtherInterest:
+        return input(StepField::OtherInterest).edit;
+    case TermField::TargetSavings:
+        return input(StepField::TargetSavings).edit;
+    case TermField::TermMonths:
+        return input(StepField::TermMonths).edit;
+    }
+    return nullptr;
+}
+
 TermTexts MainWindow::termTexts() const
 {
     TermTexts texts;
@@ -536,6 +568,12 @@ void MainWindow::setTermTexts(const TermTexts &texts)
                                     : QString::fromStdString(texts.depositStart));
     enableTaskField(texts.timeTaskChosen);
     enableTaxRuleFields(texts.taxRule);
+}
+
+void MainWindow::calculateTermTexts(const TermTexts &texts)
+{
+    setTermTexts(texts);
+    calculate();
 }
 
 void MainWindow::changeEvent(QEvent *event)
@@ -624,7 +662,13 @@ void MainWindow::calculate()
     const CalculationOutcome outcome = runCalculation(texts, m_terms);
     switch (outcome.kind) {
     case CalculationOutcome::Kind::InvalidInput:
-        showMessage(inputErrorBox());
+        // Once the box is closed, the text that did not convert is there to be typed over.
+        showMessage(inputErrorBox(), [this, edit = QPointer<QLineEdit>(fieldOf(*outcome.unread))] {
+            if (!edit)
+                return;
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        });
         return;
     case CalculationOutcome::Kind::Report:
         showLines(outcome.lines);

@@ -21,7 +21,7 @@ class QGroupBox;
 class QLineEdit;
 class NumberField;
 class QLabel;
-class QPlainTextEdit;
+class ReportEdit;
 class QPushButton;
 class QToolButton;
 class StepButtons;
@@ -56,6 +56,9 @@ public slots:
     // selected (-1) shows the list's text as at start, and no month the deposit opens the
     // current month. The separator stays the window's.
     void setTermTexts(const TermTexts &texts);
+    // The same, then the calculation, as a change of the capitalisation runs it: the report and
+    // the schedule are the texts' own.
+    void calculateTermTexts(const TermTexts &texts);
 
 signals:
     // The user asks for the comparison of offers, by its menu entry or its key.
@@ -112,6 +115,8 @@ private:
     void requestSchedule();
 
     const SteppedInput &input(StepField field) const;
+    // The field a text of the terms is typed in.
+    QLineEdit *fieldOf(TermField field) const;
 
     DepositTerms m_terms;
     bool m_placed = false;
@@ -126,7 +131,7 @@ private:
     QComboBox *m_taxRuleCombo = nullptr;
     QLabel *m_depositStartLabel = nullptr;
     QLineEdit *m_depositStartEdit = nullptr;
-    QPlainTextEdit *m_report = nullptr;
+    ReportEdit *m_report = nullptr;
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;
     QAction *m_comparisonAction = nullptr;

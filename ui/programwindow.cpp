@@ -10,13 +10,15 @@ void ProgramWindow::setMessagePresenter(MessagePresenter presenter)
     m_presenter = std::move(presenter);
 }
 
-void ProgramWindow::showMessage(const MessageBoxDescription &box)
+void ProgramWindow::showMessage(const MessageBoxDescription &box, std::function<void()> afterwards)
 {
     QMetaObject::invokeMethod(
         this,
-        [this, box] {
+        [this, box, afterwards = std::move(afterwards)] {
             QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
             m_presenter(over, box);
+            if (afterwards)
+                afterwards();
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 // What every window of the program has: the user's decimal separator, which it reads and
 // writes numbers with, and the message boxes it shows through a presenter (the real, modal box
 // unless set; tests record them instead).
@@ -23,7 +25,8 @@ protected:
     // a key filter, a mouse handler or a list's signals, and a modal box opened there would run
     // its own event loop in the middle of them. Over this window when it is shown, else over
     // the window it belongs to.
-    void showMessage(const MessageBoxDescription &box);
+    // Then, once the box is closed, whatever is to follow it.
+    void showMessage(const MessageBoxDescription &box, std::function<void()> afterwards = {});
 
 private:
     const char m_separator;

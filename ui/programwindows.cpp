@@ -32,7 +32,7 @@ ComparisonWindow *ProgramWindows::comparison()
     connect(m_comparison, &ComparisonWindow::currentTermsRequested, this,
             [this] { m_comparison->addTerms(m_mainWindow->termTexts()); });
     connect(m_comparison, &ComparisonWindow::termsSentBack, m_mainWindow,
-            &MainWindow::setTermTexts);
+            &MainWindow::calculateTermTexts);
     return m_comparison;
 }
 

@@ -4,9 +4,9 @@
 
 // The reference note on how interest on rouble deposits is taxed, one report line each: the
 // rule of the tax above the refinancing rate as it was first written, then personal income
-// tax on a year's interest as savers have paid it since the 2023 tax year. Figures are
+// tax on a year's interest as savers pay it today. Figures are
 // written with no-break spaces, so that the report never wraps a number.
-inline constexpr std::array<const char *, 16> kTaxNoteLines = {
+inline constexpr std::array<const char *, 17> kTaxNoteLines = {
     "  Ставки по налогу на доходы физических лиц",
     "",
     "Процентные доходы по вкладам в банках в части превышения суммы, рассчитанной исходя из "
@@ -32,6 +32,9 @@ inline constexpr std::array<const char *, 16> kTaxNoteLines = {
     "(до 2025 года\u00a0— сверх 5\u00a0000\u00a0000\u00a0руб.)\u00a0— 15\u00a0%.",
     "Банк налог не удерживает, и вклад не уменьшается: налог платят по уведомлению налоговой "
     "инспекции до 1\u00a0декабря следующего года.",
+    "Проценты, полученные в 2021 и 2022 годах, налогом не облагаются (Федеральный закон от "
+    "26.03.2022 N\u00a067-ФЗ), как и проценты за год, в котором ставка по вкладу ни разу не "
+    "превышала 1\u00a0% годовых.",
     "",
     "  (ст.214.2, 224 и 52 ч.II НК РФ)",
 };

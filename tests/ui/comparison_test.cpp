@@ -436,11 +436,10 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
     auto *chart = part<SavingsChart>(comparison, ObjectName::comparisonChart);
     EXPECT_EQ(chart->series()[0].name, QStringLiteral("Банк А"));
 
-    // Sent back: the main window's fields, list and task take the offer's texts; its report
-    // stays until the next calculation.
+    // Sent back: the main window's fields, list and task take the offer's texts, and its report
+    // and schedule are the offer's at once, as after a change of the capitalisation.
     activate(window.get());
     press(Qt::Key_Return);
-    const QStringList report = reportLines();
     selectRow(comparison, 1);
     clickButton(comparison, ObjectName::sendBackButton);
     EXPECT_EQ(field(ObjectName::depositEdit)->text(), QStringLiteral("100000"));
@@ -452,11 +451,17 @@ TEST_F(ComparisonTest, AnOfferIsRenamedRemovedAndSentBack)
     EXPECT_FALSE(control<QRadioButton>(ObjectName::timeTaskButton)->isChecked());
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled());
     EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
-    EXPECT_EQ(reportLines(), report);
-    // The next calculation is the offer's own: its figures for its term.
-    activate(window.get());
-    press(Qt::Key_Return);
     EXPECT_EQ(reportFigure(7), QStringLiteral("24"));
+    EXPECT_EQ(reportLines().value(0),
+              QStringLiteral("Сумма вклада:                  100000,00 руб."));
+    activate(window.get());
+    press(Qt::Key_G, Qt::ControlModifier);
+    settle();
+    auto *schedule = window->findChild<QWidget *>(ObjectName::scheduleWindow);
+    ASSERT_NE(schedule, nullptr);
+    EXPECT_EQ(schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model()->rowCount(),
+              24);
+    schedule->close();
 
     // Removed by the button and by the Delete key.
     selectRow(comparison, 0);

@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -60,9 +61,10 @@ void expectTaxNote(const QStringList &lines)
     EXPECT_EQ(lines.value(kTaxNote.size() + 1), QStringLiteral("  НДФЛ с 2023 года"));
     const QString incomeTax = lines.mid(kTaxNote.size()).join(QLatin1Char('\n'));
     // The report's plain text gives the note's no-break spaces as plain ones.
-    for (const char *fact : {"за 2023 год — 150 000 руб.", "за 2024 и 2025 годы — по 210 000 руб.",
-                             "160 000 руб.", "13 %", "2 400 000 руб.", "5 000 000 руб.) — 15 %",
-                             "до 1 декабря следующего года", "вклад не уменьшается"})
+    for (const char *fact :
+         {"за 2023 год — 150 000 руб.", "за 2024 и 2025 годы — по 210 000 руб.", "160 000 руб.",
+          "13 %", "2 400 000 руб.", "5 000 000 руб.) — 15 %", "до 1 декабря следующего года",
+          "вклад не уменьшается", "в 2021 и 2022 годах", "не превышала 1 % годовых"})
         EXPECT_TRUE(incomeTax.contains(QString::fromUtf8(fact))) << fact;
 }
 
@@ -363,15 +365,22 @@ TEST_F(WindowTest, EveryChangeOfTheCapitalisationTextIsOneRun)
 {
     retype(ObjectName::rateEdit, QStringLiteral("abc"));
     auto *cap = control<CapitalisationComboBox>(ObjectName::capitalisationCombo);
-    cap->setFocus(Qt::TabFocusReason);
-    cap->lineEdit()->end(false);
-    type(QStringLiteral("xy"));
-    press(Qt::Key_Backspace);
+    // Each error box hands the focus to the rate that did not convert: back to the list's end.
+    const auto inTheList = [&](auto keys) {
+        cap->setFocus(Qt::TabFocusReason);
+        cap->lineEdit()->end(false);
+        keys();
+        settle();
+    };
+    inTheList([&] { type(QStringLiteral("x")); });
+    inTheList([&] { type(QStringLiteral("y")); });
+    inTheList([&] { press(Qt::Key_Backspace); });
     EXPECT_EQ(cap->currentText(), QStringLiteral("без капитализацииx"));
     EXPECT_EQ(boxes.size(), 3u);
+    EXPECT_EQ(focusName(), QLatin1String(ObjectName::rateEdit));
 
     // Enter presses the default button (one more run) and adds no item.
-    press(Qt::Key_Return);
+    inTheList([&] { press(Qt::Key_Return); });
     EXPECT_EQ(boxes.size(), 4u);
     EXPECT_EQ(cap->count(), 5);
     EXPECT_EQ(cap->itemIndex(), -1);
@@ -428,6 +437,50 @@ TEST_F(WindowTest, TextThatDoesNotConvertShowsTheErrorBoxAndKeepsTheReport)
     EXPECT_TRUE(field(ObjectName::termEdit)->isEnabled())
         << "enabled states follow the task anyway";
     EXPECT_FALSE(field(ObjectName::targetEdit)->isEnabled());
+}
+
+TEST_F(WindowTest, OnceTheErrorBoxIsClosedTheFieldThatDidNotConvertHasTheFocusAndItsTextSelected)
+{
+    struct Case {
+        const char *field;
+        const char *text;
+    };
+    const Case cases[] = {
+        {ObjectName::depositEdit, "5O000"},
+        {ObjectName::refinancingRateEdit, "11%"},
+        {ObjectName::targetEdit, "сто"},
+    };
+    for (const Case &c : cases) {
+        boxes.clear();
+        retype(c.field, QString::fromUtf8(c.text));
+        // The focus elsewhere when the calculation starts: on the button clicked.
+        click(control(ObjectName::calculateButton));
+        settle();
+        ASSERT_EQ(boxes.size(), 1u) << c.field;
+        EXPECT_EQ(focusName(), QLatin1String(c.field));
+        EXPECT_EQ(field(c.field)->selectedText(), QString::fromUtf8(c.text)) << c.field;
+        retype(c.field, QStringLiteral("1"));
+    }
+}
+
+TEST_F(WindowTest, TheReportsLastLineScrollsClearOfTheButtonOverIt)
+{
+    auto *report = control<QPlainTextEdit>(ObjectName::report);
+    auto *button = control<QPushButton>(ObjectName::calculateButton);
+    // The tax note is longer than the field.
+    press(Qt::Key_F1);
+    ASSERT_GT(report->verticalScrollBar()->maximum(), 0);
+    report->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_End, Qt::ControlModifier);
+    settle();
+    const QRect lastLine = report->cursorRect();
+    const QPoint bottom = report->viewport()->mapTo(button->parentWidget(), lastLine.bottomLeft());
+    EXPECT_LT(bottom.y(), button->geometry().top())
+        << "the last line ends at " << bottom.y() << ", the button starts at "
+        << button->geometry().top();
+    EXPECT_TRUE(report->viewport()->geometry().contains(
+        report->viewport()->mapTo(report, lastLine.bottomLeft())))
+        << "the last line is in view";
 }
 
 TEST_F(WindowTest, ABadTextInTheOtherTasksFieldDoesNotMatter)
