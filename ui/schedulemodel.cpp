@@ -10,7 +10,7 @@
 
 ScheduleModel::ScheduleModel(Schedule schedule, std::optional<std::int32_t> targetMonth,
                              char separator, QObject *parent)
-    : QAbstractTableModel(parent), m_schedule(std::move(schedule)),
+    : TextTableModel(parent), m_schedule(std::move(schedule)),
       m_columns(scheduleColumns(m_schedule.terms())), m_targetMonth(targetMonth),
       m_separator(separator)
 {
@@ -26,13 +26,36 @@ int ScheduleModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : int(m_columns.size());
 }
 
-QStringList ScheduleModel::rowTexts(std::int32_t month) const
+QString ScheduleModel::title(int column) const
+{
+    return QString::fromUtf8(scheduleColumnTitle(m_columns.at(std::size_t(column))));
+}
+
+QStringList ScheduleModel::rowTexts(int row) const
 {
     QStringList texts;
     for (const std::string &text :
-         scheduleRowTexts(m_schedule.terms(), m_schedule.row(month), m_separator))
+         scheduleRowTexts(m_schedule.terms(), m_schedule.row(row + 1), m_separator))
         texts << QString::fromStdString(text);
     return texts;
+}
+
+std::optional<int> ScheduleModel::markedRow() const
+{
+    if (!m_targetMonth || *m_targetMonth < 1 || *m_targetMonth > m_schedule.months())
+        return std::nullopt;
+    return *m_targetMonth - 1;
+}
+
+bool ScheduleModel::keepsWidth(int column) const
+{
+    const ScheduleColumn kind = m_columns.at(std::size_t(column));
+    return kind == ScheduleColumn::Month || kind == ScheduleColumn::CalendarMonth;
+}
+
+QStringList ScheduleModel::widestTexts() const
+{
+    return m_schedule.months() > 0 ? rowTexts(m_schedule.months() - 1) : QStringList();
 }
 
 QString ScheduleModel::cellText(std::int32_t month, ScheduleColumn column) const
@@ -78,15 +101,4 @@ QVariant ScheduleModel::data(const QModelIndex &index, int role) const
     default:
         return {};
     }
-}
-
-QVariant ScheduleModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
-        return {};
-    // A word a line: the columns are narrower than their titles.
-    if (section < 0 || std::size_t(section) >= m_columns.size())
-        return {};
-    return QString::fromUtf8(scheduleColumnTitle(m_columns[std::size_t(section)]))
-        .replace(QLatin1Char(' '), QLatin1Char('\n'));
 }
