@@ -82,3 +82,16 @@ Date addMonths(Date date, std::int32_t months)
     const std::int32_t day = std::min(from.day, daysInMonth(year, month));
     return fromSysDays(std::chrono::sys_days(ymd(year, month, day)));
 }
+
+double monthsBetween(Date from, Date to)
+{
+    std::int32_t whole = 0;
+    // A month is at least 28 days: start near the answer.
+    if (to > from)
+        whole = std::max(0, (to.days - from.days) / 31 - 1);
+    while (addMonths(from, whole + 1) <= to)
+        ++whole;
+    const Date start = addMonths(from, whole);
+    const Date next = addMonths(from, whole + 1);
+    return whole + double(to.days - start.days) / double(next.days - start.days);
+}

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <optional>
 
@@ -9,7 +8,13 @@
 struct Date {
     std::int32_t days = 0;
 
-    friend auto operator<=>(const Date &, const Date &) = default;
+    // Spelled out rather than <=>: moc reads this header, and not <compare>.
+    friend bool operator==(Date a, Date b) { return a.days == b.days; }
+    friend bool operator!=(Date a, Date b) { return a.days != b.days; }
+    friend bool operator<(Date a, Date b) { return a.days < b.days; }
+    friend bool operator<=(Date a, Date b) { return a.days <= b.days; }
+    friend bool operator>(Date a, Date b) { return a.days > b.days; }
+    friend bool operator>=(Date a, Date b) { return a.days >= b.days; }
 };
 
 struct YearMonthDay {
@@ -39,3 +44,7 @@ inline Date addDays(Date date, std::int32_t days)
 // day where the month is shorter: 31.01 + 1 month is 28.02 (29.02 in a leap year), 31.01 + 2
 // months is 31.03.
 Date addMonths(Date date, std::int32_t months);
+
+// How many months lie from one day to a later one, as a chart's month axis counts them: the
+// whole months by addMonths, then the share of the next month's days.
+double monthsBetween(Date from, Date to);

@@ -242,3 +242,64 @@ std::string statementCsv(const DatedRun &run, char separator)
         csv += csvLine(statementRowTexts(event, separator));
     return csv;
 }
+
+std::string statementStateText(const DatedRun &run, Date date, char separator)
+{
+    std::int64_t balance = 0;
+    std::int64_t interest = 0;
+    for (const DatedEvent &event : run.statement) {
+        if (event.date > date)
+            break;
+        balance = event.balance;
+        interest = event.interestSoFar;
+    }
+    return "На " + dateText(date) + ": остаток " + kopeckText(balance, separator) +
+           " руб., проценты " + kopeckText(interest, separator) + " руб.";
+}
+
+std::string statementFileName(const DatedDeposit &deposit, char separator)
+{
+    return "Выписка " + dateText(deposit.opening) + " " +
+           exactDecimalText(deposit.rate, 6, 0, separator) + " %";
+}
+
+std::string maturityText(Date opening, DatedTerm term)
+{
+    const Date maturity = maturityOf(opening, term);
+    return "до " + dateText(maturity) + ", " + std::to_string(maturity.days - opening.days) +
+           " дн.";
+}
+
+std::string datedFieldName(DatedField field, std::size_t row)
+{
+    const std::string line = ", строка " + std::to_string(row + 1);
+    switch (field) {
+    case DatedField::Opening:
+        return "Дата открытия";
+    case DatedField::Term:
+        return "Срок";
+    case DatedField::Deposit:
+        return "Сумма вклада";
+    case DatedField::MonthlyTopUp:
+        return "Ежемесячное пополнение";
+    case DatedField::Rate:
+        return "Ставка по вкладу";
+    case DatedField::MinimumBalance:
+        return "Неснижаемый остаток";
+    case DatedField::RateStepDate:
+        return "Ставки" + line + ", дата";
+    case DatedField::RateStepRate:
+        return "Ставки" + line + ", ставка";
+    case DatedField::OperationDate:
+        return "Пополнения и снятия" + line + ", дата";
+    case DatedField::OperationAmount:
+        return "Пополнения и снятия" + line + ", сумма";
+    case DatedField::KeyRate:
+        return "Ключевая ставка";
+    case DatedField::OtherInterest:
+        return "Проценты по другим вкладам";
+    case DatedField::Target:
+        return "Размер сбережений";
+    }
+    return {};
+}

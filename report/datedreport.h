@@ -43,3 +43,17 @@ std::array<std::string, kStatementColumnCount> statementRowTexts(const DatedEven
                                                                  char separator);
 // The statement as CSV (report/csvfields.h), its titles first.
 std::string statementCsv(const DatedRun &run, char separator);
+
+// What the statement says of its balance on a date, for a chart's tooltip: "На 16.05.2027:
+// остаток 1013589,04 руб., проценты 13589,04 руб." (the interest credited by then).
+std::string statementStateText(const DatedRun &run, Date date, char separator);
+
+// The name a saved statement is offered under, without its suffix: "Выписка 16.12.2026 16 %".
+std::string statementFileName(const DatedDeposit &deposit, char separator);
+
+// The maturity of a term from the opening and the days to it: "до 16.12.2027, 365 дн.".
+std::string maturityText(Date opening, DatedTerm term);
+
+// What a text of the form is called in a message: "Сумма вклада", "Пополнения и снятия, строка
+// 2, сумма".
+std::string datedFieldName(DatedField field, std::size_t row);

@@ -13,9 +13,14 @@
 namespace
 {
 
-// The comparison file named on the command line, if any; --help, --version and a wrong
-// command line end the program here, as the parser does.
-QString comparisonFileArgument(const QApplication &application)
+// What the command line asks the program to open at start.
+struct StartRequest {
+    QString file; // a .nakopus file
+    bool dated = false;
+};
+
+// --help, --version and a wrong command line end the program here, as the parser does.
+StartRequest startRequest(const QApplication &application)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -23,9 +28,12 @@ QString comparisonFileArgument(const QApplication &application)
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("файл"),
-                                 QStringLiteral("Сравнение вкладов (.nakopus), открываемое при "
-                                                "запуске."),
+                                 QStringLiteral("Сравнение вкладов или вклад по датам (.nakopus), "
+                                                "открываемые при запуске."),
                                  QStringLiteral("[файл]"));
+    const QCommandLineOption dated(QStringLiteral("dated"),
+                                   QStringLiteral("Открыть окно «Вклад по датам»."));
+    parser.addOption(dated);
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
@@ -33,7 +41,7 @@ QString comparisonFileArgument(const QApplication &application)
                    stderr);
         parser.showHelp(1);
     }
-    return files.value(0);
+    return {files.value(0), parser.isSet(dated)};
 }
 
 } // namespace
@@ -47,12 +55,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(applicationIcon());
     installRussianQtTranslations(application);
     installAccessibleWidgets();
-    const QString file = comparisonFileArgument(application);
+    const StartRequest start = startRequest(application);
 
     MainWindow window;
     ProgramWindows windows(&window);
     window.show();
-    if (!file.isEmpty())
-        windows.openComparison(file);
+    if (start.dated)
+        windows.showDated();
+    if (!start.file.isEmpty())
+        windows.openComparison(start.file);
     return QApplication::exec();
 }

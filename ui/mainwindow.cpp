@@ -379,6 +379,14 @@ void MainWindow::createActions()
     m_comparisonAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
     m_comparisonAction->setShortcutContext(Qt::WindowShortcut);
     addAction(m_comparisonAction);
+    m_datedAction = new QAction(QStringLiteral("Вклад по датам…"), this);
+    m_datedAction->setObjectName(QLatin1String(ObjectName::datedAction));
+    m_datedAction->setToolTip(QStringLiteral("Вклад, проценты по которому считаются по дням, "
+                                             "как их считает банк"));
+    // No control of the window takes Ctrl+D for itself.
+    m_datedAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_datedAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(m_datedAction);
     m_report->setContextMenuPolicy(Qt::CustomContextMenu);
 }
 
@@ -472,6 +480,8 @@ void MainWindow::connectSignals()
     connect(m_scheduleAction, &QAction::triggered, this, &MainWindow::requestSchedule,
             Qt::QueuedConnection);
     connect(m_comparisonAction, &QAction::triggered, this, &MainWindow::comparisonRequested,
+            Qt::QueuedConnection);
+    connect(m_datedAction, &QAction::triggered, this, &MainWindow::datedRequested,
             Qt::QueuedConnection);
 }
 
@@ -697,6 +707,7 @@ void MainWindow::showReportMenu(const QPoint &position)
     const QList<QAction *> standard = menu->actions();
     menu->insertAction(standard.value(0), m_scheduleAction);
     menu->insertAction(standard.value(0), m_comparisonAction);
+    menu->insertAction(standard.value(0), m_datedAction);
     menu->insertSeparator(standard.value(0));
     menu->popup(m_report->viewport()->mapToGlobal(position));
 }

@@ -65,6 +65,8 @@ signals:
     void comparisonRequested();
     // The user asks for the schedule of the last report, by its menu entry or its key.
     void scheduleRequested(const ScheduleRequest &request);
+    // The user asks for the dated deposit's window, by its menu entry or its key.
+    void datedRequested();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -135,6 +137,7 @@ private:
     QPushButton *m_calculateButton = nullptr;
     QAction *m_scheduleAction = nullptr;
     QAction *m_comparisonAction = nullptr;
+    QAction *m_datedAction = nullptr;
 
     // The schedule of the last calculation that produced a report with one.
     std::optional<ScheduleRequest> m_scheduleRequest;

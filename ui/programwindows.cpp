@@ -1,13 +1,16 @@
 #include "ui/programwindows.h"
 
 #include "ui/comparisonwindow.h"
+#include "ui/datedwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/schedulewindow.h"
+#include "ui/statementwindow.h"
 
 ProgramWindows::ProgramWindows(MainWindow *mainWindow) : m_mainWindow(mainWindow)
 {
     connect(m_mainWindow, &MainWindow::comparisonRequested, this, &ProgramWindows::showComparison);
     connect(m_mainWindow, &MainWindow::scheduleRequested, this, &ProgramWindows::showSchedule);
+    connect(m_mainWindow, &MainWindow::datedRequested, this, &ProgramWindows::showDated);
 }
 
 ProgramWindows::~ProgramWindows() = default;
@@ -18,8 +21,17 @@ void ProgramWindows::setMessagePresenter(MessagePresenter presenter)
     m_mainWindow->setMessagePresenter(m_presenter);
     if (m_comparison)
         m_comparison->setMessagePresenter(m_presenter);
-    for (ScheduleWindow *schedule : m_mainWindow->findChildren<ScheduleWindow *>())
-        schedule->setMessagePresenter(m_presenter);
+    if (m_dated)
+        m_dated->setMessagePresenter(m_presenter);
+    for (ProgramWindow *window : m_mainWindow->findChildren<TableWindow *>())
+        window->setMessagePresenter(m_presenter);
+}
+
+void ProgramWindows::raise(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 ComparisonWindow *ProgramWindows::comparison()
@@ -39,9 +51,7 @@ ComparisonWindow *ProgramWindows::comparison()
 ComparisonWindow *ProgramWindows::showComparison()
 {
     ComparisonWindow *window = comparison();
-    window->show();
-    window->raise();
-    window->activateWindow();
+    raise(window);
     return window;
 }
 
@@ -58,6 +68,33 @@ ScheduleWindow *ProgramWindows::showSchedule(const ScheduleRequest &request)
     // The main window's own, so that it stays above it and closes with it.
     auto *window = new ScheduleWindow(request.terms, request.months, request.targetMonth,
                                       m_mainWindow->decimalSeparator(), m_mainWindow);
+    window->setMessagePresenter(m_presenter);
+    window->show();
+    return window;
+}
+
+DatedWindow *ProgramWindows::dated()
+{
+    if (m_dated)
+        return m_dated;
+    // The main window's own, so that it stays above it and closes with it.
+    m_dated = new DatedWindow(m_mainWindow->decimalSeparator(), m_mainWindow);
+    m_dated->setMessagePresenter(m_presenter);
+    connect(m_dated, &DatedWindow::statementRequested, this, &ProgramWindows::showStatement);
+    connect(m_dated, &DatedWindow::comparisonFileOpened, this, &ProgramWindows::openComparison);
+    return m_dated;
+}
+
+DatedWindow *ProgramWindows::showDated()
+{
+    DatedWindow *window = dated();
+    raise(window);
+    return window;
+}
+
+StatementWindow *ProgramWindows::showStatement(const DatedDeposit &deposit, const DatedRun &run)
+{
+    auto *window = new StatementWindow(deposit, run, m_mainWindow->decimalSeparator(), dated());
     window->setMessagePresenter(m_presenter);
     window->show();
     return window;
