@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-targets=(realtext wholetext steps calculation comparisonfile)
+targets=(realtext wholetext steps calculation dated comparisonfile)
 [ $# -gt 1 ] && targets=("${@:2}")
 # The longest any one input may take before it counts as a hang. The costliest input the
 # calculation knows, the 1200-month search under monthly capitalisation, takes well under
