@@ -211,6 +211,8 @@ struct StatementSums {
     std::int64_t paidToCard = 0;
     std::int64_t balance = 0;
     std::map<std::int32_t, std::int64_t> interestByYear;
+    // The month of the first row whose balance passed the deposit-insurance limit.
+    std::string insuredSince;
     std::int64_t savings() const { return balance + paidToCard; }
 };
 
@@ -257,6 +259,10 @@ StatementSums checkStatement(const DatedDeposit &deposit, const DatedRun &run, D
         }
         require(row.interest == sums.interest, "the interest column adds up the creditings", where);
         require(row.balance == sums.balance, "the balance column adds up the amounts", where);
+        if (sums.insuredSince.empty() && row.balance > kDepositInsuranceLimitRoubles * 100) {
+            const std::string date = plainDotText(row.date);
+            sums.insuredSince = date.substr(3);
+        }
     }
     return sums;
 }
@@ -349,6 +355,8 @@ void checkFigures(const DatedCalculation &calculation, const DatedTexts &texts,
     require(figures.aboveInsurance.has_value() == (sums.balance > insured) &&
                 (!figures.aboveInsurance || *figures.aboveInsurance == sums.balance - insured),
             "the part of the balance above the insured sum");
+    require(!figures.aboveInsurance || figures.insuredSince == sums.insuredSince,
+            "the month the balance first passed the insured sum");
 }
 
 // The refused withdrawal is the first one that leaves less than the minimum balance, with the

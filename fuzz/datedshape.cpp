@@ -303,10 +303,14 @@ readReportedFigures(const ReportLines &lines, std::size_t from, bool toCard, cha
                                 std::to_string(kDepositInsuranceLimitRoubles) + separator +
                                 "00 руб.): ";
     if (const std::optional<std::string> line = read.next(); line && line->starts_with(insured)) {
-        const std::string_view above = std::string_view(*line).substr(insured.size());
-        if (above.ends_with(kRoubles))
-            figures.aboveInsurance =
-                kopecksOf(above.substr(0, above.size() - kRoubles.size()), separator);
+        // "X руб., с MM.YYYY".
+        std::string_view above = std::string_view(*line).substr(insured.size());
+        const std::string since = std::string(kRoubles) + ", с ";
+        const std::size_t at = above.rfind(since);
+        if (at != std::string_view::npos && above.size() == at + since.size() + 7) {
+            figures.insuredSince = std::string(above.substr(at + since.size()));
+            figures.aboveInsurance = kopecksOf(above.substr(0, at), separator);
+        }
         if (!figures.aboveInsurance)
             return "insurance line \"" + *line + "\"";
         read.skip();

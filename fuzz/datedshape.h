@@ -39,6 +39,7 @@ struct ReportedFigures {
     std::int64_t savings = 0;
     std::vector<ReportedYear> years;
     std::optional<std::int64_t> aboveInsurance; // kopecks above the insured sum
+    std::string insuredSince;                   // "MM.YYYY" it has been above since
     std::size_t end = 0;                        // the first line after them
 };
 

@@ -48,7 +48,7 @@ std::vector<std::pair<std::string, std::string>> entries(const QStringList &text
 
 std::optional<DatedTexts> loadDatedTexts()
 {
-    QSettings settings;
+    QSettings settings(QStringLiteral("nakopus"), QStringLiteral("nakopus"));
     settings.beginGroup(kGroup);
     if (!settings.contains(QStringLiteral("opening")))
         return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<DatedTexts> loadDatedTexts()
 
 void saveDatedTexts(const DatedTexts &texts)
 {
-    QSettings settings;
+    QSettings settings(QStringLiteral("nakopus"), QStringLiteral("nakopus"));
     settings.beginGroup(kGroup);
     const auto save = [&](const char *key, const std::string &text) {
         settings.setValue(QLatin1String(key), qText(text));

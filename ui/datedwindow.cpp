@@ -268,7 +268,9 @@ QWidget *DatedWindow::createTable(DatedListModel *model, QTableView *&view, cons
     view->horizontalHeader()->setStretchLastSection(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setMinimumHeight(view->fontMetrics().height() * 6);
-    view->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing in a cell edits it; moving to a cell does not, so that Delete removes a row.
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
     auto *addButton = new QPushButton(QStringLiteral("Добавить"));
     addButton->setObjectName(QLatin1String(name) + QStringLiteral("Add"));

@@ -31,7 +31,10 @@ void WindowTest::SetUp()
 {
     ASSERT_TRUE(m_home.isValid());
     m_savedHome = qgetenv("HOME");
+    m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", m_home.path().toLocal8Bit());
+    // Settings the windows keep go into the fresh home too.
+    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
 
     m_savedLauncher = setShellLauncher(
         [this](ShellVerb operation, const QString &path, const LaunchReply &reply) {
@@ -60,6 +63,10 @@ void WindowTest::TearDown()
     window.reset();
     setShellLauncher(std::move(m_savedLauncher));
     qputenv("HOME", m_savedHome);
+    if (m_savedConfigHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
 }
 
 void WindowTest::watch()

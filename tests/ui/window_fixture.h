@@ -82,6 +82,7 @@ private:
     ShellLauncher m_savedLauncher;
     QTemporaryDir m_home;
     QByteArray m_savedHome;
+    QByteArray m_savedConfigHome;
     QTimer m_watchdog;
     std::function<void(QWidget *)> m_expectedModal;
 };

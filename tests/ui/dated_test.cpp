@@ -1,0 +1,276 @@
+// The dated deposit's window and its statement, driven with keys and clicks as a user would.
+#include "window_fixture.h"
+
+#include "report/datedcalculation.h"
+#include "report/datedreport.h"
+#include "ui/datedwindow.h"
+#include "ui/statementwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace
+{
+
+class DatedWindowTest : public WindowTest
+{
+protected:
+    // The window the shortcut opens from the main window, taking the keyboard.
+    DatedWindow *openDated()
+    {
+        window->activateWindow();
+        press(Qt::Key_D, Qt::ControlModifier);
+        settle();
+        const QList<DatedWindow *> open = openWindows<DatedWindow>();
+        if (open.size() != 1)
+            return nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == open.front(); }));
+        return open.front();
+    }
+
+    template <typename Window> static QList<Window *> openWindows()
+    {
+        QList<Window *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *open = qobject_cast<Window *>(widget); open && open->isVisible())
+                found << open;
+        return found;
+    }
+
+    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
+    {
+        T *found = parent->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no " << name;
+        return found;
+    }
+
+    // Alt and the label's letter, then the text typed over the field's.
+    void typeInto(QWidget *dated, const char *name, const QString &text)
+    {
+        auto *edit = part<QLineEdit>(dated, name);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        press(Qt::Key_Delete);
+        type(text);
+        ASSERT_EQ(edit->text(), text) << name;
+    }
+
+    void clickButton(QWidget *dated, const char *name)
+    {
+        auto *button = part<QPushButton>(dated, name);
+        ASSERT_TRUE(button->isEnabled()) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+        settle();
+        settle();
+    }
+
+    static QStringList reportOf(QWidget *dated)
+    {
+        return part<QPlainTextEdit>(dated, ObjectName::datedReport)
+            ->toPlainText()
+            .split(QLatin1Char('\n'));
+    }
+
+    // A typed date: the field's sections one after another, as the keyboard fills them.
+    void typeDate(QDateEdit *edit, const QString &text)
+    {
+        edit->setFocus(Qt::TabFocusReason);
+        edit->setSelectedSection(QDateTimeEdit::DaySection);
+        type(text);
+        press(Qt::Key_Tab);
+    }
+
+    // 100 000 at 11 % from 1 November 2027, with no capitalisation.
+    void typeTheNovemberDeposit(DatedWindow *dated)
+    {
+        typeDate(part<QDateEdit>(dated, ObjectName::openingEdit), QStringLiteral("01112027"));
+        typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("100000"));
+        typeInto(dated, ObjectName::datedRateEdit, QStringLiteral("11"));
+    }
+};
+
+} // namespace
+
+TEST_F(DatedWindowTest, CtrlDOpensOneWindowAndItsTermsMakeTheConsolesReport)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    auto *term = part<QSpinBox>(dated, ObjectName::datedTermSpin);
+    auto *unit = part<QComboBox>(dated, ObjectName::termUnitCombo);
+    // 30 days: the day after the opening to the maturity, of 365.
+    unit->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Down);
+    ASSERT_EQ(unit->currentIndex(), 1);
+    term->setFocus(Qt::TabFocusReason);
+    term->selectAll();
+    type(QStringLiteral("30"));
+    EXPECT_EQ(part<QLabel>(dated, ObjectName::maturityLabel)->text(),
+              QStringLiteral("до 01.12.2027, 30 дн."));
+    const QStringList report = reportOf(dated);
+    EXPECT_TRUE(report.contains(QStringLiteral("Срок вклада:                          30 дн.")));
+    EXPECT_TRUE(report.contains(QStringLiteral("Сумма начисленных процентов:      904,11 руб.")))
+        << report.join(QLatin1Char('\n')).toStdString();
+
+    // The report is the console tool's: the core's lines for the form's texts.
+    const DatedCalculation calculation = runDatedCalculation(dated->texts());
+    QStringList lines;
+    for (const std::string &line : calculation.lines)
+        lines << QString::fromStdString(line);
+    EXPECT_EQ(report, lines);
+
+    // A second Ctrl+D raises the same window.
+    window->activateWindow();
+    press(Qt::Key_D, Qt::ControlModifier);
+    settle();
+    EXPECT_EQ(openWindows<DatedWindow>(), QList<DatedWindow *>{dated});
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, OperationsAndRateStepsAreAddedAndRemovedByButtonsAndKeys)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    const QStringList plain = reportOf(dated);
+
+    struct Table {
+        const char *name;
+        QString value;
+        QString headerLine; // what the report says of the row
+    };
+    for (const Table &table : {Table{ObjectName::operationsTable, QStringLiteral("5000"),
+                                     QStringLiteral("Пополнение 01.12.2027:")},
+                               Table{ObjectName::rateStepsTable, QStringLiteral("15"),
+                                     QStringLiteral("Ставка с 01.12.2027:")}}) {
+        auto *view = part<QTableView>(dated, table.name);
+        // The button adds a row a month after the opening and opens its value for typing.
+        clickButton(dated, (std::string(table.name) + "Add").c_str());
+        ASSERT_EQ(view->model()->rowCount(), 1) << table.name;
+        QWidget *editor = QApplication::focusWidget();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        type(table.value);
+        press(Qt::Key_Return);
+        QStringList report = reportOf(dated);
+        EXPECT_TRUE(
+            std::any_of(report.begin(), report.end(),
+                        [&](const QString &line) { return line.startsWith(table.headerLine); }))
+            << table.name << "\n"
+            << report.join(QLatin1Char('\n')).toStdString();
+
+        // Delete on the table removes the chosen row; Insert adds one again.
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        press(Qt::Key_Delete);
+        EXPECT_EQ(view->model()->rowCount(), 0) << table.name;
+        EXPECT_EQ(reportOf(dated), plain) << table.name;
+        press(Qt::Key_Insert);
+        EXPECT_EQ(view->model()->rowCount(), 1) << table.name;
+        press(Qt::Key_Escape); // the new row's value is left as it is
+        view->setFocus(Qt::TabFocusReason);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        clickButton(dated, (std::string(table.name) + "Remove").c_str());
+        EXPECT_EQ(view->model()->rowCount(), 0) << table.name;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, ATextThatDoesNotReadGreysTheLastReportAndSaysWhyWithoutABox)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    auto *report = part<QPlainTextEdit>(dated, ObjectName::datedReport);
+    auto *refusal = part<QLabel>(dated, ObjectName::refusalLabel);
+    const QString good = report->toPlainText();
+
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("100000,005"));
+    EXPECT_FALSE(report->isEnabled());
+    EXPECT_EQ(report->toPlainText(), good);
+    EXPECT_TRUE(refusal->isVisible());
+    EXPECT_EQ(refusal->text(), QStringLiteral("Сумма вклада: «100000,005» — сумма точнее копейки"));
+
+    // A withdrawal below the minimum balance: the same, naming its date and what it leaves.
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("100000"));
+    EXPECT_TRUE(report->isEnabled());
+    EXPECT_FALSE(refusal->isVisible());
+    typeInto(dated, ObjectName::minimumBalanceEdit, QStringLiteral("50000"));
+    clickButton(dated, (std::string(ObjectName::operationsTable) + "Add").c_str());
+    type(QStringLiteral("-60000"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(report->isEnabled());
+    EXPECT_EQ(refusal->text(), QStringLiteral("Снятие не пройдёт: снятие 01.12.2027 оставило бы "
+                                              "на вкладе 40000,00 руб., меньше неснижаемого "
+                                              "остатка 50000,00 руб."));
+
+    // A bad cell is marked with its reason.
+    auto *view = part<QTableView>(dated, ObjectName::operationsTable);
+    view->setFocus(Qt::TabFocusReason);
+    view->setCurrentIndex(view->model()->index(0, 1));
+    press(Qt::Key_F2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("abc"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(view->model()->index(0, 1).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("«abc» не является числом"));
+    EXPECT_TRUE(refusal->text().startsWith(QStringLiteral("Пополнения и снятия, строка 1, сумма")));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, TheWindowKeepsItsDepositBetweenRunsAndResetsToTheDefaults)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    clickButton(dated, (std::string(ObjectName::rateStepsTable) + "Add").c_str());
+    type(QStringLiteral("9"));
+    press(Qt::Key_Return);
+    const DatedTexts typed = dated->texts();
+
+    // A new run of the program: a window made afresh reads the deposit back.
+    DatedWindow again(',');
+    EXPECT_EQ(again.texts(), typed);
+
+    clickButton(dated, ObjectName::resetButton);
+    DatedTexts defaults;
+    defaults.opening = QDate::currentDate().toString(Qt::ISODate).toStdString();
+    defaults.timeTaskChosen = false;
+    EXPECT_EQ(dated->texts(), defaults);
+}
+
+TEST_F(DatedWindowTest, CtrlGShowsTheStatementWhichSavesTheConsolesCsv)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    part<QComboBox>(dated, ObjectName::datedCapitalisationCombo)->setCurrentIndex(1);
+    ASSERT_TRUE(dated->statement());
+    press(Qt::Key_G, Qt::ControlModifier);
+    settle();
+    const QList<StatementWindow *> statements = openWindows<StatementWindow>();
+    ASSERT_EQ(statements.size(), 1);
+    StatementWindow *statement = statements.front();
+    auto *table = part<QTableView>(statement, ObjectName::statementTable);
+    const DatedRun &run = dated->statement()->run;
+    ASSERT_EQ(table->model()->rowCount(), int(run.statement.size()));
+    EXPECT_EQ(table->model()->index(1, 1).data().toString(), QStringLiteral("проценты"));
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("выписка.csv"));
+    ASSERT_TRUE(statement->saveCsv(path));
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), statementCsv(run, ','));
+    EXPECT_TRUE(statement->savePdf(folder.filePath(QStringLiteral("выписка.pdf"))));
+    EXPECT_TRUE(boxes.empty());
+}
