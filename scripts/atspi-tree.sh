@@ -3,23 +3,30 @@
 # runs under Xvfb with a private D-Bus session and accessibility bus, everything is shut
 # down afterwards.
 #
-#   bash scripts/atspi-tree.sh [--press-stepper NAME up|down] [PROGRAM]
+#   bash scripts/atspi-tree.sh [--press-stepper NAME up|down] [--dated] [PROGRAM]
 #
 # PROGRAM defaults to build/ui/nakopus. With --press-stepper, the stepper whose accessible
 # name is NAME (or begins with it) is stepped through its accessibility action, and the
 # text of the field of the same name is printed before and after, with the report's lines.
+# With --dated, the program starts with the dated deposit's window too, its tables holding an
+# operation and a rate step, and both windows' trees are printed.
 set -euo pipefail
 
 usage() {
-    echo "usage: $0 [--press-stepper NAME up|down] [PROGRAM]" >&2
+    echo "usage: $0 [--press-stepper NAME up|down] [--dated] [PROGRAM]" >&2
     exit 64
 }
 
 program=build/ui/nakopus
 stepper=""
 direction=""
+dated=()
 while [ $# -gt 0 ]; do
     case "$1" in
+    --dated)
+        dated=(--dated)
+        shift
+        ;;
     --press-stepper)
         [ $# -ge 3 ] || usage
         stepper="$2"
@@ -92,9 +99,22 @@ for child in $(pgrep -P "$launcher" || true); do
 done
 
 # The Debian interpreter: pyatspi is a Debian package.
-mkdir -p "$work/home"
-HOME="$work/home" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    "$program" >"$work/program.log" 2>&1 &
+mkdir -p "$work/home/.config/nakopus"
+if [ ${#dated[@]} -gt 0 ]; then
+    # The deposit the dated window keeps between runs, with a row in each table.
+    cat >"$work/home/.config/nakopus/nakopus.conf" <<'SETTINGS'
+[datedDeposit]
+opening=2026-12-16
+term=12
+deposit=1000000
+rate=18
+capitalisation=1
+operations=2027-05-20|200000
+rateSteps=2027-03-16|15
+SETTINGS
+fi
+HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb \
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" "${dated[@]}" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
 

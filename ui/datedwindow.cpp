@@ -115,7 +115,9 @@ QWidget *DatedWindow::createForm()
     m_openingEdit->setObjectName(QLatin1String(ObjectName::openingEdit));
     setUpDateEdit(*m_openingEdit, kFirstDate, kLastDate);
     form->addRow(QStringLiteral("&Дата открытия:"), m_openingEdit);
-    form->addRow(QStringLiteral("С&рок:"), createTerm());
+    auto *termLabel = new QLabel(QStringLiteral("С&рок:"));
+    form->addRow(termLabel, createTerm());
+    termLabel->setBuddy(m_termSpin);
 
     const auto addAmountRow = [&](const QString &caption, const char *name, StepField steps,
                                   const QString &tip = {}) {
@@ -219,6 +221,7 @@ QWidget *DatedWindow::createTerm()
     m_termSpin = new QSpinBox;
     m_termSpin->setObjectName(QLatin1String(ObjectName::datedTermSpin));
     m_termSpin->setRange(1, kMaxDatedMonths);
+    m_termSpin->setAccessibleName(QStringLiteral("Срок"));
     m_termUnitCombo =
         choiceBox(ObjectName::termUnitCombo, {QStringLiteral("мес."), QStringLiteral("дн.")});
     m_termUnitCombo->setAccessibleName(QStringLiteral("Единица срока"));
