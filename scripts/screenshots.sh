@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots from the real program on a virtual X server:
-# docs/main-window.png (a report), docs/schedule-window.png (its month-by-month schedule) and
+# docs/main-window.png (a report), docs/schedule-window.png (its month-by-month schedule),
 # docs/comparison-window.png (three offers compared: added from the main window, the horizon
-# changed, saved, and opened again after a restart).
+# changed, saved, and opened again after a restart), docs/dated-window.png (a deposit by dates
+# with a rate step, a top-up and a withdrawal) and docs/statement-window.png (its statement).
 #   bash scripts/screenshots.sh [path/to/nakopus]
 # With --looks DIR, shoots the windows on desktops unlike the usual one into DIR
 # instead, leaving docs/ as it is: a dark GTK theme (main-dark.png, schedule-dark.png,
-# comparison-dark.png), 1.5 times scaling (…-scaled.png) and DejaVu as the only fonts
-# (…-dejavu.png).
+# comparison-dark.png, dated-dark.png, statement-dark.png), 1.5 times scaling (…-scaled.png)
+# and DejaVu as the only fonts (…-dejavu.png).
 #   bash scripts/screenshots.sh --looks DIR [path/to/nakopus]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -154,10 +155,41 @@ comparison_session() {
     stop
 }
 
+# The dated deposit's window, opened at start on the deposit it kept (1 000 000 at 18 % from
+# 16.12.2026, 15 % from 16.03.2027, credited monthly at months' ends, a top-up and a
+# withdrawal), shot into $dated_shot; then its statement, into $statement_shot.
+dated_session() {
+    local settings=$work/config/nakopus dated statement
+    mkdir -p "$settings"
+    cat >"$settings/nakopus.conf" <<'SETTINGS'
+[datedDeposit]
+opening=2026-12-16
+term=12
+deposit=1000000
+rate=18
+minimumBalance=500000
+capitalisation=1
+creditDay=1
+operations=2027-05-20|200000, 2027-09-01|-300000
+rateSteps=2027-03-16|15
+SETTINGS
+    start XDG_CONFIG_HOME="$work/config" "$@" -- --dated
+    dated=$(xdotool search --sync --name '^Вклад по датам' | head -1)
+    xdotool windowfocus --sync "$dated"
+    sleep 1
+    shoot "$dated" "$dated_shot"
+    xdotool key ctrl+g
+    statement=$(xdotool search --sync --name '^Выписка по вкладу' | head -1)
+    sleep 2
+    shoot "$statement" "$statement_shot"
+    stop
+}
+
 if [ -z "$looks" ]; then
     mkdir -p docs
     main_shot=docs/main-window.png schedule_shot=docs/schedule-window.png session
     comparison_shot=docs/comparison-window.png comparison_session
+    dated_shot=docs/dated-window.png statement_shot=docs/statement-window.png dated_session
     exit 0
 fi
 
@@ -181,3 +213,9 @@ comparison_shot=$looks/comparison-dark.png \
 comparison_shot=$looks/comparison-scaled.png comparison_session QT_SCALE_FACTOR=1.5
 comparison_shot=$looks/comparison-dejavu.png \
     comparison_session FONTCONFIG_FILE="$work/fonts/fonts.conf"
+dated_shot=$looks/dated-dark.png statement_shot=$looks/statement-dark.png \
+    dated_session QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+dated_shot=$looks/dated-scaled.png statement_shot=$looks/statement-scaled.png \
+    dated_session QT_SCALE_FACTOR=1.5
+dated_shot=$looks/dated-dejavu.png statement_shot=$looks/statement-dejavu.png \
+    dated_session FONTCONFIG_FILE="$work/fonts/fonts.conf"

@@ -27,7 +27,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
@@ -85,7 +87,8 @@ DatedWindow::DatedWindow(char separator, QWidget *parent) : SecondaryWindow(sepa
     setFont(desktopFont());
     setWindowTitle(QStringLiteral("Вклад по датам — %1").arg(QString::fromUtf8(kProgramTitle)));
 
-    auto *splitter = new QSplitter(Qt::Horizontal);
+    m_splitter = new QSplitter(Qt::Horizontal);
+    QSplitter *splitter = m_splitter;
     splitter->addWidget(createForm());
     splitter->addWidget(createReport());
     splitter->setChildrenCollapsible(false);
@@ -95,8 +98,13 @@ DatedWindow::DatedWindow(char separator, QWidget *parent) : SecondaryWindow(sepa
     layout->addLayout(createButtons());
     connectChanges();
     addKeys();
-    setMinimumSize(720, 480);
-    resize(1100, 760);
+    // Wide enough for the form and the report's lines whole, as far as the screen allows.
+    QSize size = sizeHint().expandedTo(QSize(
+        m_formWidth + m_report->fontMetrics().horizontalAdvance(QString(84, QLatin1Char('0'))),
+        760));
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 
     if (const std::optional<DatedTexts> kept = loadDatedTexts())
         setTexts(*kept);
@@ -126,6 +134,7 @@ QWidget *DatedWindow::createForm()
         row->setSpacing(0);
         row->addWidget(input.edit, 1);
         row->addWidget(input.stepper);
+        row->addStretch();
         form->addRow(input.label, row);
         m_amounts.push_back(input);
     };
@@ -202,6 +211,7 @@ QWidget *DatedWindow::createForm()
     targetRow->setSpacing(0);
     targetRow->addWidget(target.edit, 1);
     targetRow->addWidget(target.stepper);
+    targetRow->addStretch();
     taskLayout->addRow(target.label, targetRow);
     m_amounts.push_back(target);
     form->addRow(task);
@@ -212,7 +222,10 @@ QWidget *DatedWindow::createForm()
     scroll->setWidget(terms);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setMinimumWidth(terms->sizeHint().width() + 24);
+    // The whole form where there is room; on a small screen it scrolls, the report keeps its
+    // lines.
+    scroll->setMinimumWidth(terms->sizeHint().width() / 2);
+    m_formWidth = terms->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width();
     return scroll;
 }
 
@@ -246,6 +259,9 @@ DatedWindow::AmountInput DatedWindow::addAmount(const QString &caption, const ch
     input.label = new QLabel(caption);
     input.edit = new NumberField(QString(), decimalSeparator());
     input.edit->setObjectName(QLatin1String(name));
+    // Room for a sum of millions with kopecks, no more: the report needs the width.
+    input.edit->setMaximumWidth(
+        input.edit->fontMetrics().horizontalAdvance(QString(16, QLatin1Char('0'))));
     input.edit->setAccessibleName(spokenName(caption));
     input.label->setBuddy(input.edit);
     input.stepper = new StepButtons;
@@ -271,6 +287,7 @@ QWidget *DatedWindow::createTable(DatedListModel *model, QTableView *&view, cons
     view->horizontalHeader()->setStretchLastSection(true);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setMinimumHeight(view->fontMetrics().height() * 6);
+    view->setMaximumWidth(view->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))));
     // Typing in a cell edits it; moving to a cell does not, so that Delete removes a row.
     view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
@@ -305,6 +322,7 @@ QWidget *DatedWindow::createTable(DatedListModel *model, QTableView *&view, cons
     buttons->addWidget(removeButton);
     buttons->addStretch();
     layout->addLayout(buttons);
+    layout->addStretch();
     return box;
 }
 
@@ -314,7 +332,8 @@ QWidget *DatedWindow::createReport()
     m_report->setObjectName(QLatin1String(ObjectName::datedReport));
     m_report->setFont(reportFont());
     m_report->setReadOnly(true);
-    m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The report's columns stay columns: a narrow window scrolls them rather than wrap them.
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_report->setAccessibleName(QStringLiteral("Результат"));
     m_refusalLabel = new QLabel;
     m_refusalLabel->setObjectName(QLatin1String(ObjectName::refusalLabel));
@@ -326,9 +345,9 @@ QWidget *DatedWindow::createReport()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_refusalLabel);
     layout->addWidget(m_report, 1);
-    // Wide enough for the report's lines whole.
+    // Most of a report line in view; the rest scrolls into it in a narrow window.
     m_report->setMinimumWidth(
-        m_report->fontMetrics().horizontalAdvance(QString(66, QLatin1Char('0'))));
+        m_report->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))));
     return pane;
 }
 
@@ -514,6 +533,7 @@ void DatedWindow::calculate()
     }
     m_refusalLabel->hide();
     m_report->setEnabled(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     ReportLines lines = calculation.lines;
     if (calculation.kind == DatedCalculation::Kind::Fault)
         lines.push_back("Вычисление прервано: переполнение.");
@@ -599,6 +619,8 @@ void DatedWindow::removeEntries(DatedListModel *model, QTableView *view)
 void DatedWindow::showNote()
 {
     m_report->setEnabled(true);
+    // The note is prose: it wraps, until the next report.
+    m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_report->setPlainText(joinedLines(kDatedNoteLines));
 }
 
@@ -606,6 +628,19 @@ void DatedWindow::requestStatement()
 {
     if (m_statement)
         emit statementRequested(m_statement->deposit, m_statement->run);
+}
+
+void DatedWindow::showEvent(QShowEvent *event)
+{
+    // Once laid out at its size: the form whole first; the report takes what is left,
+    // wrapping its longest lines.
+    if (!m_shown) {
+        m_shown = true;
+        const int total = m_splitter->width() - m_splitter->handleWidth();
+        m_splitter->setSizes(
+            {std::min(m_formWidth, total / 2 + total / 4), std::max(1, total - m_formWidth)});
+    }
+    SecondaryWindow::showEvent(event);
 }
 
 void DatedWindow::keyPressEvent(QKeyEvent *event)

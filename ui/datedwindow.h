@@ -20,6 +20,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QSplitter;
 class QTableView;
 class ReportEdit;
 class StepButtons;
@@ -63,6 +64,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     struct AmountInput {
@@ -115,6 +117,9 @@ private:
     QPushButton *m_statementButton = nullptr;
     QAction *m_statementAction = nullptr;
 
+    QSplitter *m_splitter = nullptr;
+    int m_formWidth = 0; // the form's whole width
+    bool m_shown = false;
     // Filling the form from texts: no calculation until it is whole.
     bool m_filling = false;
     std::optional<Statement> m_statement;
