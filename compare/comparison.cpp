@@ -2,6 +2,7 @@
 
 #include "calc/tasks.h"
 #include "calc/taxrule.h"
+#include "compare/datedoffer.h"
 #include "numeric/x87mode.h"
 #include "numtext/fixedfield.h"
 #include "report/faulttexts.h"
@@ -52,7 +53,8 @@ OfferTerms readOffer(const TermTexts &texts)
     return read;
 }
 
-// The month an offer's own task looks at: its term, or the month its time task finds.
+// The month a month-model offer's own task looks at: its term, or the month its time task
+// finds.
 std::optional<std::int32_t> ownMonths(const OfferTerms &offer)
 {
     if (!offer.own)
@@ -68,43 +70,11 @@ std::optional<std::int32_t> ownMonths(const OfferTerms &offer)
     return std::nullopt;
 }
 
-std::int32_t longestOwnMonths(const std::vector<OfferTerms> &offers)
+void setFault(ComparisonRow &row, FaultKind kind)
 {
-    std::optional<std::int32_t> longest;
-    for (const OfferTerms &offer : offers) {
-        const std::optional<std::int32_t> months = ownMonths(offer);
-        if (months && (!longest || *months > *longest))
-            longest = months;
-    }
-    return longest.value_or(kFallbackHorizon);
-}
-
-std::string faultNote(FaultKind kind)
-{
-    return std::string("Вычисление прерывается ошибкой (") + faultTexts(kind).name + ").";
-}
-
-// A column's value of a row, for the best marks; none where the row has no such value.
-std::optional<Extended> columnValue(const ComparisonRow &row, ComparisonColumn column)
-{
-    if (row.outcome != OfferOutcome::Figures)
-        return std::nullopt;
-    const TaskFigures &figures = row.row.figures;
-    switch (column) {
-    case ComparisonColumn::Savings:
-        return figures.finalSavings;
-    case ComparisonColumn::Interest:
-        return figures.accruedInterest;
-    case ComparisonColumn::Tax:
-        return figures.tax;
-    case ComparisonColumn::NetProfit:
-        return figures.netProfit;
-    case ComparisonColumn::PaidIn:
-        return row.row.paidIn;
-    case ComparisonColumn::Yield:
-        return row.yield.afterTax;
-    }
-    return std::nullopt;
+    row.outcome = OfferOutcome::Fault;
+    row.fault = kind;
+    row.note = std::string("Вычисление прерывается ошибкой (") + faultTexts(kind).name + ").";
 }
 
 bool lessIsBetter(ComparisonColumn column)
@@ -120,7 +90,7 @@ void markBest(std::vector<ComparisonRow> &rows)
         Extended bestValue = 0;
         int withValue = 0;
         for (const ComparisonRow &row : rows) {
-            const std::optional<Extended> value = columnValue(row, column);
+            const std::optional<Extended> &value = row.values[c];
             if (!value)
                 continue;
             ++withValue;
@@ -134,7 +104,7 @@ void markBest(std::vector<ComparisonRow> &rows)
         // What the user compares is the text: values that read alike are ties. Where every
         // value reads alike there is no choice, and nothing is marked.
         const auto tiesBest = [&](const ComparisonRow &row) {
-            return columnValue(row, column) && row.texts[c] == best->texts[c];
+            return row.values[c] && row.texts[c] == best->texts[c];
         };
         if (std::count_if(rows.begin(), rows.end(), tiesBest) == withValue)
             continue;
@@ -158,13 +128,15 @@ void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
                                                : ScheduleRow{savingsFigures(row.terms, horizon),
                                                              paidInBy(row.terms, horizon)};
     } catch (const ArithmeticFault &fault) {
-        row.outcome = OfferOutcome::Fault;
-        row.fault = fault.kind();
-        row.note = faultNote(fault.kind());
+        setFault(row, fault.kind());
         return;
     }
     row.yield = effectiveYield(row.terms, row.row);
     const TaskFigures &figures = row.row.figures;
+    row.values = {
+        figures.finalSavings, figures.accruedInterest, figures.tax,
+        figures.netProfit,    row.row.paidIn,          row.yield.afterTax,
+    };
     row.texts = {
         fixedNumberText(figures.finalSavings, separator),
         fixedNumberText(figures.accruedInterest, separator),
@@ -194,12 +166,21 @@ std::string ruleInputInShort(RuleInput input, const TermTexts &shown)
 
 } // namespace
 
+std::optional<std::int32_t> offerMonths(const Offer &offer)
+{
+    ensureX87Mode();
+    return offer.dated ? datedOwnMonths(*offer.dated) : ownMonths(readOffer(offer.texts));
+}
+
 std::int32_t defaultHorizon(const std::vector<Offer> &offers)
 {
-    std::vector<OfferTerms> read;
-    for (const Offer &offer : offers)
-        read.push_back(readOffer(offer.texts));
-    return longestOwnMonths(read);
+    std::optional<std::int32_t> longest;
+    for (const Offer &offer : offers) {
+        const std::optional<std::int32_t> months = offerMonths(offer);
+        if (months && (!longest || *months > *longest))
+            longest = months;
+    }
+    return longest.value_or(kFallbackHorizon);
 }
 
 std::int32_t comparisonHorizon(const Comparison &comparison)
@@ -224,32 +205,49 @@ std::string termsInShort(const TermTexts &texts, char separator)
     return text;
 }
 
+std::string termsInShort(const Offer &offer, char separator)
+{
+    return offer.dated ? termsInShort(*offer.dated, separator)
+                       : termsInShort(offer.texts, separator);
+}
+
+ComparisonRow offerRow(const Offer &offer, std::int32_t horizonMonths, char separator)
+{
+    ensureX87Mode();
+    ComparisonRow row;
+    row.name = offer.name;
+    row.termsText = termsInShort(offer, separator);
+    if (offer.dated) {
+        try {
+            fillDatedRow(row, *offer.dated, horizonMonths, separator);
+        } catch (const ArithmeticFault &fault) {
+            setFault(row, fault.kind());
+        }
+        return row;
+    }
+    // Exactly the size task the window would run on these texts with the horizon as its term:
+    // the target is not read, so its text cannot spoil the row.
+    const OfferTerms read = readOffer(offer.texts);
+    if (!read.sized) {
+        row.outcome = OfferOutcome::InputError;
+        row.note = kErrorBoxMessage;
+        return row;
+    }
+    row.terms = *read.sized;
+    row.terms.termMonths = horizonMonths;
+    fillFigures(row, horizonMonths, separator);
+    return row;
+}
+
 ComparisonTable compareOffers(const Comparison &comparison, char separator)
 {
     ensureX87Mode();
-    std::vector<OfferTerms> read;
-    for (const Offer &offer : comparison.offers)
-        read.push_back(readOffer(offer.texts));
     ComparisonTable table;
-    table.horizonMonths = comparison.horizonMonths ? clampedMonths(*comparison.horizonMonths)
-                                                   : longestOwnMonths(read);
+    table.horizonMonths = comparisonHorizon(comparison);
     table.separator = separator;
     table.rows.reserve(comparison.offers.size());
-    for (std::size_t i = 0; i < comparison.offers.size(); ++i) {
-        ComparisonRow &row = table.rows.emplace_back();
-        row.name = comparison.offers[i].name;
-        row.termsText = termsInShort(comparison.offers[i].texts, separator);
-        // Exactly the size task the window would run on these texts with the horizon as
-        // its term: the target is not read, so its text cannot spoil the row.
-        if (!read[i].sized) {
-            row.outcome = OfferOutcome::InputError;
-            row.note = kErrorBoxMessage;
-            continue;
-        }
-        row.terms = *read[i].sized;
-        row.terms.termMonths = table.horizonMonths;
-        fillFigures(row, table.horizonMonths, separator);
-    }
+    for (const Offer &offer : comparison.offers)
+        table.rows.push_back(offerRow(offer, table.horizonMonths, separator));
     markBest(table.rows);
     return table;
 }

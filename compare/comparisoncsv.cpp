@@ -15,7 +15,8 @@ std::string comparisonCsv(const ComparisonTable &table)
         std::vector<std::string> fields = {row.name, row.termsText,
                                            std::to_string(table.horizonMonths)};
         fields.insert(fields.end(), row.texts.begin(), row.texts.end());
-        fields.push_back(row.note);
+        // A row with figures has no note of its own; a dated deposit's tells what it leaves out.
+        fields.push_back(row.note.empty() ? row.leftOutNote : row.note);
         csv += csvLine(fields);
     }
     return csv;

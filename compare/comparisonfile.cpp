@@ -17,8 +17,13 @@ namespace
 // Objects keep their members in the order read or written: the file's order.
 using Json = nlohmann::ordered_json;
 
-// The root's four members and each offer's object with its fifteen, with room to spare.
-constexpr std::size_t kMaxValues = 20 * kMaxComparisonOffers + 64;
+// The most items an array of an offer holds: its operations or its rate steps.
+constexpr std::size_t kMaxOfferListItems =
+    std::max(kMaxComparisonOperations, kMaxComparisonRateSteps);
+// The root's four members, and each offer's object with at most its twenty members and, a
+// dated deposit's, three values for each operation and rate step, with room to spare.
+constexpr std::size_t kMaxValues =
+    kMaxComparisonOffers * (24 + 3 * (kMaxComparisonOperations + kMaxComparisonRateSteps)) + 64;
 
 const Json *member(const Json &object, const char *key)
 {
@@ -95,7 +100,10 @@ private:
             *m_member = std::move(value);
             m_last = m_member;
         } else {
-            if (m_open.back()->size() >= kMaxComparisonOffers)
+            // An array in the root is the offers; those deeper, an offer's lists.
+            const std::size_t items =
+                m_open.size() <= 2 ? kMaxComparisonOffers : kMaxOfferListItems;
+            if (m_open.back()->size() >= items)
                 return false;
             m_open.back()->push_back(std::move(value));
             m_last = &m_open.back()->back();
@@ -178,6 +186,93 @@ const std::string *textMember(const Json &object, const char *key)
     return value && value->is_string() ? &value->get_ref<const std::string &>() : nullptr;
 }
 
+// A dated deposit's texts, each a member of its own (datedObject writes them in its order).
+struct DatedTextMember {
+    const char *key;
+    std::string DatedTexts::*text;
+};
+constexpr std::array<DatedTextMember, 9> kDatedTextMembers = {{
+    {"opening", &DatedTexts::opening},
+    {"term", &DatedTexts::term},
+    {"deposit", &DatedTexts::deposit},
+    {"topUp", &DatedTexts::monthlyTopUp},
+    {"rate", &DatedTexts::rate},
+    {"minimumBalance", &DatedTexts::minimumBalance},
+    {"keyRate", &DatedTexts::keyRate},
+    {"otherInterest", &DatedTexts::otherInterest},
+    {"target", &DatedTexts::target},
+}};
+// The name, the model, the separator, the texts, the term's unit, the capitalisation, the
+// credit day, where interest goes, the day basis, the operations, the rate steps and the task.
+constexpr std::size_t kDatedOfferMembers = kDatedTextMembers.size() + 11;
+
+// A choice and its word in the file.
+template <typename Choice> struct ChoiceWord {
+    Choice choice;
+    const char *word;
+};
+constexpr std::array<ChoiceWord<TermUnit>, 2> kTermUnits = {{
+    {TermUnit::Months, "months"},
+    {TermUnit::Days, "days"},
+}};
+constexpr std::array<ChoiceWord<CreditDay>, 2> kCreditDays = {{
+    {CreditDay::Opening, "opening"},
+    {CreditDay::MonthEnd, "month-end"},
+}};
+constexpr std::array<ChoiceWord<InterestTo>, 2> kInterestTo = {{
+    {InterestTo::Deposit, "deposit"},
+    {InterestTo::Card, "card"},
+}};
+constexpr std::array<ChoiceWord<DayBasis>, 2> kDayBases = {{
+    {DayBasis::Actual, "actual"},
+    {DayBasis::Fixed365, "365"},
+}};
+
+template <typename Choice, std::size_t N>
+const char *wordOf(const std::array<ChoiceWord<Choice>, N> &words, Choice choice)
+{
+    for (const ChoiceWord<Choice> &word : words) {
+        if (word.choice == choice)
+            return word.word;
+    }
+    return words[0].word;
+}
+
+// The choice the member's word names; false for another word or no word.
+template <typename Choice, std::size_t N>
+bool readChoice(const Json &object, const char *key, const std::array<ChoiceWord<Choice>, N> &words,
+                Choice &choice)
+{
+    const std::string *word = textMember(object, key);
+    for (std::size_t i = 0; word && i < N; ++i) {
+        if (*word == words[i].word) {
+            choice = words[i].choice;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A list of dated items, each an object of exactly a "date" and the other text member.
+template <typename Item>
+bool readDatedList(const Json &object, const char *key, const char *valueKey,
+                   std::string Item::*value, std::size_t most, std::vector<Item> &items)
+{
+    const Json *list = member(object, key);
+    if (!list || !list->is_array() || list->size() > most)
+        return false;
+    for (const Json &entry : *list) {
+        const std::string *date = entry.is_object() ? textMember(entry, "date") : nullptr;
+        const std::string *text = entry.is_object() ? textMember(entry, valueKey) : nullptr;
+        if (!date || !text || entry.size() != 2)
+            return false;
+        Item &item = items.emplace_back();
+        item.date = *date;
+        item.*value = *text;
+    }
+    return true;
+}
+
 template <std::size_t N>
 bool readTexts(const Json &object, const std::array<TextMember, N> &members, TermTexts &texts)
 {
@@ -190,11 +285,55 @@ bool readTexts(const Json &object, const std::array<TextMember, N> &members, Ter
     return true;
 }
 
+// A dated deposit's offer, which version 3 marks with "model": "dated"; none when anything is
+// amiss.
+std::optional<Offer> readDatedOffer(const Json &object)
+{
+    const std::string *name = textMember(object, "name");
+    const std::string *separator = textMember(object, "separator");
+    const std::string *task = textMember(object, "task");
+    const Json *capitalisation = member(object, "capitalisation");
+    // Without the member, or with one that is no whole number, -1: outside the modes.
+    const std::int64_t mode =
+        capitalisation ? wholeNumber(*capitalisation).value_or(-1) : std::int64_t(-1);
+    DatedTexts texts;
+    for (const DatedTextMember &m : kDatedTextMembers) {
+        const std::string *text = textMember(object, m.key);
+        if (!text)
+            return std::nullopt;
+        texts.*m.text = *text;
+    }
+    // Names are never repeated: with every member it must have there, it has no other.
+    if (object.size() != kDatedOfferMembers || !name || !separator || !task ||
+        !readChoice(object, "termUnit", kTermUnits, texts.termUnit) ||
+        !readChoice(object, "creditDay", kCreditDays, texts.creditDay) ||
+        !readChoice(object, "interestTo", kInterestTo, texts.interestTo) ||
+        !readChoice(object, "dayBasis", kDayBases, texts.basis) ||
+        !readDatedList(object, "operations", "amount", &OperationText::amount,
+                       kMaxComparisonOperations, texts.operations) ||
+        !readDatedList(object, "rateSteps", "rate", &RateStepText::rate, kMaxComparisonRateSteps,
+                       texts.rateSteps))
+        return std::nullopt;
+    // A dated deposit always has a mode: no item unchosen.
+    if (separator->size() != 1 || (*separator)[0] < 0x20 || (*separator)[0] > 0x7E || mode < 0 ||
+        mode > 4 || (*task != "time" && *task != "size"))
+        return std::nullopt;
+    texts.separator = (*separator)[0];
+    texts.capitalisation = Capitalisation(mode);
+    texts.timeTaskChosen = *task == "time";
+    Offer offer;
+    offer.name = *name;
+    offer.dated = std::move(texts);
+    return offer;
+}
+
 // An offer as a file of the version keeps it; none when anything is amiss.
 std::optional<Offer> readOffer(const Json &object, std::int64_t version)
 {
     if (!object.is_object())
         return std::nullopt;
+    if (const std::string *model = textMember(object, "model"); model && version >= 3)
+        return *model == "dated" ? readDatedOffer(object) : std::nullopt;
     Offer offer;
     TermTexts &texts = offer.texts;
     std::size_t members = kVersion1OfferMembers;
@@ -264,8 +403,40 @@ ComparisonFileResult refused(ComparisonFileRefusal refusal)
     return result;
 }
 
+Json datedObject(const std::string &name, const DatedTexts &texts)
+{
+    Json object = Json::object();
+    object["name"] = name;
+    object["model"] = "dated";
+    object["separator"] = std::string(1, texts.separator);
+    object["opening"] = texts.opening;
+    object["term"] = texts.term;
+    object["termUnit"] = wordOf(kTermUnits, texts.termUnit);
+    object["deposit"] = texts.deposit;
+    object["topUp"] = texts.monthlyTopUp;
+    object["rate"] = texts.rate;
+    object["minimumBalance"] = texts.minimumBalance;
+    object["capitalisation"] = int(texts.capitalisation);
+    object["creditDay"] = wordOf(kCreditDays, texts.creditDay);
+    object["interestTo"] = wordOf(kInterestTo, texts.interestTo);
+    object["dayBasis"] = wordOf(kDayBases, texts.basis);
+    Json &operations = object["operations"] = Json::array();
+    for (const OperationText &operation : texts.operations)
+        operations.push_back({{"date", operation.date}, {"amount", operation.amount}});
+    Json &steps = object["rateSteps"] = Json::array();
+    for (const RateStepText &step : texts.rateSteps)
+        steps.push_back({{"date", step.date}, {"rate", step.rate}});
+    object["keyRate"] = texts.keyRate;
+    object["otherInterest"] = texts.otherInterest;
+    object["task"] = texts.timeTaskChosen ? "time" : "size";
+    object["target"] = texts.target;
+    return object;
+}
+
 Json offerObject(const Offer &offer, bool withRule)
 {
+    if (offer.dated)
+        return datedObject(offer.name, *offer.dated);
     const TermTexts &texts = offer.texts;
     Json object = Json::object();
     object["name"] = offer.name;
@@ -314,20 +485,25 @@ std::string writeComparisonFile(const Comparison &comparison)
 {
     // Version 1 while every offer is under the refinancing rule: a file of the first version,
     // opened and saved again, keeps its bytes, and the first version still opens what uses
-    // nothing newer. Version 2 once an offer is under the income-tax rule.
-    const bool incomeTax =
-        std::any_of(comparison.offers.begin(), comparison.offers.end(),
-                    [](const Offer &offer) { return offer.texts.taxRule == TaxRule::IncomeTax; });
+    // nothing newer. Version 2 once a month-model offer is under the income-tax rule, version 3
+    // once an offer is a dated deposit's.
+    const auto any = [&](auto holds) {
+        return std::any_of(comparison.offers.begin(), comparison.offers.end(), holds);
+    };
+    const bool dated = any([](const Offer &offer) { return offer.dated.has_value(); });
+    const bool incomeTax = any([](const Offer &offer) {
+        return !offer.dated && offer.texts.taxRule == TaxRule::IncomeTax;
+    });
     Json root = Json::object();
     root["format"] = kComparisonFileFormat;
-    root["version"] = incomeTax ? 2 : 1;
+    root["version"] = dated ? 3 : incomeTax ? 2 : 1;
     root["horizonMonths"] =
         comparison.horizonMonths
             ? Json(std::clamp<std::int32_t>(*comparison.horizonMonths, 1, kMaxTermMonths))
             : Json();
     Json &offers = root["offers"] = Json::array();
     for (const Offer &offer : comparison.offers)
-        offers.push_back(offerObject(offer, incomeTax));
+        offers.push_back(offerObject(offer, dated || incomeTax));
     // Each byte that breaks UTF-8 in a text (none that a window or a file gives) becomes U+FFFD.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

@@ -19,18 +19,28 @@
 // "otherInterest". A file is written as version 1 while every offer is under the refinancing
 // rule (a version 1 file opened and saved again keeps its bytes), as version 2 once one is
 // under the income-tax rule. A version 1 file reads every offer under the refinancing rule.
+// Version 3 adds the dated deposit's offers, each {"name": …, "model": "dated", "separator": …,
+// "opening": "2026-12-16", "term": "12", "termUnit": "months"|"days", "deposit", "topUp",
+// "rate", "minimumBalance", "capitalisation": 0 … 4, "creditDay": "opening"|"month-end",
+// "interestTo": "deposit"|"card", "dayBasis": "actual"|"365",
+// "operations": [{"date": …, "amount": …}], "rateSteps": [{"date": …, "rate": …}], "keyRate",
+// "otherInterest", "task": "time"|"size", "target"}, beside month-model offers written as in
+// version 2; a file is written as version 3 only when it holds a dated deposit.
 
 inline constexpr const char *kComparisonFileFormat = "nakopus-comparison";
 // The newest version this program reads; it writes the oldest that holds the comparison.
-inline constexpr int kComparisonFileVersion = 2;
+inline constexpr int kComparisonFileVersion = 3;
 
 // What the reader takes: a larger file, a deeper nesting, a longer string (in bytes, once
-// decoded), more offers, or more values than that many offers have, are refused. A
-// comparison the window makes stays well inside.
+// decoded), more offers, more operations or rate steps in a dated deposit's offer, or more
+// values than that many offers have, are refused. A comparison the window makes stays well
+// inside.
 inline constexpr std::size_t kMaxComparisonFileBytes = 32u << 20;
 inline constexpr int kMaxComparisonFileDepth = 16;
 inline constexpr std::size_t kMaxComparisonStringBytes = 128u << 10;
 inline constexpr std::size_t kMaxComparisonOffers = 100;
+inline constexpr std::size_t kMaxComparisonOperations = 1000;
+inline constexpr std::size_t kMaxComparisonRateSteps = 1000;
 
 // The file's bytes; the horizon written taken into 1 … kMaxTermMonths.
 std::string writeComparisonFile(const Comparison &comparison);

@@ -40,6 +40,13 @@ std::string defaultOfferName(const TermTexts &texts)
     return rate.empty() ? capitalisation : rate + " %, " + capitalisation;
 }
 
+std::string defaultOfferName(const DatedTexts &texts)
+{
+    const std::string rate = trimmedText(texts.rate);
+    const std::string capitalisation = capitalisationName(texts.capitalisation).item;
+    return (rate.empty() ? capitalisation : rate + " %, " + capitalisation) + ", по датам";
+}
+
 TermTexts withSeparator(TermTexts texts, char separator)
 {
     if (separator == texts.separator)
@@ -49,6 +56,22 @@ TermTexts withSeparator(TermTexts texts, char separator)
          {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate, &texts.targetSavings,
           &texts.taxRate, &texts.refinancingRate, &texts.keyRate, &texts.otherInterest})
         swapCharacters(*text, texts.separator, separator);
+    texts.separator = separator;
+    return texts;
+}
+
+DatedTexts withSeparator(DatedTexts texts, char separator)
+{
+    if (separator == texts.separator)
+        return texts;
+    for (std::string *text :
+         {&texts.deposit, &texts.monthlyTopUp, &texts.rate, &texts.minimumBalance, &texts.keyRate,
+          &texts.otherInterest, &texts.target})
+        swapCharacters(*text, texts.separator, separator);
+    for (OperationText &operation : texts.operations)
+        swapCharacters(operation.amount, texts.separator, separator);
+    for (RateStepText &step : texts.rateSteps)
+        swapCharacters(step.rate, texts.separator, separator);
     texts.separator = separator;
     return texts;
 }

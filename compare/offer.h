@@ -1,14 +1,18 @@
 #pragma once
 
+#include "numtext/datedtexts.h"
 #include "numtext/termtexts.h"
 
+#include <optional>
 #include <string>
 
 // One set of terms in a comparison: a name of the user's and the field texts exactly as
-// typed, with the separator they were typed with.
+// typed, with the separator they were typed with. A dated deposit's offer holds its texts in
+// `dated` and leaves `texts` as a new offer has them; a month-model offer has no `dated`.
 struct Offer {
     std::string name;
     TermTexts texts;
+    std::optional<DatedTexts> dated{};
 
     friend bool operator==(const Offer &, const Offer &) = default;
 };
@@ -16,6 +20,8 @@ struct Offer {
 // The name an offer gets when added: its rate as typed and its capitalisation as the
 // window's list names it, e.g. "10 %, ежемесячная" (no item chosen reads as none).
 std::string defaultOfferName(const TermTexts &texts);
+// A dated deposit's: the same, said to count by dates, e.g. "16 %, ежемесячная, по датам".
+std::string defaultOfferName(const DatedTexts &texts);
 
 // The capitalisation list's item for an item index; an index outside the list (no item
 // chosen) reads as the first, as it does for terms read afresh.
@@ -30,3 +36,6 @@ std::string trimmedText(const std::string &text);
 // old, to the same value (for the separators users have: "," and "."). The term, a whole
 // number, and the month the deposit opens stay as typed.
 TermTexts withSeparator(TermTexts texts, char separator);
+// The same for a dated deposit: its amounts and rates, those of its operations and rate steps
+// included, change separators; its dates and its term stay as typed.
+DatedTexts withSeparator(DatedTexts texts, char separator);

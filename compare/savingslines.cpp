@@ -1,6 +1,7 @@
 #include "compare/savingslines.h"
 
 #include "calc/schedule.h"
+#include "compare/datedoffer.h"
 #include "numeric/x87mode.h"
 #include "numtext/termtexts.h"
 #include "report/report.h"
@@ -13,6 +14,10 @@ std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
     ensureX87Mode();
     std::vector<std::vector<double>> lines;
     for (const Offer &offer : offers) {
+        if (offer.dated) {
+            lines.push_back(datedSavingsLine(*offer.dated, horizonMonths));
+            continue;
+        }
         std::vector<double> &savings = lines.emplace_back();
         DepositTerms terms;
         if (readTerms(offer.texts, terms))

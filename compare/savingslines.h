@@ -10,7 +10,8 @@
 
 // Each offer's savings month by month over a horizon, as its schedule has them
 // (Schedule::savings): for months 1 … the schedule's last; empty for an offer whose texts do
-// not convert.
+// not convert. A dated deposit's are the savings were it to mature at the end of each month
+// from its opening, as its row's line has them (datedSavingsLine).
 std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
                                               std::int32_t horizonMonths);
 

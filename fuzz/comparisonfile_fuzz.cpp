@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -23,12 +24,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(!read.refusal && read.error.empty(), "accepted with a refusal", bytes);
 
     const std::string written = writeComparisonFile(*read.comparison);
-    // The oldest version that holds the comparison: 2 once an offer is under the income-tax
-    // rule, else 1. A text's quote is escaped, so only the version member reads so.
-    const bool incomeTax =
-        std::any_of(read.comparison->offers.begin(), read.comparison->offers.end(),
-                    [](const Offer &offer) { return offer.texts.taxRule == TaxRule::IncomeTax; });
-    require(written.find(incomeTax ? "\"version\": 2," : "\"version\": 1,") != std::string::npos,
+    // The oldest version that holds the comparison: 3 once an offer is a dated deposit's, 2
+    // once an offer is under the income-tax rule, else 1. A text's quote is escaped, so only the
+    // version member reads so.
+    const std::vector<Offer> &offers = read.comparison->offers;
+    const bool dated = std::any_of(offers.begin(), offers.end(),
+                                   [](const Offer &offer) { return offer.dated.has_value(); });
+    const bool incomeTax = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
+        return offer.texts.taxRule == TaxRule::IncomeTax;
+    });
+    const char *version = dated       ? "\"version\": 3,"
+                          : incomeTax ? "\"version\": 2,"
+                                      : "\"version\": 1,";
+    require(written.find(version) != std::string::npos,
             "written in another version than the oldest that holds it", written);
     const ComparisonFileResult again = readComparisonFile(written);
     require(again.comparison.has_value(), "refused its own writing: " + again.error, written);
@@ -42,6 +50,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(table.rows.size() == read.comparison->offers.size(), "a row per offer", bytes);
     require(table.horizonMonths >= 1 && table.horizonMonths <= kMaxTermMonths,
             "a horizon within 1 … 1200 months", bytes);
+    for (const ComparisonRow &row : table.rows) {
+        // Figures in every column but perhaps the yield, or a note that says why there are none.
+        const bool figures = row.outcome == OfferOutcome::Figures;
+        require(figures == row.note.empty(), "a note exactly where there are no figures", bytes);
+        for (std::size_t c = 0; c < kComparisonColumnCount; ++c) {
+            require(row.texts[c].empty() != figures, "a column's text exactly with figures", bytes);
+            require(row.values[c].has_value() ==
+                        (figures && (c != std::size_t(ComparisonColumn::Yield) ||
+                                     row.yield.afterTax.has_value())),
+                    "a column's value exactly with its figure", bytes);
+        }
+        require(row.savings.size() <= std::size_t(table.horizonMonths),
+                "a chart line within the horizon", bytes);
+    }
     comparisonCsv(table);
     return 0;
 }

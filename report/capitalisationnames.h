@@ -7,21 +7,23 @@
 
 // The names of the capitalisation modes, in the order of Capitalisation (the window's list
 // and its items' indices): the list's item, which the comparison also names an offer by, and
-// the word the report's header line prints.
+// the word the report's header line prints, and how often interest is credited, as the
+// comparison's terms in short of a dated deposit say it.
 struct CapitalisationName {
     Capitalisation mode;
     const char *item;
     // The report's lines are fixed texts, kept byte for byte as the report has always printed
     // them, misspelling included: "полугодавая".
     const char *reported;
+    const char *adverb;
 };
 
 inline constexpr std::array<CapitalisationName, 5> kCapitalisationNames = {{
-    {Capitalisation::None, "без капитализации", "без капитализации"},
-    {Capitalisation::Monthly, "ежемесячная", "ежемесячная"},
-    {Capitalisation::Quarterly, "ежеквартальная", "ежеквартальная"},
-    {Capitalisation::HalfYearly, "полугодовая", "полугодавая"},
-    {Capitalisation::Yearly, "ежегодная", "ежегодная"},
+    {Capitalisation::None, "без капитализации", "без капитализации", "без капитализации"},
+    {Capitalisation::Monthly, "ежемесячная", "ежемесячная", "ежемесячно"},
+    {Capitalisation::Quarterly, "ежеквартальная", "ежеквартальная", "ежеквартально"},
+    {Capitalisation::HalfYearly, "полугодовая", "полугодавая", "раз в полгода"},
+    {Capitalisation::Yearly, "ежегодная", "ежегодная", "ежегодно"},
 }};
 
 static_assert(

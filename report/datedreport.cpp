@@ -54,7 +54,7 @@ std::string capitalisationText(const DatedDeposit &deposit)
 {
     std::string text = capitalisationName(deposit.capitalisation).reported;
     if (deposit.capitalisation != Capitalisation::None)
-        text += deposit.creditDay == CreditDay::Opening ? ", в день открытия" : ", в конце месяца";
+        text += std::string(", ") + creditDayText(deposit.creditDay);
     if (deposit.interestTo == InterestTo::Card)
         text += ", на карту";
     return text;
@@ -94,6 +94,11 @@ const char *operationWord(DatedEventKind kind)
 }
 
 } // namespace
+
+const char *creditDayText(CreditDay day)
+{
+    return day == CreditDay::Opening ? "в день открытия" : "в конце месяца";
+}
 
 void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator)
 {

@@ -16,6 +16,10 @@
 // so its header has no term.
 void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator);
 
+// The days interest is credited on, in the words of the capitalisation line: "в день открытия",
+// "в конце месяца".
+const char *creditDayText(CreditDay day);
+
 // The figures of a solved deposit.
 void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const DatedFigures &figures,
                        char separator);

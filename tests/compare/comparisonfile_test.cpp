@@ -60,6 +60,57 @@ std::string version2With(const std::string &offer)
 }
 
 const std::string kRefinancingRule = R"("taxRule": "refinancing")";
+
+// A version 3 file's dated offer, and the same with a member's value replaced.
+const std::string kDatedOffer =
+    R"({"name": "d", "model": "dated", "separator": ",", "opening": "2026-12-16", "term": "12",
+        "termUnit": "months", "deposit": "1000000", "topUp": "0", "rate": "16",
+        "minimumBalance": "0", "capitalisation": 1, "creditDay": "month-end",
+        "interestTo": "card", "dayBasis": "actual",
+        "operations": [{"date": "2027-05-20", "amount": "200000"}],
+        "rateSteps": [{"date": "2027-03-16", "rate": "15"}], "keyRate": "16",
+        "otherInterest": "0", "task": "size", "target": "100"})";
+
+std::string datedWith(const std::string &value, const std::string &replacement)
+{
+    std::string offer = kDatedOffer;
+    return offer.replace(offer.find(value), value.size(), replacement);
+}
+
+// A version 3 file with the offers given.
+std::string version3With(const std::string &offers)
+{
+    return R"({"format": "nakopus-comparison", "version": 3, "horizonMonths": 24, "offers": [)" +
+           offers + "]}";
+}
+
+// A dated deposit's offer with a choice of every kind other than the default, its lists, and
+// texts of every kind.
+Offer datedOffer()
+{
+    DatedTexts texts;
+    texts.opening = "2026-12-16";
+    texts.term = "400";
+    texts.termUnit = TermUnit::Days;
+    texts.deposit = "1000000,5";
+    texts.monthlyTopUp = " 1 000 ";
+    texts.rate = "16,25";
+    texts.minimumBalance = "100000";
+    texts.capitalisation = Capitalisation::HalfYearly;
+    texts.creditDay = CreditDay::MonthEnd;
+    texts.interestTo = InterestTo::Card;
+    texts.basis = DayBasis::Fixed365;
+    texts.operations = {{"2027-09-01", "-300000"}, {"2027-05-20", "200000"}};
+    texts.rateSteps = {{"2027-03-16", "15,5"}};
+    texts.keyRate = "21";
+    texts.otherInterest = "\"0\"";
+    texts.timeTaskChosen = false;
+    texts.target = "";
+    Offer offer;
+    offer.name = "по датам";
+    offer.dated = texts;
+    return offer;
+}
 const std::string kIncomeTaxTexts =
     R"(, "depositStart": "12.2026", "keyRate": "16,5", "otherInterest": "1 000")";
 
@@ -121,6 +172,15 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
     for (std::size_t i = 0; i <= kMaxComparisonOffers; ++i)
         many.insert(many.size() - 1, (i ? "," : "") + kOffer);
     many.insert(many.size() - 1, "]");
+    // One past the operations, or the rate steps, a dated offer may have.
+    std::string operations, steps;
+    for (std::size_t i = 0; i <= kMaxComparisonOperations; ++i)
+        operations += std::string(i ? ", " : "") + R"({"date": "2027-05-20", "amount": "1"})";
+    for (std::size_t i = 0; i <= kMaxComparisonRateSteps; ++i)
+        steps += std::string(i ? ", " : "") + R"({"date": "2027-03-16", "rate": "1"})";
+    const std::string manyOperations =
+        datedWith(R"({"date": "2027-05-20", "amount": "200000"})", operations);
+    const std::string manySteps = datedWith(R"({"date": "2027-03-16", "rate": "15"})", steps);
     struct Case {
         const char *name;
         std::string bytes;
@@ -192,8 +252,53 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
          fileWith(R"("horizonMonths": null, "offers": [)" +
                   std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"a\nb\"") + "]"),
          R::Damaged},
-        {"version 3", R"({"format": "nakopus-comparison", "version": 3, "offers": [], "more": {}})",
+        {"version 4", R"({"format": "nakopus-comparison", "version": 4, "offers": [], "more": {}})",
          R::Newer},
+        {"a dated offer in version 2", version2With(kDatedOffer), R::Damaged},
+        {"another model", version3With(datedWith(R"("dated")", R"("months")")), R::Damaged},
+        {"a month-model offer named so",
+         version3With(withMembers(kRefinancingRule + R"(, "model": "months")")), R::Damaged},
+        {"a month-model offer without its tax rule", version3With(kOffer), R::Damaged},
+        {"a dated offer short of a text", version3With(datedWith(R"(, "target": "100")", "")),
+         R::Damaged},
+        {"a dated offer with a tax rule",
+         version3With(datedWith(R"("task")", R"("taxRule": "refinancing", "task")")), R::Damaged},
+        {"a dated offer with a member twice",
+         version3With(datedWith(R"("task")", R"("rate": "16", "task")")), R::Damaged},
+        {"a term in weeks", version3With(datedWith(R"("months")", R"("weeks")")), R::Damaged},
+        {"a credit day by name", version3With(datedWith(R"("month-end")", R"("monday")")),
+         R::Damaged},
+        {"interest in cash", version3With(datedWith(R"("card")", R"("cash")")), R::Damaged},
+        {"a year of 360 days", version3With(datedWith(R"("actual")", R"("360")")), R::Damaged},
+        {"no capitalisation chosen",
+         version3With(datedWith(R"("capitalisation": 1)", R"("capitalisation": -1)")), R::Damaged},
+        {"capitalisation 5",
+         version3With(datedWith(R"("capitalisation": 1)", R"("capitalisation": 5)")), R::Damaged},
+        {"a text as a number", version3With(datedWith(R"("1000000")", "1000000")), R::Damaged},
+        {"an opening as a number", version3With(datedWith(R"("2026-12-16")", "20261216")),
+         R::Damaged},
+        {"operations as an object",
+         version3With(datedWith(R"([{"date": "2027-05-20", "amount": "200000"}])",
+                                R"({"date": "2027-05-20", "amount": "200000"})")),
+         R::Damaged},
+        {"an operation as text",
+         version3With(datedWith(R"({"date": "2027-05-20", "amount": "200000"})", R"("200000")")),
+         R::Damaged},
+        {"an operation without its amount", version3With(datedWith(R"(, "amount": "200000")", "")),
+         R::Damaged},
+        {"an operation with a rate",
+         version3With(datedWith(R"("amount": "200000")", R"("rate": "200000")")), R::Damaged},
+        {"an operation with another member",
+         version3With(datedWith(R"("amount": "200000")", R"("amount": "200000", "note": "")")),
+         R::Damaged},
+        {"an operation's amount as a number",
+         version3With(datedWith(R"("amount": "200000")", R"("amount": 200000)")), R::Damaged},
+        {"a rate step with an amount",
+         version3With(datedWith(R"("rate": "15")", R"("amount": "15")")), R::Damaged},
+        {"a rate step's date twice",
+         version3With(datedWith(R"("rate": "15")", R"("date": "2027-03-17")")), R::Damaged},
+        {"too many operations", version3With(manyOperations), R::Damaged},
+        {"too many rate steps", version3With(manySteps), R::Damaged},
         {"a version past any number", R"({"format": "nakopus-comparison", "version": 1e400})",
          R::Damaged},
         {"a tax rule in version 1",
@@ -333,4 +438,136 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
     ASSERT_TRUE(version2.comparison.has_value()) << version2.error;
     EXPECT_EQ(version1.comparison->offers.at(0).texts.taxRule, TaxRule::Refinancing);
     EXPECT_EQ(*version2.comparison, *version1.comparison);
+}
+
+TEST(ComparisonFile, Version3KeepsEveryTextOfADatedOffer)
+{
+    Comparison comparison;
+    comparison.offers.push_back(datedOffer());
+    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    const std::string bytes = writeComparisonFile(comparison);
+    EXPECT_EQ(bytes, R"({
+  "format": "nakopus-comparison",
+  "version": 3,
+  "horizonMonths": null,
+  "offers": [
+    {
+      "name": "по датам",
+      "model": "dated",
+      "separator": ",",
+      "opening": "2026-12-16",
+      "term": "400",
+      "termUnit": "days",
+      "deposit": "1000000,5",
+      "topUp": " 1 000 ",
+      "rate": "16,25",
+      "minimumBalance": "100000",
+      "capitalisation": 3,
+      "creditDay": "month-end",
+      "interestTo": "card",
+      "dayBasis": "365",
+      "operations": [
+        {
+          "date": "2027-09-01",
+          "amount": "-300000"
+        },
+        {
+          "date": "2027-05-20",
+          "amount": "200000"
+        }
+      ],
+      "rateSteps": [
+        {
+          "date": "2027-03-16",
+          "rate": "15,5"
+        }
+      ],
+      "keyRate": "21",
+      "otherInterest": "\"0\"",
+      "task": "size",
+      "target": ""
+    },
+    {
+      "name": "Ставка рефинансирования",
+      "separator": ",",
+      "deposit": "50000",
+      "topUp": "0",
+      "rate": "10",
+      "target": "100",
+      "term": "12",
+      "tax": "35",
+      "refinancingRate": "11",
+      "capitalisation": -1,
+      "task": "time",
+      "taxRule": "refinancing"
+    }
+  ]
+}
+)");
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    EXPECT_EQ(*read.comparison, comparison);
+    EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
+}
+
+TEST(ComparisonFile, DatedOffersRoundTripWithEveryChoice)
+{
+    // Each choice's other value, the defaults with no operations or rate steps, the most of
+    // both, and a separator of its own.
+    std::vector<DatedTexts> variants(6, *datedOffer().dated);
+    variants[0] = DatedTexts{};
+    variants[1].termUnit = TermUnit::Months;
+    variants[1].creditDay = CreditDay::Opening;
+    variants[1].interestTo = InterestTo::Deposit;
+    variants[1].basis = DayBasis::Actual;
+    variants[1].timeTaskChosen = true;
+    variants[2].operations.assign(kMaxComparisonOperations, {"2027-05-20", "1"});
+    variants[2].rateSteps.assign(kMaxComparisonRateSteps, {"2027-03-16", "1"});
+    variants[3].separator = '.';
+    variants[3].capitalisation = Capitalisation::None;
+    variants[4].capitalisation = Capitalisation::Yearly;
+    variants[5].opening = "not a date";
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        Comparison comparison;
+        comparison.horizonMonths = 36;
+        Offer offer;
+        offer.name = "variant " + std::to_string(i);
+        offer.dated = variants[i];
+        comparison.offers.push_back(offer);
+        const std::string bytes = writeComparisonFile(comparison);
+        const ComparisonFileResult read = readComparisonFile(bytes);
+        ASSERT_TRUE(read.comparison.has_value()) << i << ": " << read.error;
+        EXPECT_EQ(*read.comparison, comparison) << i;
+        EXPECT_EQ(writeComparisonFile(*read.comparison), bytes) << i;
+    }
+
+    // Any spelling: members in another order, beside a month-model offer of version 3.
+    const ComparisonFileResult spelt = readComparisonFile(version3With(
+        datedWith(R"("name": "d", "model": "dated")", R"("model": "dated", "name": "d")") + ", " +
+        withMembers(kRefinancingRule)));
+    ASSERT_TRUE(spelt.comparison.has_value()) << spelt.error;
+    ASSERT_EQ(spelt.comparison->offers.size(), 2u);
+    const std::optional<DatedTexts> &dated = spelt.comparison->offers[0].dated;
+    ASSERT_TRUE(dated.has_value());
+    EXPECT_EQ(dated->operations, (std::vector<OperationText>{{"2027-05-20", "200000"}}));
+    EXPECT_EQ(dated->rateSteps, (std::vector<RateStepText>{{"2027-03-16", "15"}}));
+    EXPECT_EQ(dated->creditDay, CreditDay::MonthEnd);
+    EXPECT_EQ(dated->interestTo, InterestTo::Card);
+    EXPECT_EQ(dated->capitalisation, Capitalisation::Monthly);
+    EXPECT_FALSE(dated->timeTaskChosen);
+    EXPECT_FALSE(spelt.comparison->offers[1].dated.has_value());
+}
+
+TEST(ComparisonFile, OpensTheFilesOfVersion3AndSavesThemToTheSameBytes)
+{
+    std::ifstream in(std::string(NAKOPUS_WRITTEN_FILES) + "/dated-and-months.nakopus",
+                     std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
+    ASSERT_EQ(read.comparison->offers.size(), 3u);
+    EXPECT_TRUE(read.comparison->offers[0].dated.has_value());
+    EXPECT_TRUE(read.comparison->offers[1].dated.has_value());
+    EXPECT_FALSE(read.comparison->offers[2].dated.has_value());
 }

@@ -74,3 +74,52 @@ set(expected "Дата;Операция;Сумма, руб.;Проценты, р
 if(NOT out STREQUAL expected)
     message(FATAL_ERROR "statement:\n${out}")
 endif()
+
+# --compare with dated deposits (version 3): each dated offer's row is the report of its
+# deposit over the horizon's 24 months, without the operations and rate steps dated from that
+# maturity on, which its note names; the month-model offer's row is its size report's.
+run(0 --sep , --compare ${COMPARISON})
+set(table "${out}")
+function(figure label)
+    if(NOT report MATCHES "\n${label}: +([^ \n]+) (руб\\.|% годовых)\n")
+        message(FATAL_ERROR "no ${label}:\n${report}")
+    endif()
+    set(figures "${figures};${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+set(card --open 2026-12-16 --deposit 1000000 --rate 16 --capitalisation monthly
+    --credit-day month-end --interest-to card --min-balance 100000
+    --operation 2027-05-20:200000 --operation 2027-09-01:-300000 --rate-step 2027-03-16:15)
+set(card_row "по датам, на карту;с 16.12.2026, 16 %, ежемесячно в конце месяца, на карту, 3 операции, 2 смены ставки;24")
+set(card_note "Операции и смены ставки с 16.12.2028 не учтены: 2")
+set(quarterly --open 2027-01-31 --deposit 250000,5 --top-up 5000 --rate 17,25
+    --capitalisation quarterly --day-basis 365 --key-rate 21,5 --other-interest 150000)
+set(quarterly_row "400 дней, ежеквартальная;с 31.01.2027, 17,25 %, ежеквартально в день открытия;24")
+set(quarterly_note "")
+set(month --deposit 100000 --rate 16 --capitalisation monthly --tax 13 --refinancing-rate 7,5)
+foreach(offer card quarterly month)
+    if(offer STREQUAL "month")
+        run(0 --sep , --task size --term 24 ${${offer}} --yield)
+        set(labels "Сумма сбережений" "Сумма начисленных процентов" "Сумма налога"
+                   "Чистая прибыль")
+    else()
+        run(0 --sep , ${${offer}} --task size --term 24 --yield)
+        set(labels "Сумма сбережений" "Сумма начисленных процентов" "Сумма налога"
+                   "Чистая прибыль" "Внесено")
+    endif()
+    set(report "\n${out}")
+    set(figures "")
+    foreach(label ${labels} "Доходность после налога")
+        figure("${label}")
+    endforeach()
+    if(offer STREQUAL "month")
+        # The month model's report has no sum paid in: 100 000 paid once.
+        list(INSERT figures 5 "100000,00")
+        set(expected "\n16 %, ежемесячная;100000 руб. + 0 руб./мес., 16 %, ежемесячная, налог 13 %;24${figures};\n")
+    else()
+        set(expected "\n${${offer}_row}${figures};${${offer}_note}\n")
+    endif()
+    string(FIND "${table}" "${expected}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${offer}: no row '${expected}' in\n${table}")
+    endif()
+endforeach()
