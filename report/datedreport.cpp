@@ -308,3 +308,8 @@ std::string datedFieldName(DatedField field, std::size_t row)
     }
     return {};
 }
+
+std::string datedDepositFileName(Date opening)
+{
+    return "Вклад по датам с " + dateText(opening);
+}

@@ -55,6 +55,10 @@ std::string statementStateText(const DatedRun &run, Date date, char separator);
 // The name a saved statement is offered under, without its suffix: "Выписка 16.12.2026 16 %".
 std::string statementFileName(const DatedDeposit &deposit, char separator);
 
+// The name a saved dated deposit is offered under, without its suffix: "Вклад по датам с
+// 16.12.2026".
+std::string datedDepositFileName(Date opening);
+
 // The maturity of a term from the opening and the days to it: "до 16.12.2027, 365 дн.".
 std::string maturityText(Date opening, DatedTerm term);
 

@@ -151,7 +151,13 @@ QVariant ComparisonModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (best)
             return QStringLiteral("Лучшее значение в столбце «%1»").arg(titleOf(column));
-        if (column == Terms || (column == kFirstFigure && !figure))
+        if (column == Terms) {
+            const std::string &leftOut = m_table.rows[std::size_t(row)].leftOutNote;
+            return leftOut.empty() ? figureText(row, column)
+                                   : figureText(row, column) + QLatin1Char('\n') +
+                                         QString::fromStdString(leftOut);
+        }
+        if (column == kFirstFigure && !figure)
             return figureText(row, column);
         return {};
     case Qt::TextAlignmentRole:

@@ -124,8 +124,8 @@ void ComparisonWindow::createControls()
             if (const int row = selectedRow(); row >= 0)
                 sendBack(row);
         });
-    m_sendBackButton->setToolTip(
-        QStringLiteral("Переносит условия выбранного вклада в поля главного окна"));
+    m_sendBackButton->setToolTip(QStringLiteral(
+        "Переносит условия выбранного вклада в поля главного окна или окна вклада по датам"));
     const QList<QPushButton *> fileButtons = {
         makeButton(ObjectName::openComparisonButton, QStringLiteral("Открыть…"),
                    [this] { askOpen(); }),
@@ -326,11 +326,22 @@ void ComparisonWindow::addTerms(const TermTexts &texts)
     m_table->setCurrentIndex(m_model->index(row, ComparisonModel::Name));
 }
 
+void ComparisonWindow::addDatedTerms(const DatedTexts &texts)
+{
+    m_model->addOffer({defaultOfferName(texts), {}, texts});
+    const int row = m_model->rowCount() - 1;
+    m_table->setCurrentIndex(m_model->index(row, ComparisonModel::Name));
+}
+
 void ComparisonWindow::sendBack(int row)
 {
     const std::vector<Offer> &offers = m_model->comparison().offers;
     if (row < 0 || std::size_t(row) >= offers.size())
         return;
+    if (const std::optional<DatedTexts> &dated = offers[std::size_t(row)].dated) {
+        emit datedTermsSentBack(withSeparator(*dated, decimalSeparator()));
+        return;
+    }
     TermTexts texts = withSeparator(offers[std::size_t(row)].texts, decimalSeparator());
     // Without a selected item a window would keep its last calculation's capitalisation;
     // the comparison counted such an offer as without capitalisation.

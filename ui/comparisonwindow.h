@@ -1,5 +1,6 @@
 #pragma once
 
+#include "numtext/datedtexts.h"
 #include "numtext/termtexts.h"
 #include "ui/messagebox.h"
 #include "ui/secondarywindow.h"
@@ -47,12 +48,16 @@ public:
 public slots:
     // Adds an offer with the texts; texts that do not convert get the input error box instead.
     void addTerms(const TermTexts &texts);
+    // Adds a dated deposit as an offer; its row says why it has no figures, if it has none.
+    void addDatedTerms(const DatedTexts &texts);
 
 signals:
     // The user asks to add the terms typed now; the answer comes to addTerms.
     void currentTermsRequested();
-    // The user sends an offer's terms back to be typed in where they came from.
+    // The user sends an offer's terms back to be typed in where they came from: the main
+    // window's, or the dated deposit's window's.
     void termsSentBack(const TermTexts &texts);
+    void datedTermsSentBack(const DatedTexts &texts);
 
 private:
     bool saveBytes(const QString &path, const std::string &bytes);

@@ -1,5 +1,8 @@
 #include "ui/datedwindow.h"
 
+#include "compare/comparisonfile.h"
+#include "compare/comparisonfileopen.h"
+#include "compare/offer.h"
 #include "report/capitalisationnames.h"
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
@@ -12,6 +15,7 @@
 #include "ui/objectnames.h"
 #include "ui/reportedit.h"
 #include "ui/reporttext.h"
+#include "ui/savefile.h"
 #include "ui/shortcutkeys.h"
 #include "ui/stepbuttons.h"
 #include "ui/title.h"
@@ -19,12 +23,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -35,12 +42,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <filesystem>
+
 namespace
 {
 
 // The amounts of the form, in the order the window makes them.
 enum Amount { Deposit, TopUp, Rate, MinimumBalance, KeyRate, OtherInterest, Target };
 
+const QString kFileFilter = QStringLiteral("Вклады и сравнения Накопуса (*.nakopus)");
 const QDate kFirstDate(2021, 1, 1);
 const QDate kLastDate(2100, 12, 31);
 // Operations and rate steps fall within the longest term from the last opening.
@@ -653,6 +663,49 @@ void DatedWindow::keyPressEvent(QKeyEvent *event)
     SecondaryWindow::keyPressEvent(event);
 }
 
-void DatedWindow::open() {}
+void DatedWindow::open()
+{
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Открыть вклад"), QString(), kFileFilter);
+    if (!path.isEmpty())
+        openFile(path);
+}
 
-void DatedWindow::save() {}
+bool DatedWindow::openFile(const QString &path)
+{
+    const ComparisonFileResult file =
+        openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath()));
+    if (!file.comparison) {
+        showMessage(
+            {QString::fromUtf8(kProgramTitle),
+             qText(comparisonFileMessage(QFileInfo(path).fileName().toStdString(), *file.refusal)),
+             QMessageBox::Warning});
+        return false;
+    }
+    const std::vector<Offer> &offers = file.comparison->offers;
+    if (offers.size() == 1 && offers.front().dated) {
+        setTexts(withSeparator(*offers.front().dated, decimalSeparator()));
+        return true;
+    }
+    // Offers to compare: the comparison opens the file, as it opens any.
+    emit comparisonFileOpened(path);
+    return true;
+}
+
+bool DatedWindow::saveFile(const QString &path)
+{
+    const DatedTexts current = texts();
+    const std::string bytes =
+        writeComparisonFile({{{defaultOfferName(current), {}, current}}, std::nullopt});
+    return saveWhole(this, messagePresenter(), path,
+                     QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
+}
+
+void DatedWindow::save()
+{
+    const QString path = askSavePath(this, QStringLiteral("Сохранить вклад"), kFileFilter,
+                                     QStringLiteral(".nakopus"),
+                                     qText(datedDepositFileName(*parseIsoDate(texts().opening))));
+    if (!path.isEmpty())
+        saveFile(path);
+}

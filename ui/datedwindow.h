@@ -48,6 +48,13 @@ public:
     };
     const std::optional<Statement> &statement() const { return m_statement; }
 
+    // Opens a .nakopus file: one dated deposit fills the form; offers to compare go to the
+    // comparison (comparisonFileOpened). A file that does not open says why in a message box.
+    bool openFile(const QString &path);
+    // Writes the deposit as a comparison of this one offer; false, and a message box, when the
+    // file cannot be written.
+    bool saveFile(const QString &path);
+
 public slots:
     // Puts the texts into the form, as if the user had typed them, and calculates.
     void setTexts(const DatedTexts &texts);

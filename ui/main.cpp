@@ -63,6 +63,6 @@ int main(int argc, char *argv[])
     if (start.dated)
         windows.showDated();
     if (!start.file.isEmpty())
-        windows.openComparison(start.file);
+        windows.openFile(start.file);
     return QApplication::exec();
 }

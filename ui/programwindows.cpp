@@ -1,10 +1,15 @@
 #include "ui/programwindows.h"
 
+#include "compare/comparisonfileopen.h"
 #include "ui/comparisonwindow.h"
 #include "ui/datedwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/schedulewindow.h"
 #include "ui/statementwindow.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
 
 ProgramWindows::ProgramWindows(MainWindow *mainWindow) : m_mainWindow(mainWindow)
 {
@@ -45,6 +50,8 @@ ComparisonWindow *ProgramWindows::comparison()
             [this] { m_comparison->addTerms(m_mainWindow->termTexts()); });
     connect(m_comparison, &ComparisonWindow::termsSentBack, m_mainWindow,
             &MainWindow::calculateTermTexts);
+    connect(m_comparison, &ComparisonWindow::datedTermsSentBack, this,
+            [this](const DatedTexts &texts) { showDated()->setTexts(texts); });
     return m_comparison;
 }
 
@@ -73,6 +80,18 @@ ScheduleWindow *ProgramWindows::showSchedule(const ScheduleRequest &request)
     return window;
 }
 
+void ProgramWindows::openFile(const QString &path)
+{
+    const ComparisonFileResult file =
+        openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath()));
+    const bool oneDated =
+        file.comparison && file.comparison->offers.size() == 1 && file.comparison->offers[0].dated;
+    if (oneDated)
+        showDated()->openFile(path);
+    else
+        openComparison(path);
+}
+
 DatedWindow *ProgramWindows::dated()
 {
     if (m_dated)
@@ -82,6 +101,8 @@ DatedWindow *ProgramWindows::dated()
     m_dated->setMessagePresenter(m_presenter);
     connect(m_dated, &DatedWindow::statementRequested, this, &ProgramWindows::showStatement);
     connect(m_dated, &DatedWindow::comparisonFileOpened, this, &ProgramWindows::openComparison);
+    connect(m_dated, &DatedWindow::offerRequested, this,
+            [this](const DatedTexts &texts) { showComparison()->addDatedTerms(texts); });
     return m_dated;
 }
 

@@ -34,6 +34,9 @@ public:
     // Opens a comparison file in the comparison window and shows it; a file that does not
     // open says why and leaves the window as it was, unshown if it was.
     void openComparison(const QString &path);
+    // Opens a .nakopus file where it belongs: one dated deposit in its window, offers to
+    // compare in the comparison.
+    void openFile(const QString &path);
     // A new schedule window for the request, shown.
     ScheduleWindow *showSchedule(const ScheduleRequest &request);
     // The program's one dated deposit's window, made on the first request, shown and raised.

@@ -3,6 +3,7 @@
 
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
+#include "ui/comparisonwindow.h"
 #include "ui/datedwindow.h"
 #include "ui/statementwindow.h"
 
@@ -272,5 +273,56 @@ TEST_F(DatedWindowTest, CtrlGShowsTheStatementWhichSavesTheConsolesCsv)
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll().toStdString(), statementCsv(run, ','));
     EXPECT_TRUE(statement->savePdf(folder.filePath(QStringLiteral("выписка.pdf"))));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, SavedAndOpenedAgainTheDepositIsTheSame)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    clickButton(dated, (std::string(ObjectName::operationsTable) + "Add").c_str());
+    type(QStringLiteral("-1000,5"));
+    press(Qt::Key_Return);
+    part<QComboBox>(dated, ObjectName::interestToCombo)->setCurrentIndex(0);
+    const DatedTexts saved = dated->texts();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("вклад.nakopus"));
+    ASSERT_TRUE(dated->saveFile(path));
+
+    clickButton(dated, ObjectName::resetButton);
+    ASSERT_NE(dated->texts(), saved);
+    ASSERT_TRUE(dated->openFile(path));
+    EXPECT_EQ(dated->texts(), saved);
+
+    // At start, the file opens in the dated window, not the comparison.
+    dated->close();
+    program->openFile(path);
+    settle();
+    EXPECT_EQ(openWindows<DatedWindow>().value(0)->texts(), saved);
+    EXPECT_TRUE(openWindows<ComparisonWindow>().isEmpty());
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, SentToTheComparisonAndBackTheDepositKeepsItsTerms)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    const DatedTexts sent = dated->texts();
+    clickButton(dated, ObjectName::toComparisonButton);
+    const QList<ComparisonWindow *> comparisons = openWindows<ComparisonWindow>();
+    ASSERT_EQ(comparisons.size(), 1);
+    ComparisonWindow *comparison = comparisons.front();
+    auto *table = part<QTableView>(comparison, ObjectName::comparisonTable);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    EXPECT_TRUE(table->model()->index(0, 1).data().toString().startsWith(
+        QStringLiteral("с 01.11.2027, 11 %, без капитализации")))
+        << table->model()->index(0, 1).data().toString().toStdString();
+
+    clickButton(dated, ObjectName::resetButton);
+    table->setCurrentIndex(table->model()->index(0, 0));
+    clickButton(comparison, ObjectName::sendBackButton);
+    EXPECT_EQ(dated->texts(), sent);
     EXPECT_TRUE(boxes.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QSettings>
 #include <QTest>
 #include <QWindow>
 
@@ -33,8 +34,11 @@ void WindowTest::SetUp()
     m_savedHome = qgetenv("HOME");
     m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
     qputenv("HOME", m_home.path().toLocal8Bit());
-    // Settings the windows keep go into the fresh home too.
-    qputenv("XDG_CONFIG_HOME", (m_home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    // Settings the windows keep go into the fresh home too. Qt keeps the settings' folder once
+    // it has looked it up: it is told afresh.
+    const QString config = m_home.path() + QStringLiteral("/.config");
+    qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
 
     m_savedLauncher = setShellLauncher(
         [this](ShellVerb operation, const QString &path, const LaunchReply &reply) {
