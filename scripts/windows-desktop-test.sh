@@ -2,8 +2,8 @@
 # The Windows installer as a user meets it, under Wine on a virtual X server: a silent install
 # into a fresh Wine prefix, the installed program started in Russian, Tab nine times to the
 # size task and its report, the schedule window with its CSV and PDF, the comparison window and
-# its file, the banner's link to the installed Russian user guide, then a silent uninstall that
-# must leave no file of ours behind.
+# its file, the dated deposit's window and its statement's CSV, the banner's link to the
+# installed Russian user guide, then a silent uninstall that must leave no file of ours behind.
 #   windows-desktop-test.sh SETUP-EXE LINUX-NAKOPUS-REPORT [SCREENSHOT-FOLDER]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -202,6 +202,38 @@ check "the comparison saves a file the Linux console tool reads, with the one of
 focus "$comparison"
 xdotool key Escape
 check "Esc closes the comparison window" window_gone '^Сравнение вкладов' 10
+
+# The dated deposit's window (Ctrl+D) on its initial deposit, opened today, and its statement
+# (Ctrl+G there), saved as CSV beside what the Linux build writes for the same deposit.
+focus "$main"
+xdotool key ctrl+d
+dated="$(find_window '^Вклад по датам' 30)" || true
+check "Ctrl+D opens the dated deposit's window" test -n "$dated"
+sleep 3
+[ -n "$shots" ] && xwd -silent -id "$dated" | convert xwd:- "$shots/windows-dated-window.png"
+focus "$dated"
+xdotool key ctrl+g
+statement="$(find_window '^Выписка по вкладу' 30)" || true
+check "Ctrl+G there opens the statement window" test -n "$statement"
+sleep 3
+[ -n "$shots" ] && xwd -silent -id "$statement" | convert xwd:- "$shots/windows-statement-window.png"
+focus "$statement"
+statement_csv='C:\users\Public\statement.csv'
+xdotool key --delay 200 shift+Tab shift+Tab shift+Tab space
+sleep 3
+xdotool key ctrl+a
+xdotool type --delay 60 "$statement_csv"
+xdotool key Return
+sleep 3
+"$linux_report" --sep , --open "$(date +%F)" --task size --schedule >"$work/statement.csv"
+check "the statement saves as CSV, as the Linux build writes it" \
+    cmp -s "$WINEPREFIX/drive_c/users/Public/statement.csv" "$work/statement.csv"
+focus "$statement"
+xdotool key Escape
+check "Esc closes the statement window" window_gone '^Выписка по вкладу' 10
+focus "$dated"
+xdotool key Escape
+check "Esc closes the dated deposit's window" window_gone '^Вклад по датам' 10
 
 # The banner's link opens the installed guide, once. A fresh prefix may leave .html without
 # a handler (its registration comes with the HTML engine left out above); a desktop with a

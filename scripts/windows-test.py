@@ -199,6 +199,23 @@ def fixed_cases():
               rule + ['--start', '2022-12'], rule + ['--start', '2026-13'],
               rule + ['--key-rate', '101'], rule + ['--other-interest', '-1'],
               ['--tax-rule', 'ndfl'], ['--tax-rule', 'refinancing', '--key-rate', 'x']]
+    # The dated deposit: every crediting day, card and basis, operations and rate steps, both
+    # tasks, the statement and the yield, its refusals, and a comparison with a dated offer.
+    dated = ['--sep', ',', '--open', '2026-12-16', '--deposit', '1000000', '--rate', '18',
+             '--rate-step', '2027-03-16:15', '--operation', '2027-05-20:200000',
+             '--operation', '2027-09-01:-300000', '--min-balance', '500000']
+    for cap in ('none', 'monthly', 'quarterly', 'half-yearly', 'yearly'):
+        for day in ('opening', 'month-end'):
+            cases += [dated + ['--capitalisation', cap, '--credit-day', day, '--task', 'size',
+                               '--term', '24', '--yield'],
+                      dated + ['--capitalisation', cap, '--credit-day', day, '--interest-to',
+                               'card', '--day-basis', '365', '--target', '1300']]
+    cases += [dated + ['--capitalisation', 'monthly', '--task', 'size', '--schedule'],
+              dated + ['--task', 'size', '--term-days', '367', '--schedule'],
+              dated + ['--task', 'size', '--min-balance', '1000000'],
+              dated + ['--task', 'size', '--operation', '2027-02-31:1'],
+              dated + ['--tax', '13'], ['--term-days', '30'],
+              ['--compare', str(saved / 'dated_comparison.nakopus')]]
     return [('fixed %d' % (i + 1), case, False) for i, case in enumerate(cases)]
 
 
