@@ -7,6 +7,7 @@
 #include "ui/datedwindow.h"
 #include "ui/statementwindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -325,4 +326,62 @@ TEST_F(DatedWindowTest, SentToTheComparisonAndBackTheDepositKeepsItsTerms)
     clickButton(comparison, ObjectName::sendBackButton);
     EXPECT_EQ(dated->texts(), sent);
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, AScreenReaderNamesEveryFieldBothTablesAndTheirCells)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    clickButton(dated, (std::string(ObjectName::operationsTable) + "Add").c_str());
+    type(QStringLiteral("5000"));
+    press(Qt::Key_Return);
+
+    // A field is named by its accessible name; a list says its current item, and the label
+    // that is its buddy names it.
+    const auto named = [](QWidget *widget) {
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        if (!node)
+            return false;
+        if (qobject_cast<QComboBox *>(widget))
+            return !node->relations(QAccessible::Label).isEmpty();
+        return !node->text(QAccessible::Name).isEmpty();
+    };
+    for (const char *name :
+         {ObjectName::openingEdit, ObjectName::datedTermSpin, ObjectName::datedDepositEdit,
+          ObjectName::datedTopUpEdit, ObjectName::datedRateEdit, ObjectName::minimumBalanceEdit,
+          ObjectName::datedCapitalisationCombo, ObjectName::creditDayCombo,
+          ObjectName::interestToCombo, ObjectName::dayBasisCombo, ObjectName::datedKeyRateEdit,
+          ObjectName::datedOtherInterestEdit, ObjectName::datedTargetEdit})
+        EXPECT_TRUE(named(part(dated, name))) << name;
+
+    for (const auto &[name, title] :
+         {std::pair{ObjectName::operationsTable, QStringLiteral("Пополнения и снятия")},
+          std::pair{ObjectName::rateStepsTable, QStringLiteral("Ставки")}}) {
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(part(dated, name));
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->text(QAccessible::Name), title);
+        ASSERT_NE(table->tableInterface(), nullptr) << name;
+        EXPECT_EQ(table->tableInterface()->columnCount(), 2) << name;
+    }
+    QAccessibleTableInterface *operations =
+        QAccessible::queryAccessibleInterface(part(dated, ObjectName::operationsTable))
+            ->tableInterface();
+    ASSERT_EQ(operations->rowCount(), 1);
+    EXPECT_EQ(operations->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("5000"));
+    EXPECT_EQ(operations->cellAt(0, 0)->text(QAccessible::Name),
+              part<QDateEdit>(dated, ObjectName::openingEdit)
+                  ->date()
+                  .addMonths(1)
+                  .toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+TEST_F(DatedWindowTest, F1ShowsTheNoteOnTheModelUntilTheNextChange)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    const QStringList report = reportOf(dated);
+    press(Qt::Key_F1);
+    EXPECT_EQ(reportOf(dated).value(0), QStringLiteral("  Вклад по датам"));
+    typeInto(dated, ObjectName::datedRateEdit, QStringLiteral("10"));
+    EXPECT_EQ(reportOf(dated), report);
 }
