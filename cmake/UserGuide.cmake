@@ -48,7 +48,8 @@ endfunction()
 nakopus_guide_page(en "")
 nakopus_guide_page(ru ru/)
 
-set(guide_pictures main-window.png schedule-window.png comparison-window.png)
+set(guide_pictures main-window.png schedule-window.png comparison-window.png dated-window.png
+                   statement-window.png)
 set(picture_files)
 set(picture_sources)
 foreach(picture ${guide_pictures})
