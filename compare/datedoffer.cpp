@@ -128,8 +128,8 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
     const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(sized.texts);
     if (const auto *error = std::get_if<DatedInputError>(&read)) {
         row.outcome = OfferOutcome::InputError;
-        row.note = std::string(kErrorBoxMessage) + ": " +
-                   datedRefusalText(*error, refusedText(sized.texts, *error));
+        row.note = std::string(kErrorBoxMessage) + ": " + datedFieldName(error->field, error->row) +
+                   ": " + datedRefusalText(*error, refusedText(sized.texts, *error));
         return;
     }
     const DatedDeposit &deposit = std::get<DatedDeposit>(read);

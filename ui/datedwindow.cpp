@@ -61,6 +61,18 @@ QString qText(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// The refused text as its field shows it: a date as DD.MM.YYYY, the rest as typed.
+std::string shownText(const DatedTexts &texts, const DatedInputError &error)
+{
+    const std::string typed = refusedText(texts, error);
+    const bool date = error.field == DatedField::Opening ||
+                      error.field == DatedField::OperationDate ||
+                      error.field == DatedField::RateStepDate;
+    if (const std::optional<Date> day = parseIsoDate(typed); date && day)
+        return dateText(*day);
+    return typed;
+}
+
 QDate qDate(const std::string &iso)
 {
     return QDate::fromString(qText(iso), Qt::ISODate);
@@ -526,7 +538,7 @@ void DatedWindow::calculate()
     switch (calculation.kind) {
     case DatedCalculation::Kind::InvalidInput: {
         const DatedInputError &error = *calculation.unread;
-        const QString reason = qText(datedRefusalText(error, refusedText(current, error)));
+        const QString reason = qText(datedRefusalText(error, shownText(current, error)));
         markRefusedCell(error, reason);
         showRefusal(qText(datedFieldName(error.field, error.row)) + QStringLiteral(": ") + reason);
         return;
@@ -547,7 +559,8 @@ void DatedWindow::calculate()
     ReportLines lines = calculation.lines;
     if (calculation.kind == DatedCalculation::Kind::Fault)
         lines.push_back("Вычисление прервано: переполнение.");
-    m_report->setPlainText(joinedLines(lines));
+    m_lastReport = joinedLines(lines);
+    m_report->setPlainText(m_lastReport);
     m_statement.reset();
     if (calculation.outcome) {
         if (std::optional<DatedRun> run = statementRun(*calculation.deposit, *calculation.outcome))
@@ -560,6 +573,8 @@ void DatedWindow::calculate()
 void DatedWindow::showRefusal(const QString &line)
 {
     // The last report stays, greyed: it is not the form's.
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_report->setPlainText(m_lastReport);
     m_report->setEnabled(false);
     m_refusalLabel->setText(line);
     m_refusalLabel->show();

@@ -127,6 +127,7 @@ private:
     QSplitter *m_splitter = nullptr;
     int m_formWidth = 0; // the form's whole width
     bool m_shown = false;
+    QString m_lastReport; // the last report's text, shown greyed while a text is refused
     // Filling the form from texts: no calculation until it is whole.
     bool m_filling = false;
     std::optional<Statement> m_statement;

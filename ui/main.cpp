@@ -37,7 +37,8 @@ StartRequest startRequest(const QApplication &application)
     parser.process(application);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        std::fputs(qPrintable(QStringLiteral("Можно открыть только одно сравнение вкладов.\n")),
+        std::fputs(qPrintable(QStringLiteral(
+                       "Можно открыть только один файл: сравнение вкладов или вклад по датам.\n")),
                    stderr);
         parser.showHelp(1);
     }

@@ -190,10 +190,10 @@ TEST(DatedOffer, RowsWithoutFiguresSayWhy)
     };
     const Case cases[] = {
         {"no such day", noSuchDay, OfferOutcome::InputError,
-         "Неверно указаны исходные данные: «2027-02-31» — такой даты нет", 0},
+         "Неверно указаны исходные данные: Дата открытия: «2027-02-31» — такой даты нет", 0},
         {"an operation before the opening", beforeOpening, OfferOutcome::InputError,
-         "Неверно указаны исходные данные: «2026-12-01» — дата должна быть позже открытия и "
-         "раньше окончания вклада",
+         "Неверно указаны исходные данные: Пополнения и снятия, строка 3, дата: «2026-12-01» — "
+         "дата должна быть позже открытия и раньше окончания вклада",
          0},
         // The line reaches the deposits that mature before the withdrawal: 16.08.2027's.
         {"a withdrawal below the minimum balance", belowMinimum, OfferOutcome::Refused,
