@@ -16,6 +16,19 @@ QString qText(const std::string &text)
     return QString::fromStdString(text);
 }
 
+// The texts kept, each under its key.
+struct TextSetting {
+    const char *key;
+    std::string DatedTexts::*text;
+};
+constexpr TextSetting kTextSettings[] = {
+    {"opening", &DatedTexts::opening}, {"term", &DatedTexts::term},
+    {"deposit", &DatedTexts::deposit}, {"monthlyTopUp", &DatedTexts::monthlyTopUp},
+    {"rate", &DatedTexts::rate},       {"minimumBalance", &DatedTexts::minimumBalance},
+    {"keyRate", &DatedTexts::keyRate}, {"otherInterest", &DatedTexts::otherInterest},
+    {"target", &DatedTexts::target},
+};
+
 // An enumeration kept as its number, taken back only within its values.
 template <typename Enum>
 void loadChoice(const QSettings &settings, const char *key, Enum &choice, int values)
@@ -53,18 +66,10 @@ std::optional<DatedTexts> loadDatedTexts()
     if (!settings.contains(QStringLiteral("opening")))
         return std::nullopt;
     DatedTexts texts;
-    const auto load = [&](const char *key, std::string &text) {
-        text = settings.value(QLatin1String(key), qText(text)).toString().toStdString();
-    };
-    load("opening", texts.opening);
-    load("term", texts.term);
-    load("deposit", texts.deposit);
-    load("monthlyTopUp", texts.monthlyTopUp);
-    load("rate", texts.rate);
-    load("minimumBalance", texts.minimumBalance);
-    load("keyRate", texts.keyRate);
-    load("otherInterest", texts.otherInterest);
-    load("target", texts.target);
+    for (const TextSetting &setting : kTextSettings) {
+        std::string &text = texts.*setting.text;
+        text = settings.value(QLatin1String(setting.key), qText(text)).toString().toStdString();
+    }
     loadChoice(settings, "termUnit", texts.termUnit, 2);
     loadChoice(settings, "capitalisation", texts.capitalisation, 5);
     loadChoice(settings, "creditDay", texts.creditDay, 2);
@@ -83,18 +88,8 @@ void saveDatedTexts(const DatedTexts &texts)
 {
     QSettings settings(QStringLiteral("nakopus"), QStringLiteral("nakopus"));
     settings.beginGroup(kGroup);
-    const auto save = [&](const char *key, const std::string &text) {
-        settings.setValue(QLatin1String(key), qText(text));
-    };
-    save("opening", texts.opening);
-    save("term", texts.term);
-    save("deposit", texts.deposit);
-    save("monthlyTopUp", texts.monthlyTopUp);
-    save("rate", texts.rate);
-    save("minimumBalance", texts.minimumBalance);
-    save("keyRate", texts.keyRate);
-    save("otherInterest", texts.otherInterest);
-    save("target", texts.target);
+    for (const TextSetting &setting : kTextSettings)
+        settings.setValue(QLatin1String(setting.key), qText(texts.*setting.text));
     settings.setValue(QStringLiteral("termUnit"), int(texts.termUnit));
     settings.setValue(QStringLiteral("capitalisation"), int(texts.capitalisation));
     settings.setValue(QStringLiteral("creditDay"), int(texts.creditDay));
