@@ -10,6 +10,7 @@
 #include "numeric/x87mode.h"
 #include "report/calculation.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>

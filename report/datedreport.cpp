@@ -6,6 +6,8 @@
 #include "report/capitalisationnames.h"
 #include "report/csvfields.h"
 
+#include <algorithm>
+
 namespace
 {
 
