@@ -9,12 +9,15 @@
 namespace
 {
 
-// The first month of the term whose savings pass the limit. The months' balances come from
-// the fast projection where it serves the terms; a month whose balance faults is passed over,
-// as it has no savings to pass anything.
+// The first month of the term whose savings pass the limit: 0, the opening month, when the
+// deposit alone passes it. The months' balances come from the fast projection where it serves
+// the terms; a month whose balance faults is passed over, as it has no savings to pass
+// anything.
 std::optional<std::int32_t> firstMonthAbove(const DepositTerms &terms, std::int32_t months,
                                             double limit)
 {
+    if (terms.initialDeposit > limit)
+        return 0;
     std::optional<ProjectionCache> cache;
     if (ProjectionCache::serves(terms))
         cache.emplace(terms);

@@ -148,11 +148,16 @@ set(CPACK_DEBIAN_PROGRAM_DESCRIPTION [=[savings calculator for a rouble deposit
 Накопус (Nakopus) takes a rouble deposit, a monthly top-up, the interest
 rate and how often interest is capitalised, and finds either the month in
 which the savings pass a target or the savings after a term, with the
-interest, the tax above the refinancing rate and the net profit to the kopeck.
+interest, the tax and the net profit to the kopeck: the tax on income above
+the refinancing rate, or the income tax on deposit interest as it stands
+today, year by year, with the savings above the deposit-insurance limit.
 
 The savings can be followed month by month in a chart and a table, which
-saves as CSV or PDF or prints. The console tool nakopus-report prints the
-same report, or the month-by-month schedule as CSV.]=])
+saves as CSV or PDF or prints. A dated deposit is counted by days as a bank
+counts it: opening date, term in days, interest paid to a card, top-ups and
+withdrawals on dates and rate steps, with a statement of every operation.
+Offers can be compared side by side. The console tool nakopus-report prints
+the same reports, or the month-by-month schedule as CSV.]=])
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)

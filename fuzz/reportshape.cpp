@@ -80,6 +80,18 @@ bool isUnpaddedNumber(std::string_view text, char separator, bool whole)
     return isFixedField(padded, separator, whole);
 }
 
+// "MM.YYYY", a month of the calendar.
+bool isCalendarMonth(std::string_view text)
+{
+    if (text.size() != 7 || text[2] != '.')
+        return false;
+    for (const std::size_t i : {0, 1, 3, 4, 5, 6})
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    const int month = (text[0] - '0') * 10 + (text[1] - '0');
+    return month >= 1 && month <= 12;
+}
+
 std::string valueLineError(const std::string &line, std::string_view label, std::string_view unit,
                            char separator, bool whole = false)
 {
@@ -246,9 +258,13 @@ std::string resultShapeError(const ReportLines &lines, const DepositTerms &terms
     if (end > header + 6 && lines[end - 1].starts_with(insured)) {
         --end;
         const std::string_view line = lines[end];
+        // "X руб., с MM.YYYY": the amount above the limit and the month it is first passed.
         const std::string_view above = line.substr(insured.size());
-        if (!above.ends_with(kRoubles) ||
-            !isUnpaddedNumber(above.substr(0, above.size() - kRoubles.size()), separator, false))
+        const std::string since = std::string(kRoubles) + ", с ";
+        const std::size_t at = above.rfind(since);
+        if (at == std::string_view::npos ||
+            !isUnpaddedNumber(above.substr(0, at), separator, false) ||
+            !isCalendarMonth(above.substr(at + since.size())))
             error = "insurance line \"" + lines[end] + "\"";
     }
     long long lastYear = 0;

@@ -88,7 +88,14 @@ for page in "$guide" /usr/share/nakopus/user-guide.html; do
 done
 grep -q '<html lang="ru">' "$guide" || fail "$guide is not the Russian guide"
 desktop-file-validate "$desktop" || fail "desktop entry does not validate"
-appstreamcli validate --no-net --pedantic "$metainfo" || fail "metainfo does not validate"
+# A home page is named only when the build has one (NAKOPUS_MAKER_URL); AppStream 1.0 warns of
+# its absence, which 0.16 did not know, and the guide is installed with the program.
+validate=(appstreamcli validate --no-net --pedantic)
+if ! grep -q '<url type="homepage">' "$metainfo" &&
+    [ "$(appstreamcli --version | grep -o '[0-9][0-9]*' | head -n 1)" -ge 1 ]; then
+    validate+=(--override=url-homepage-missing=info)
+fi
+"${validate[@]}" "$metainfo" || fail "metainfo does not validate"
 
 # A session of the installed program with an empty home: nothing may appear in it.
 home=$(mktemp -d)

@@ -356,9 +356,11 @@ class IncomeTaxCase:
         limit = F(INSURANCE_LIMIT_KOPECKS, 100)
         if F(final) > limit:
             above = kopeck_text(kopecks(F(final) - limit), separator)
-            # Since the calendar month in which the savings first passed the limit.
+            # Since the calendar month in which the savings first passed the limit, the
+            # opening month when the deposit alone passes it.
             projection = projection or Projection(self.terms)
-            first = next(m for m in range(1, months + 1) if F(projection.project(m)) > limit)
+            first = next(m for m in range(0, months + 1)
+                         if F(self.terms.deposit if m == 0 else projection.project(m)) > limit)
             year, month = divmod(self.start_index + first, 12)
             lines.append(f"Сверх страхового возмещения (1400000{separator}00 руб.): {above} руб., "
                          f"с {month + 1:02d}.{year}")

@@ -81,6 +81,9 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
          "Сверх страхового возмещения (1400000,00 руб.): 224000,00 руб., с 04.2027"},
         // 1 250 000 × 0,16 × m / 12 passes 150 000 in month 10, which ends in January.
         {"1250000", '.', "Сверх страхового возмещения (1400000.00 руб.): 50000.00 руб., с 01.2028"},
+        // The deposit alone passes the limit, from the month it opens.
+        {"1500000", ',',
+         "Сверх страхового возмещения (1400000,00 руб.): 340000,00 руб., с 03.2027"},
     };
     for (const Case &c : cases) {
         TermTexts texts = millionAtSixteenMonthly("03.2027");
