@@ -1,9 +1,22 @@
 #pragma once
 
 #include <QDate>
+#include <QDateEdit>
 #include <QStyledItemDelegate>
 
-// Edits a table's dates in a date field with a calendar pop-up, DD.MM.YYYY, within a range.
+// A date field as the program's windows have it: DD.MM.YYYY, a calendar pop-up, a range.
+class DateField : public QDateEdit
+{
+    Q_OBJECT
+
+public:
+    DateField(QDate first, QDate last, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
+
+// Edits a table's dates in a DateField within a range.
 class DateDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -18,7 +31,3 @@ private:
     QDate m_first;
     QDate m_last;
 };
-
-// A date field as the program's windows have it: DD.MM.YYYY, a calendar pop-up, a range.
-class QDateEdit;
-void setUpDateEdit(QDateEdit &edit, QDate first, QDate last);

@@ -142,9 +142,8 @@ QWidget *DatedWindow::createForm()
     auto *form = new QFormLayout;
     form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
 
-    m_openingEdit = new QDateEdit;
+    m_openingEdit = new DateField(kFirstDate, kLastDate);
     m_openingEdit->setObjectName(QLatin1String(ObjectName::openingEdit));
-    setUpDateEdit(*m_openingEdit, kFirstDate, kLastDate);
     form->addRow(QStringLiteral("&Дата открытия:"), m_openingEdit);
     auto *termLabel = new QLabel(QStringLiteral("С&рок:"));
     form->addRow(termLabel, createTerm());
@@ -308,6 +307,11 @@ QWidget *DatedWindow::createTable(DatedListModel *model, QTableView *&view, cons
                                    new DateDelegate(kFirstDate, kLastEventDate, view));
     view->verticalHeader()->hide();
     view->horizontalHeader()->setStretchLastSection(true);
+    // The date column as wide as the field that edits its dates.
+    view->horizontalHeader()->resizeSection(
+        DatedListModel::DateColumn,
+        std::max(view->horizontalHeader()->defaultSectionSize(),
+                 DateField(kFirstDate, kLastEventDate).sizeHint().width()));
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setMinimumHeight(view->fontMetrics().height() * 6);
     view->setMaximumWidth(view->fontMetrics().horizontalAdvance(QString(30, QLatin1Char('0'))));

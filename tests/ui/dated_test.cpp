@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -386,4 +387,25 @@ TEST_F(DatedWindowTest, F1ShowsTheNoteOnTheModelUntilTheNextChange)
     EXPECT_EQ(reportOf(dated).value(0), QStringLiteral("  Вклад по датам"));
     typeInto(dated, ObjectName::datedRateEdit, QStringLiteral("10"));
     EXPECT_EQ(reportOf(dated), report);
+}
+
+TEST_F(DatedWindowTest, DatesShowWholeBesideTheCalendarsArrowInTheWindowsStyle)
+{
+    // There the drop-down arrow is wider than the spin buttons a date field's size allows for
+    // by itself.
+    const QString usual = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    auto *date = part<QDateEdit>(dated, ObjectName::openingEdit)->findChild<QLineEdit *>();
+    ASSERT_NE(date, nullptr);
+    const int textMargins = 4; // the line edit's own margin on each side
+    EXPECT_GE(date->width() - textMargins,
+              date->fontMetrics().horizontalAdvance(QStringLiteral("28.08.2028")));
+    // And a table's date, edited in such a field, fits its column.
+    const int dateField = part<QDateEdit>(dated, ObjectName::openingEdit)->sizeHint().width();
+    for (const char *table : {ObjectName::operationsTable, ObjectName::rateStepsTable})
+        EXPECT_GE(part<QTableView>(dated, table)->horizontalHeader()->sectionSize(0), dateField)
+            << table;
+    QApplication::setStyle(usual);
 }
