@@ -128,6 +128,10 @@ install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+if(NOT NAKOPUS_MAKER_URL)
+    install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME nakopus)
+endif()
 foreach(size 16 32 48)
     install(FILES ${NAKOPUS_ICON_DIR}/icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
