@@ -54,6 +54,13 @@ if(NAKOPUS_DISTRO_ID STREQUAL "debian" AND NAKOPUS_DISTRO_VERSION MATCHES "^[0-9
     string(APPEND NAKOPUS_DEB_RELEASE "~deb${NAKOPUS_DISTRO_VERSION}")
     string(APPEND NAKOPUS_DEB_RELEASE_NAME " ${NAKOPUS_DISTRO_VERSION}")
 endif()
+# From Debian 13 on, AppStream 1.0 warns of a metainfo without a home page and lintian fails
+# the package on it; Debian 12's lintian knows no such tag and refuses an override of it.
+if(NOT NAKOPUS_MAKER_URL AND NAKOPUS_DISTRO_ID STREQUAL "debian" AND
+   (NAKOPUS_DISTRO_VERSION VERSION_GREATER_EQUAL 13 OR NOT NAKOPUS_DISTRO_VERSION MATCHES "^[0-9]+$"))
+    install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME nakopus)
+endif()
 if(NOT NAKOPUS_DEB_SUITE)
     set(NAKOPUS_DEB_SUITE unstable)
 endif()
@@ -128,10 +135,6 @@ install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/desktop/${NAKOPUS_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-if(NOT NAKOPUS_MAKER_URL)
-    install(FILES ${PROJECT_SOURCE_DIR}/cmake/debian/lintian-overrides
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME nakopus)
-endif()
 foreach(size 16 32 48)
     install(FILES ${NAKOPUS_ICON_DIR}/icon-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
