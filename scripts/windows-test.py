@@ -467,9 +467,15 @@ def main():
                   for i in range(options.count)]
         started = time.monotonic()
         say('== nakopus-report.exe against %s: %d cases' % (options.linux_tool, len(cases)))
-        with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-            compared = list(pool.map(
-                lambda case: compare(wine, options.linux_tool, windows_tool, *case), cases))
+        # Each Wine process that starts under another Unix locale than the last writes its
+        # locale's settings into the prefix's registry, where the others read the decimal
+        # separator: so the Russian cases run on their own, after the rest.
+        compared = []
+        for russian in (False, True):
+            batch = [case for case in cases if case[2] == russian]
+            with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
+                compared += pool.map(
+                    lambda case: compare(wine, options.linux_tool, windows_tool, *case), batch)
         same = [alike for alike, _ in compared]
         statuses = collections.Counter(code for _, code in compared)
         say('differential: %d of %d cases alike in %.0f s; exit statuses %s; %d with --schedule' % (
