@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -393,7 +394,8 @@ TEST_F(DatedWindowTest, DatesShowWholeBesideTheCalendarsArrowInTheWindowsStyle)
 {
     // There the drop-down arrow is wider than the spin buttons a date field's size allows for
     // by itself.
-    const QString usual = QApplication::style()->name();
+    const auto usualStyle =
+        qScopeGuard([usual = QApplication::style()->name()] { QApplication::setStyle(usual); });
     QApplication::setStyle(QStringLiteral("Windows"));
     DatedWindow *dated = openDated();
     ASSERT_NE(dated, nullptr);
@@ -407,5 +409,4 @@ TEST_F(DatedWindowTest, DatesShowWholeBesideTheCalendarsArrowInTheWindowsStyle)
     for (const char *table : {ObjectName::operationsTable, ObjectName::rateStepsTable})
         EXPECT_GE(part<QTableView>(dated, table)->horizontalHeader()->sectionSize(0), dateField)
             << table;
-    QApplication::setStyle(usual);
 }
