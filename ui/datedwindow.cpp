@@ -40,7 +40,9 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTableView>
+#include <QTextDocument>
 #include <QVBoxLayout>
+#include <QtMath>
 
 #include <algorithm>
 #include <filesystem>
@@ -121,9 +123,14 @@ DatedWindow::DatedWindow(char separator, QWidget *parent) : SecondaryWindow(sepa
     layout->addLayout(createButtons());
     connectChanges();
     addKeys();
-    // Wide enough for the form and the report's lines whole, as far as the screen allows.
+    // Wide enough for the form and the report's lines whole, as far as the screen allows: the
+    // window's margins, the splitter's handle and the report's frame and margins come on top.
+    const QMargins margins = layout->contentsMargins();
+    const int reportWidth =
+        m_report->fontMetrics().horizontalAdvance(QString(84, QLatin1Char('0'))) +
+        2 * (m_report->frameWidth() + qCeil(m_report->document()->documentMargin()));
     QSize size = sizeHint().expandedTo(QSize(
-        m_formWidth + m_report->fontMetrics().horizontalAdvance(QString(84, QLatin1Char('0'))),
+        margins.left() + m_formWidth + splitter->handleWidth() + reportWidth + margins.right(),
         760));
     if (const QScreen *screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size());
@@ -663,7 +670,7 @@ void DatedWindow::requestStatement()
 void DatedWindow::showEvent(QShowEvent *event)
 {
     // Once laid out at its size: the form whole first; the report takes what is left,
-    // wrapping its longest lines.
+    // scrolling its longest lines in a narrow window.
     if (!m_shown) {
         m_shown = true;
         const int total = m_splitter->width() - m_splitter->handleWidth();
