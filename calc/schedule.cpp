@@ -30,7 +30,7 @@ Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(
     m_paidIn.reserve(std::size_t(lastMonth));
     m_rows.reserve(std::size_t(lastMonth));
 
-    // Terms the cache does not serve (an amount or a rate not finite, which readTerms never
+    // Terms the cache does not serve (an amount or a rate not finite, which readMonthTerms never
     // gives) have every month's figures computed, which is slow but exact.
     if (ProjectionCache::serves(terms))
         m_cache.emplace(terms);

@@ -28,7 +28,7 @@ enum class TaxRule : std::uint8_t {
 };
 
 // The terms of one calculation. Amounts in roubles, rates as annual fractions, the term
-// in months. The window owns one, created all zero, and only readTerms writes it.
+// in months. The window owns one, created all zero, and only readMonthTerms writes it.
 struct DepositTerms {
     double initialDeposit = 0;
     double monthlyTopUp = 0;

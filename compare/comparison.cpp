@@ -30,22 +30,22 @@ struct OfferTerms {
     std::optional<DepositTerms> sized; // its term still to be set to the horizon
 };
 
-OfferTerms readOffer(const TermTexts &texts)
+OfferTerms readOffer(const MonthTexts &texts)
 {
     OfferTerms read;
     DepositTerms terms;
-    if (!readTerms(texts, terms)) {
+    if (!readMonthTerms(texts, terms)) {
         read.own = terms;
         terms.targetSavings = 0; // as the size task leaves it: unread
     } else {
         // The text that did not convert may be one only the offer's own task reads.
-        TermTexts size = texts;
+        MonthTexts size = texts;
         size.timeTaskChosen = false;
         // Moved in rather than copied from a literal: MinGW's g++ 12 at -O3 takes the copy
         // for an overlapping one (-Wrestrict).
         size.termMonths = std::string(1, '1');
         terms = DepositTerms{};
-        if (readTerms(size, terms))
+        if (readMonthTerms(size, terms))
             return read;
     }
     terms.task = Task::Size;
@@ -147,7 +147,7 @@ void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
     };
 }
 
-std::string ruleInputInShort(RuleInput input, const TermTexts &shown)
+std::string ruleInputInShort(RuleInput input, const MonthTexts &shown)
 {
     switch (input) {
     case RuleInput::TaxRate:
@@ -189,9 +189,9 @@ std::int32_t comparisonHorizon(const Comparison &comparison)
                                     : defaultHorizon(comparison.offers);
 }
 
-std::string termsInShort(const TermTexts &texts, char separator)
+std::string termsInShort(const MonthTexts &texts, char separator)
 {
-    const TermTexts shown = withSeparator(texts, separator);
+    const MonthTexts shown = withSeparator(texts, separator);
     std::string text = trimmedText(shown.initialDeposit) + " руб. + " +
                        trimmedText(shown.monthlyTopUp) + " руб./мес., " +
                        trimmedText(shown.interestRate) + " %, " +

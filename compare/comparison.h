@@ -93,7 +93,7 @@ struct ComparisonTable {
 };
 
 // The terms in short, as a row shows them.
-std::string termsInShort(const TermTexts &texts, char separator);
+std::string termsInShort(const MonthTexts &texts, char separator);
 std::string termsInShort(const Offer &offer, char separator);
 
 // The month an offer's own task looks at, which the default horizon is the longest of: its

@@ -159,23 +159,23 @@ std::optional<std::int64_t> wholeNumber(const Json &value)
 // The offer's texts that are written as members of its own, in the order they are written.
 struct TextMember {
     const char *key;
-    std::string TermTexts::*text;
+    std::string MonthTexts::*text;
 };
 constexpr std::array<TextMember, 7> kTextMembers = {{
-    {"deposit", &TermTexts::initialDeposit},
-    {"topUp", &TermTexts::monthlyTopUp},
-    {"rate", &TermTexts::interestRate},
-    {"target", &TermTexts::targetSavings},
-    {"term", &TermTexts::termMonths},
-    {"tax", &TermTexts::taxRate},
-    {"refinancingRate", &TermTexts::refinancingRate},
+    {"deposit", &MonthTexts::initialDeposit},
+    {"topUp", &MonthTexts::monthlyTopUp},
+    {"rate", &MonthTexts::interestRate},
+    {"target", &MonthTexts::targetSavings},
+    {"term", &MonthTexts::termMonths},
+    {"tax", &MonthTexts::taxRate},
+    {"refinancingRate", &MonthTexts::refinancingRate},
 }};
 // The income-tax rule's inputs, which version 2 writes after "taxRule" for an offer under
 // that rule only: under the refinancing rule they tell nothing.
 constexpr std::array<TextMember, 3> kIncomeTaxMembers = {{
-    {"depositStart", &TermTexts::depositStart},
-    {"keyRate", &TermTexts::keyRate},
-    {"otherInterest", &TermTexts::otherInterest},
+    {"depositStart", &MonthTexts::depositStart},
+    {"keyRate", &MonthTexts::keyRate},
+    {"otherInterest", &MonthTexts::otherInterest},
 }};
 // The name, the separator, the texts, the capitalisation and the task.
 constexpr std::size_t kVersion1OfferMembers = kTextMembers.size() + 4;
@@ -274,7 +274,7 @@ bool readDatedList(const Json &object, const char *key, const char *valueKey,
 }
 
 template <std::size_t N>
-bool readTexts(const Json &object, const std::array<TextMember, N> &members, TermTexts &texts)
+bool readTexts(const Json &object, const std::array<TextMember, N> &members, MonthTexts &texts)
 {
     for (const TextMember &m : members) {
         const std::string *value = textMember(object, m.key);
@@ -335,7 +335,7 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
     if (const std::string *model = textMember(object, "model"); model && version >= 3)
         return *model == "dated" ? readDatedOffer(object) : std::nullopt;
     Offer offer;
-    TermTexts &texts = offer.texts;
+    MonthTexts &texts = offer.texts;
     std::size_t members = kVersion1OfferMembers;
     if (version >= 2) {
         const std::string *rule = textMember(object, "taxRule");
@@ -437,7 +437,7 @@ Json offerObject(const Offer &offer, bool withRule)
 {
     if (offer.dated)
         return datedObject(offer.name, *offer.dated);
-    const TermTexts &texts = offer.texts;
+    const MonthTexts &texts = offer.texts;
     Json object = Json::object();
     object["name"] = offer.name;
     object["separator"] = std::string(1, texts.separator);

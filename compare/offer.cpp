@@ -33,7 +33,7 @@ std::string trimmedText(const std::string &text)
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-std::string defaultOfferName(const TermTexts &texts)
+std::string defaultOfferName(const MonthTexts &texts)
 {
     const std::string rate = trimmedText(texts.interestRate);
     const char *capitalisation = capitalisationItemText(texts.capitalisationIndex);
@@ -47,7 +47,7 @@ std::string defaultOfferName(const DatedTexts &texts)
     return (rate.empty() ? capitalisation : rate + " %, " + capitalisation) + ", по датам";
 }
 
-TermTexts withSeparator(TermTexts texts, char separator)
+MonthTexts withSeparator(MonthTexts texts, char separator)
 {
     if (separator == texts.separator)
         return texts;

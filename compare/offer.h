@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numtext/datedtexts.h"
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 
 #include <optional>
 #include <string>
@@ -11,7 +11,7 @@
 // `dated` and leaves `texts` as a new offer has them; a month-model offer has no `dated`.
 struct Offer {
     std::string name;
-    TermTexts texts;
+    MonthTexts texts;
     std::optional<DatedTexts> dated{};
 
     friend bool operator==(const Offer &, const Offer &) = default;
@@ -19,7 +19,7 @@ struct Offer {
 
 // The name an offer gets when added: its rate as typed and its capitalisation as the
 // window's list names it, e.g. "10 %, ежемесячная" (no item chosen reads as none).
-std::string defaultOfferName(const TermTexts &texts);
+std::string defaultOfferName(const MonthTexts &texts);
 // A dated deposit's: the same, said to count by dates, e.g. "16 %, ежемесячная, по датам".
 std::string defaultOfferName(const DatedTexts &texts);
 
@@ -35,7 +35,7 @@ std::string trimmedText(const std::string &text);
 // change places, so a text converts under the new separator exactly when it did under the
 // old, to the same value (for the separators users have: "," and "."). The term, a whole
 // number, and the month the deposit opens stay as typed.
-TermTexts withSeparator(TermTexts texts, char separator);
+MonthTexts withSeparator(MonthTexts texts, char separator);
 // The same for a dated deposit: its amounts and rates, those of its operations and rate steps
 // included, change separators; its dates and its term stay as typed.
 DatedTexts withSeparator(DatedTexts texts, char separator);

@@ -3,7 +3,7 @@
 #include "calc/schedule.h"
 #include "compare/datedoffer.h"
 #include "numeric/x87mode.h"
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 #include "report/report.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
         }
         std::vector<double> &savings = lines.emplace_back();
         DepositTerms terms;
-        if (readTerms(offer.texts, terms))
+        if (readMonthTerms(offer.texts, terms))
             continue;
         const Schedule schedule(terms, horizonMonths);
         for (std::int32_t month = 1; month <= schedule.months(); ++month)

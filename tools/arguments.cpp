@@ -108,19 +108,19 @@ namespace
 struct TextOption {
     std::string_view name;
     std::string_view earlierName;
-    std::string TermTexts::*field;
+    std::string MonthTexts::*field;
 };
 
 constexpr TextOption kTextOptions[] = {
-    {"--deposit", "--begin", &TermTexts::initialDeposit},
-    {"--top-up", "--renewal", &TermTexts::monthlyTopUp},
-    {"--rate", "--profit", &TermTexts::interestRate},
-    {"--target", {}, &TermTexts::targetSavings},
-    {"--term", {}, &TermTexts::termMonths},
-    {"--tax", {}, &TermTexts::taxRate},
-    {"--refinancing-rate", "--refin", &TermTexts::refinancingRate},
-    {"--key-rate", {}, &TermTexts::keyRate},
-    {"--other-interest", {}, &TermTexts::otherInterest},
+    {"--deposit", "--begin", &MonthTexts::initialDeposit},
+    {"--top-up", "--renewal", &MonthTexts::monthlyTopUp},
+    {"--rate", "--profit", &MonthTexts::interestRate},
+    {"--target", {}, &MonthTexts::targetSavings},
+    {"--term", {}, &MonthTexts::termMonths},
+    {"--tax", {}, &MonthTexts::taxRate},
+    {"--refinancing-rate", "--refin", &MonthTexts::refinancingRate},
+    {"--key-rate", {}, &MonthTexts::keyRate},
+    {"--other-interest", {}, &MonthTexts::otherInterest},
 };
 
 // A choice's values in the order of its enumeration.
@@ -227,7 +227,7 @@ Refusal takeTaxRule(Reading &reading, const std::string &value)
     return refusal;
 }
 
-// YYYY-MM becomes the window's MM.YYYY; any other form none, which readTerms refuses.
+// YYYY-MM becomes the window's MM.YYYY; any other form none, which readMonthTerms refuses.
 Refusal takeStart(Reading &reading, const std::string &value)
 {
     const bool yearFirst = value.size() == 7 && value[4] == '-' &&
@@ -235,7 +235,7 @@ Refusal takeStart(Reading &reading, const std::string &value)
                                        [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
     Request &request = reading.request;
     request.texts.depositStart = yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
-    request.fieldOptions.emplace_back(&TermTexts::depositStart, "--start");
+    request.fieldOptions.emplace_back(&MonthTexts::depositStart, "--start");
     request.startGiven = value;
     return std::nullopt;
 }
@@ -437,7 +437,7 @@ Refusal clash(const Reading &reading)
 // The dated deposit's texts: the settings, and the texts its options share with the month model.
 DatedTexts datedTexts(const Reading &reading)
 {
-    const TermTexts &texts = reading.request.texts;
+    const MonthTexts &texts = reading.request.texts;
     const DatedSettings &settings = reading.dated;
     DatedTexts dated;
     dated.opening = *settings.opening;

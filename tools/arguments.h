@@ -1,7 +1,7 @@
 #pragma once
 
 #include "numtext/datedtexts.h"
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 
 #include <optional>
 #include <string>
@@ -13,13 +13,13 @@
 struct Request {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    TermTexts texts;                 // the month model's texts: the window's initial ones
+    MonthTexts texts;                // the month model's texts: the window's initial ones
     std::optional<DatedTexts> dated; // with --open, the dated deposit's instead
     bool schedule = false;
     bool withYield = false;
     std::optional<std::string> comparisonFile;
     // Each field's text with the option that set it, as it was spelled, latest last.
-    std::vector<std::pair<std::string TermTexts::*, std::string>> fieldOptions;
+    std::vector<std::pair<std::string MonthTexts::*, std::string>> fieldOptions;
     // --start as typed (YYYY-MM), for a message about it.
     std::string startGiven;
     // The option that set the dated deposit's term: --term or --term-days.

@@ -7,10 +7,10 @@
 #include "compare/comparisonfileopen.h"
 #include "numeric/x87mode.h"
 #include "numtext/realtext.h"
-#include "report/calculation.h"
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
 #include "report/faulttexts.h"
+#include "report/monthcalculation.h"
 #include "report/scheduletexts.h"
 #include "tools/arguments.h"
 #include "tools/console.h"
@@ -39,24 +39,25 @@ enum class TextKind { Real, Whole, Month, KeyRate, OtherInterest };
 
 // Each field's text, its kind and the option that sets it.
 struct FieldText {
-    TermField field;
-    std::string TermTexts::*text;
+    MonthField field;
+    std::string MonthTexts::*text;
     TextKind kind;
     std::string_view option;
 };
 
 constexpr FieldText kFieldTexts[] = {
-    {TermField::InitialDeposit, &TermTexts::initialDeposit, TextKind::Real, "--deposit"},
-    {TermField::MonthlyTopUp, &TermTexts::monthlyTopUp, TextKind::Real, "--top-up"},
-    {TermField::InterestRate, &TermTexts::interestRate, TextKind::Real, "--rate"},
-    {TermField::TaxRate, &TermTexts::taxRate, TextKind::Real, "--tax"},
-    {TermField::RefinancingRate, &TermTexts::refinancingRate, TextKind::Real, "--refinancing-rate"},
-    {TermField::DepositStart, &TermTexts::depositStart, TextKind::Month, "--start"},
-    {TermField::KeyRate, &TermTexts::keyRate, TextKind::KeyRate, "--key-rate"},
-    {TermField::OtherInterest, &TermTexts::otherInterest, TextKind::OtherInterest,
+    {MonthField::InitialDeposit, &MonthTexts::initialDeposit, TextKind::Real, "--deposit"},
+    {MonthField::MonthlyTopUp, &MonthTexts::monthlyTopUp, TextKind::Real, "--top-up"},
+    {MonthField::InterestRate, &MonthTexts::interestRate, TextKind::Real, "--rate"},
+    {MonthField::TaxRate, &MonthTexts::taxRate, TextKind::Real, "--tax"},
+    {MonthField::RefinancingRate, &MonthTexts::refinancingRate, TextKind::Real,
+     "--refinancing-rate"},
+    {MonthField::DepositStart, &MonthTexts::depositStart, TextKind::Month, "--start"},
+    {MonthField::KeyRate, &MonthTexts::keyRate, TextKind::KeyRate, "--key-rate"},
+    {MonthField::OtherInterest, &MonthTexts::otherInterest, TextKind::OtherInterest,
      "--other-interest"},
-    {TermField::TargetSavings, &TermTexts::targetSavings, TextKind::Real, "--target"},
-    {TermField::TermMonths, &TermTexts::termMonths, TextKind::Whole, "--term"},
+    {MonthField::TargetSavings, &MonthTexts::targetSavings, TextKind::Real, "--target"},
+    {MonthField::TermMonths, &MonthTexts::termMonths, TextKind::Whole, "--term"},
 };
 
 std::string inQuotes(std::string_view text)
@@ -70,7 +71,7 @@ int usage(const std::string &reason)
     return kExitUsage;
 }
 
-// Why the text readTerms stopped at did not convert, as its parser sees it.
+// Why the text readMonthTerms stopped at did not convert, as its parser sees it.
 std::string unreadableReason(const std::string &text, TextKind kind, char separator)
 {
     switch (kind) {
@@ -92,7 +93,7 @@ std::string unreadableReason(const std::string &text, TextKind kind, char separa
 }
 
 // The option and text of the field that did not convert, and why.
-std::string unreadableText(const Request &request, TermField unread)
+std::string unreadableText(const Request &request, MonthField unread)
 {
     const FieldText &field =
         *std::find_if(std::begin(kFieldTexts), std::end(kFieldTexts),
@@ -103,7 +104,7 @@ std::string unreadableText(const Request &request, TermField unread)
     const std::string name =
         given != request.fieldOptions.rend() ? given->second : std::string(field.option);
     const std::string &text =
-        unread == TermField::DepositStart ? request.startGiven : request.texts.*field.text;
+        unread == MonthField::DepositStart ? request.startGiven : request.texts.*field.text;
     return name + ": " + unreadableReason(text, field.kind, request.texts.separator);
 }
 
@@ -122,26 +123,26 @@ int fault(FaultKind kind)
 
 int printReport(const Request &request)
 {
-    const TermTexts &texts = request.texts;
+    const MonthTexts &texts = request.texts;
     DepositTerms terms;
-    CalculationOutcome outcome = runCalculation(texts, terms);
-    if (outcome.kind == CalculationOutcome::Kind::InvalidInput)
+    MonthCalculation outcome = runMonthCalculation(texts, terms);
+    if (outcome.kind == MonthCalculation::Kind::InvalidInput)
         return invalidInput(unreadableText(request, *outcome.unread));
     // After the report's own lines, so that they stay byte for byte what they were.
-    if (request.withYield && outcome.kind == CalculationOutcome::Kind::Report) {
+    if (request.withYield && outcome.kind == MonthCalculation::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
             writeYieldLines(outcome.lines, effectiveYield(terms, figures->months), texts.separator);
     }
     for (const std::string &line : outcome.lines)
         std::printf("%s\n", line.c_str());
-    if (outcome.kind == CalculationOutcome::Kind::Fault)
+    if (outcome.kind == MonthCalculation::Kind::Fault)
         return fault(outcome.fault);
     return 0;
 }
 
 int printSchedule(const Request &request)
 {
-    const TermTexts &texts = request.texts;
+    const MonthTexts &texts = request.texts;
     DepositTerms terms;
     ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
     switch (calculation.kind) {

@@ -13,11 +13,11 @@ Comparison sampleComparison()
 {
     Comparison comparison;
     comparison.horizonMonths = 36;
-    TermTexts first;
+    MonthTexts first;
     first.capitalisationIndex = 1;
     first.monthlyTopUp = " 1 000,5 ";
     comparison.offers.push_back({"16 %, ежемесячная", first});
-    TermTexts second;
+    MonthTexts second;
     second.separator = '.';
     second.interestRate = "17.25";
     second.termMonths = "$C";
@@ -27,7 +27,7 @@ Comparison sampleComparison()
         {std::string("quote \" backslash \\ slash / tab \t line\nend \x01\x1f\x7f nul ") + '\0' +
              " emoji \xF0\x9F\x98\x80",
          second});
-    TermTexts third;
+    MonthTexts third;
     third.capitalisationIndex = -1;
     third.targetSavings = "";
     third.taxRate = "\"35\"";
@@ -135,7 +135,7 @@ TEST(ComparisonFile, RoundTripsEveryText)
     // As many offers as the reader takes.
     Comparison full;
     for (std::size_t i = 0; i < kMaxComparisonOffers; ++i)
-        full.offers.push_back({std::to_string(i), TermTexts{}});
+        full.offers.push_back({std::to_string(i), MonthTexts{}});
     EXPECT_EQ(readComparisonFile(writeComparisonFile(full)).comparison, full);
 }
 
@@ -359,13 +359,13 @@ TEST(ComparisonFile, Version2KeepsEachOffersTaxRuleAndTheIncomeTaxRulesTexts)
 {
     Comparison comparison;
     comparison.horizonMonths = 12;
-    TermTexts incomeTax;
+    MonthTexts incomeTax;
     incomeTax.taxRule = TaxRule::IncomeTax;
     incomeTax.depositStart = "12.2026";
     incomeTax.keyRate = "16,5";
     incomeTax.otherInterest = "1 000";
     comparison.offers.push_back({"НДФЛ", incomeTax});
-    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    comparison.offers.push_back({"Ставка рефинансирования", MonthTexts{}});
     const std::string bytes = writeComparisonFile(comparison);
     EXPECT_EQ(bytes, R"({
   "format": "nakopus-comparison",
@@ -417,7 +417,7 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
     // The income-tax rule's texts of an offer under the other rule tell nothing, and are not
     // kept: the offer reads back with the texts a new one has.
     Comparison comparison;
-    TermTexts typed;
+    MonthTexts typed;
     typed.depositStart = "03.2026";
     typed.keyRate = "21";
     comparison.offers.push_back({"a", typed});
@@ -426,7 +426,7 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
     EXPECT_EQ(bytes.find("taxRule"), std::string::npos) << bytes;
     const ComparisonFileResult read = readComparisonFile(bytes);
     ASSERT_TRUE(read.comparison.has_value()) << read.error;
-    EXPECT_EQ(read.comparison->offers.at(0), (Offer{"a", TermTexts{}}));
+    EXPECT_EQ(read.comparison->offers.at(0), (Offer{"a", MonthTexts{}}));
 
     // A version 1 file's offers are under the refinancing rule, as are those of a version 2
     // file that says so.
@@ -444,7 +444,7 @@ TEST(ComparisonFile, Version3KeepsEveryTextOfADatedOffer)
 {
     Comparison comparison;
     comparison.offers.push_back(datedOffer());
-    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    comparison.offers.push_back({"Ставка рефинансирования", MonthTexts{}});
     const std::string bytes = writeComparisonFile(comparison);
     EXPECT_EQ(bytes, R"({
   "format": "nakopus-comparison",

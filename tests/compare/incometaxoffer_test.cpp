@@ -8,9 +8,9 @@ namespace
 {
 
 // 1 000 000 at 16 %, monthly, opened in December 2026.
-TermTexts deposit(TaxRule rule)
+MonthTexts deposit(TaxRule rule)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "1000000";
     texts.interestRate = "16";
     texts.capitalisationIndex = int(Capitalisation::Monthly);
@@ -52,7 +52,7 @@ TEST(CompareOffers, EachOfferIsTaxedUnderItsOwnRule)
 
 TEST(Offer, RetypingKeepsTheStartMonthsPoint)
 {
-    const TermTexts retyped = withSeparator(deposit(TaxRule::IncomeTax), '.');
+    const MonthTexts retyped = withSeparator(deposit(TaxRule::IncomeTax), '.');
     EXPECT_EQ(retyped.depositStart, "12.2026");
     EXPECT_EQ(retyped.keyRate, "16.5");
     EXPECT_EQ(retyped.otherInterest, "1000.5");

@@ -16,7 +16,7 @@ TEST(Offer, DefaultNameSaysTheRateAndTheCapitalisation)
         {"17", 4, "17 %, ежегодная"},      {"", 0, "без капитализации"},
     };
     for (const Case &c : cases) {
-        TermTexts texts;
+        MonthTexts texts;
         texts.interestRate = c.rate;
         texts.capitalisationIndex = c.item;
         EXPECT_EQ(defaultOfferName(texts), c.name) << c.rate << ", item " << c.item;
@@ -27,12 +27,12 @@ TEST(Offer, RetypedTextsConvertAsTheyDidUnderTheirOwnSeparator)
 {
     const char *const texts[] = {"10,5", "10.5", "1,5e3", " 7 ", ",", "1.000,5", "abc", "", "-,25"};
     for (const char *text : texts) {
-        TermTexts comma;
+        MonthTexts comma;
         comma.separator = ',';
         comma.initialDeposit = comma.monthlyTopUp = comma.interestRate = comma.targetSavings =
             comma.taxRate = comma.refinancingRate = text;
         comma.termMonths = "12,5";
-        const TermTexts point = withSeparator(comma, '.');
+        const MonthTexts point = withSeparator(comma, '.');
         EXPECT_EQ(point.separator, '.');
         for (const std::string *retyped :
              {&point.initialDeposit, &point.monthlyTopUp, &point.interestRate, &point.targetSavings,

@@ -1,4 +1,4 @@
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include "calc/depositinsurance.h"
 #include "calc/tasks.h"
@@ -12,14 +12,14 @@ namespace
 struct SolvedTask {
     std::optional<TaskOutcome> outcome;
     std::optional<FaultKind> fault;
-    std::optional<TermField> unread;
+    std::optional<MonthField> unread;
 };
 
-SolvedTask readAndSolve(const TermTexts &texts, DepositTerms &terms)
+SolvedTask readAndSolve(const MonthTexts &texts, DepositTerms &terms)
 {
     // Reading the texts and writing the figures depend on the mode as much as the tasks do.
     ensureX87Mode();
-    if (const std::optional<TermField> unread = readTerms(texts, terms))
+    if (const std::optional<MonthField> unread = readMonthTerms(texts, terms))
         return SolvedTask{std::nullopt, std::nullopt, unread};
     try {
         return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms),
@@ -30,7 +30,7 @@ SolvedTask readAndSolve(const TermTexts &texts, DepositTerms &terms)
 }
 
 // Either calculation's outcome when a text does not convert.
-template <typename Calculation> Calculation invalidInput(TermField unread)
+template <typename Calculation> Calculation invalidInput(MonthField unread)
 {
     Calculation calculation;
     calculation.kind = Calculation::Kind::InvalidInput;
@@ -55,16 +55,16 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 } // namespace
 
-CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
+MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms)
 {
     const SolvedTask solved = readAndSolve(texts, terms);
     if (solved.unread)
-        return invalidInput<CalculationOutcome>(*solved.unread);
-    CalculationOutcome outcome;
+        return invalidInput<MonthCalculation>(*solved.unread);
+    MonthCalculation outcome;
     writeReportHeader(outcome.lines, terms, texts.separator);
     if (solved.fault) {
         // The header stays; nothing of the task reaches the report.
-        outcome.kind = CalculationOutcome::Kind::Fault;
+        outcome.kind = MonthCalculation::Kind::Fault;
         outcome.fault = *solved.fault;
         return outcome;
     }
@@ -78,7 +78,7 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
     return outcome;
 }
 
-ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms)
+ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms)
 {
     const SolvedTask solved = readAndSolve(texts, terms);
     if (solved.unread)
