@@ -29,7 +29,6 @@ DatedDeposit centuryDeposit(Task task)
     deposit.monthlyTopUp = 10'000'00;
     deposit.rate = 16 * kOnePercent;
     deposit.capitalisation = Capitalisation::Monthly;
-    deposit.keyRate = 16 * kOnePercent;
     deposit.task = task;
     deposit.target = 999'999'999'999'999; // never reached: the search runs to the bound
     // A top-up in the spring and a smaller withdrawal in the autumn of each of 50 years.
@@ -44,13 +43,16 @@ DatedDeposit centuryDeposit(Task task)
     return deposit;
 }
 
+// A key rate of 16 % for the tax-free amount, no other interest.
+constexpr TaxCircumstances kCircumstances{16 * kOnePercent, 0};
+
 void datedSize(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Size);
-    if (!std::holds_alternative<DatedFigures>(solveDated(deposit)))
+    if (!std::holds_alternative<DatedFigures>(solveDated(deposit, kCircumstances)))
         state.SkipWithError("the century deposit has no figures");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -58,10 +60,10 @@ void datedSize(benchmark::State &state)
 void datedTime(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Time);
-    if (!std::holds_alternative<TaskNotice>(solveDated(deposit)))
+    if (!std::holds_alternative<TaskNotice>(solveDated(deposit, kCircumstances)))
         state.SkipWithError("the search stopped before the bound");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -69,7 +71,7 @@ void datedTime(benchmark::State &state)
 void datedStatement(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Size);
-    const DatedOutcome outcome = solveDated(deposit);
+    const DatedOutcome outcome = solveDated(deposit, kCircumstances);
     for (auto _ : state) {
         std::string csv = statementCsv(*statementRun(deposit, outcome), ',');
         benchmark::DoNotOptimize(csv);

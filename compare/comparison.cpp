@@ -24,17 +24,19 @@ std::int32_t clampedMonths(std::int32_t months)
 }
 
 // An offer's texts, read once: as typed, for its own task, and as the size task the table
-// runs, which reads the same texts but the target and the term.
+// runs, which reads the same texts but the target and the term; with the saver's
+// circumstances, which both read alike.
 struct OfferTerms {
     std::optional<DepositTerms> own;
     std::optional<DepositTerms> sized; // its term still to be set to the horizon
+    MonthCircumstances circumstances;
 };
 
 OfferTerms readOffer(const MonthTexts &texts)
 {
     OfferTerms read;
     DepositTerms terms;
-    if (!readMonthTerms(texts, terms)) {
+    if (!readMonthTerms(texts, terms, read.circumstances)) {
         read.own = terms;
         terms.targetSavings = 0; // as the size task leaves it: unread
     } else {
@@ -45,7 +47,8 @@ OfferTerms readOffer(const MonthTexts &texts)
         // for an overlapping one (-Wrestrict).
         size.termMonths = std::string(1, '1');
         terms = DepositTerms{};
-        if (readMonthTerms(size, terms))
+        read.circumstances = MonthCircumstances{};
+        if (readMonthTerms(size, terms, read.circumstances))
             return read;
     }
     terms.task = Task::Size;
@@ -62,7 +65,7 @@ std::optional<std::int32_t> ownMonths(const OfferTerms &offer)
     if (offer.own->task == Task::Size)
         return clampedMonths(offer.own->termMonths);
     try {
-        const TaskOutcome outcome = solveTimeTask(*offer.own);
+        const TaskOutcome outcome = solveTimeTask(*offer.own, offer.circumstances);
         if (const auto *figures = std::get_if<TaskFigures>(&outcome))
             return clampedMonths(figures->months);
     } catch (const ArithmeticFault &) {
@@ -115,18 +118,20 @@ void markBest(std::vector<ComparisonRow> &rows)
 
 // One projection serves the chart and the table: the schedule's savings month by month, and
 // its row for the horizon, which is the size task's bit for bit.
-void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
+void fillFigures(ComparisonRow &row, const MonthCircumstances &circumstances, std::int32_t horizon,
+                 char separator)
 {
-    Schedule schedule(row.terms, horizon);
+    Schedule schedule(row.terms, circumstances, horizon);
     row.savings.reserve(std::size_t(schedule.months()));
     for (std::int32_t month = 1; month <= schedule.months(); ++month)
         row.savings.push_back(schedule.savings(month));
     try {
         // Where the schedule stops short, the size task's own figures raise the fault that
         // counts for the horizon.
-        row.row = schedule.months() == horizon ? schedule.row(horizon)
-                                               : ScheduleRow{savingsFigures(row.terms, horizon),
-                                                             paidInBy(row.terms, horizon)};
+        row.row = schedule.months() == horizon
+                      ? schedule.row(horizon)
+                      : ScheduleRow{savingsFigures(row.terms, circumstances, horizon),
+                                    paidInBy(row.terms, horizon)};
     } catch (const ArithmeticFault &fault) {
         setFault(row, fault.kind());
         return;
@@ -235,7 +240,7 @@ ComparisonRow offerRow(const Offer &offer, std::int32_t horizonMonths, char sepa
     }
     row.terms = *read.sized;
     row.terms.termMonths = horizonMonths;
-    fillFigures(row, horizonMonths, separator);
+    fillFigures(row, read.circumstances, horizonMonths, separator);
     return row;
 }
 

@@ -73,11 +73,11 @@ std::vector<double> savingsLine(const DatedDeposit &deposit, std::int32_t horizo
     return savings;
 }
 
-std::optional<DatedDeposit> readSized(const DatedTextsOverHorizon &sized)
+std::optional<DatedInput> readSized(const DatedTextsOverHorizon &sized)
 {
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(sized.texts);
-    if (const auto *deposit = std::get_if<DatedDeposit>(&read))
-        return *deposit;
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(sized.texts);
+    if (const auto *input = std::get_if<DatedInput>(&read))
+        return *input;
     return std::nullopt;
 }
 
@@ -113,9 +113,8 @@ DatedTextsOverHorizon datedTextsOverHorizon(const DatedTexts &texts, std::int32_
 
 std::vector<double> datedSavingsLine(const DatedTexts &texts, std::int32_t horizonMonths)
 {
-    const std::optional<DatedDeposit> deposit =
-        readSized(datedTextsOverHorizon(texts, horizonMonths));
-    return deposit ? savingsLine(*deposit, horizonMonths) : std::vector<double>{};
+    const std::optional<DatedInput> input = readSized(datedTextsOverHorizon(texts, horizonMonths));
+    return input ? savingsLine(input->deposit, horizonMonths) : std::vector<double>{};
 }
 
 void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMonths,
@@ -125,17 +124,18 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
     if (sized.leftOut != 0)
         row.leftOutNote = "Операции и смены ставки с " + dateText(*sized.maturity) +
                           " не учтены: " + std::to_string(sized.leftOut);
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(sized.texts);
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(sized.texts);
     if (const auto *error = std::get_if<DatedInputError>(&read)) {
         row.outcome = OfferOutcome::InputError;
         row.note = std::string(kErrorBoxMessage) + ": " + datedFieldName(error->field, error->row) +
                    ": " + datedRefusalText(*error, refusedText(sized.texts, *error));
         return;
     }
-    const DatedDeposit &deposit = std::get<DatedDeposit>(read);
+    const DatedInput &input = std::get<DatedInput>(read);
+    const DatedDeposit &deposit = input.deposit;
     row.savings = savingsLine(deposit, horizonMonths);
 
-    const DatedOutcome outcome = solveDated(deposit);
+    const DatedOutcome outcome = solveDated(deposit, input.circumstances);
     if (const auto *refused = std::get_if<BelowMinimumBalance>(&outcome)) {
         row.outcome = OfferOutcome::Refused;
         row.note = "Вычисление невозможно: " +
@@ -161,14 +161,15 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
 
 std::optional<std::int32_t> datedOwnMonths(const DatedTexts &texts)
 {
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(texts);
-    const auto *deposit = std::get_if<DatedDeposit>(&read);
-    if (!deposit)
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(texts);
+    const auto *input = std::get_if<DatedInput>(&read);
+    if (!input)
         return std::nullopt;
+    const DatedDeposit *deposit = &input->deposit;
     std::int32_t months = 0;
     if (deposit->task == Task::Time) {
         try {
-            const DatedOutcome outcome = solveDated(*deposit);
+            const DatedOutcome outcome = solveDated(*deposit, input->circumstances);
             const auto *figures = std::get_if<DatedFigures>(&outcome);
             if (!figures)
                 return std::nullopt;

@@ -20,9 +20,10 @@ std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
         }
         std::vector<double> &savings = lines.emplace_back();
         DepositTerms terms;
-        if (readMonthTerms(offer.texts, terms))
+        MonthCircumstances circumstances;
+        if (readMonthTerms(offer.texts, terms, circumstances))
             continue;
-        const Schedule schedule(terms, horizonMonths);
+        const Schedule schedule(terms, circumstances, horizonMonths);
         for (std::int32_t month = 1; month <= schedule.months(); ++month)
             savings.push_back(schedule.savings(month));
     }

@@ -70,8 +70,10 @@ std::optional<std::int32_t> readDepositStart(const std::string &text)
 namespace
 {
 
-// Reads one of the tax rule's texts into the terms; false when it does not convert.
-bool readRuleInput(RuleInput input, const MonthTexts &texts, DepositTerms &terms)
+// Reads one of the tax rule's texts into the terms or the circumstances; false when it does
+// not convert.
+bool readRuleInput(RuleInput input, const MonthTexts &texts, DepositTerms &terms,
+                   MonthCircumstances &circumstances)
 {
     const char sep = texts.separator;
     std::optional<double> value;
@@ -95,12 +97,12 @@ bool readRuleInput(RuleInput input, const MonthTexts &texts, DepositTerms &terms
     case RuleInput::KeyRate:
         value = readKeyRate(texts.keyRate, sep);
         if (value)
-            terms.keyRate = *value;
+            circumstances.keyRate = *value;
         break;
     case RuleInput::OtherInterest:
         value = readOtherInterest(texts.otherInterest, sep);
         if (value)
-            terms.otherInterest = *value;
+            circumstances.otherInterest = *value;
         break;
     }
     return value.has_value();
@@ -121,7 +123,8 @@ constexpr RuleField kRuleFields[] = {
 
 } // namespace
 
-std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &terms)
+std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &terms,
+                                         MonthCircumstances &circumstances)
 {
     const char sep = texts.separator;
     // Each field is stored as soon as it converts: a failure keeps the ones before it.
@@ -138,7 +141,8 @@ std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &
         return MonthField::InterestRate;
     terms.taxRule = texts.taxRule;
     for (const RuleField &rule : kRuleFields) {
-        if (readsInput(texts.taxRule, rule.input) && !readRuleInput(rule.input, texts, terms))
+        if (readsInput(texts.taxRule, rule.input) &&
+            !readRuleInput(rule.input, texts, terms, circumstances))
             return rule.field;
     }
 

@@ -45,15 +45,17 @@ enum class MonthField : std::uint8_t {
     TermMonths,
 };
 
-// Converts the texts into the terms, field by field in the order of MonthField. Stops at the
-// first text that does not convert or value that does not fit a double, and returns its field;
-// the fields read before it keep their new values. Nothing when every text converted.
+// Converts the texts into the terms and the saver's circumstances beside them, field by field
+// in the order of MonthField. Stops at the first text that does not convert or value that does
+// not fit a double, and returns its field; the fields read before it keep their new values.
+// Nothing when every text converted.
 //
 // Of the tax rule's own texts only those the chosen rule reads are read (calc/taxrule.h): the
 // tax rate and the refinancing rate, or the start "MM.YYYY" within 01.2021 … 12.2100, the key
-// rate as a percentage within 0 … 100 and the other deposits' interest, not negative. Of the
-// task's two fields only the chosen task's is read.
-std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &terms);
+// rate as a percentage within 0 … 100 and the other deposits' interest, not negative, which
+// are the circumstances. Of the task's two fields only the chosen task's is read.
+std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &terms,
+                                         MonthCircumstances &circumstances);
 
 // The income-tax rule's texts as readMonthTerms reads them; nothing for a text it refuses. The key
 // rate is a percentage within 0 … 100 (a fraction when read), the other deposits' interest

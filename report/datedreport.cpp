@@ -102,7 +102,8 @@ const char *creditDayText(CreditDay day)
     return day == CreditDay::Opening ? "в день открытия" : "в конце месяца";
 }
 
-void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator)
+void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit,
+                      const TaxCircumstances &circumstances, char separator)
 {
     lines.push_back(label("Дата открытия:") + dateText(deposit.opening));
     if (deposit.task == Task::Size)
@@ -126,8 +127,9 @@ void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char sepa
             roublesLine((topUp ? "Пополнение " : "Снятие ") + dateText(operation.date) + ":",
                         topUp ? operation.kopecks : -operation.kopecks, separator));
     }
-    lines.push_back(rateLine("Ключевая ставка:", deposit.keyRate, separator));
-    lines.push_back(roublesLine("Проценты по другим вкладам:", deposit.otherInterest, separator));
+    lines.push_back(rateLine("Ключевая ставка:", circumstances.keyRate, separator));
+    lines.push_back(
+        roublesLine("Проценты по другим вкладам:", circumstances.otherInterest, separator));
     lines.push_back(std::string(42, '-'));
 }
 

@@ -15,14 +15,16 @@ struct SolvedTask {
     std::optional<MonthField> unread;
 };
 
-SolvedTask readAndSolve(const MonthTexts &texts, DepositTerms &terms)
+SolvedTask readAndSolve(const MonthTexts &texts, DepositTerms &terms,
+                        MonthCircumstances &circumstances)
 {
     // Reading the texts and writing the figures depend on the mode as much as the tasks do.
     ensureX87Mode();
-    if (const std::optional<MonthField> unread = readMonthTerms(texts, terms))
+    if (const std::optional<MonthField> unread = readMonthTerms(texts, terms, circumstances))
         return SolvedTask{std::nullopt, std::nullopt, unread};
     try {
-        return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms),
+        return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms, circumstances)
+                                                   : solveSizeTask(terms, circumstances),
                           std::nullopt, std::nullopt};
     } catch (const ArithmeticFault &fault) {
         return SolvedTask{std::nullopt, fault.kind(), std::nullopt};
@@ -40,13 +42,14 @@ template <typename Calculation> Calculation invalidInput(MonthField unread)
 
 // The last month of the schedule when the task faults: the rows end at the month that
 // faults, which the schedule finds on its own below this bound.
-std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
+std::int32_t lastMonthBeforeFault(const DepositTerms &terms,
+                                  const MonthCircumstances &circumstances)
 {
     if (terms.task == Task::Size)
         return terms.termMonths;
     // The search faulted at its first faulting month count; month 0 has no row.
     try {
-        savingsFigures(terms, 0);
+        savingsFigures(terms, circumstances, 0);
     } catch (const ArithmeticFault &) {
         return 0;
     }
@@ -55,13 +58,14 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 } // namespace
 
-MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms)
+MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                     MonthCircumstances &circumstances)
 {
-    const SolvedTask solved = readAndSolve(texts, terms);
+    const SolvedTask solved = readAndSolve(texts, terms, circumstances);
     if (solved.unread)
         return invalidInput<MonthCalculation>(*solved.unread);
     MonthCalculation outcome;
-    writeReportHeader(outcome.lines, terms, texts.separator);
+    writeReportHeader(outcome.lines, terms, circumstances, texts.separator);
     if (solved.fault) {
         // The header stays; nothing of the task reaches the report.
         outcome.kind = MonthCalculation::Kind::Fault;
@@ -78,15 +82,16 @@ MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &term
     return outcome;
 }
 
-ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms)
+ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                           MonthCircumstances &circumstances)
 {
-    const SolvedTask solved = readAndSolve(texts, terms);
+    const SolvedTask solved = readAndSolve(texts, terms, circumstances);
     if (solved.unread)
         return invalidInput<ScheduleCalculation>(*solved.unread);
     ScheduleCalculation calculation;
     std::int32_t lastMonth = 0;
     if (solved.fault) {
-        lastMonth = lastMonthBeforeFault(terms);
+        lastMonth = lastMonthBeforeFault(terms, circumstances);
     } else if (const std::optional<std::int32_t> months = scheduleMonths(*solved.outcome)) {
         lastMonth = *months;
     } else {
@@ -96,7 +101,7 @@ ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms
         calculation.noticeLine = notice.front();
         return calculation;
     }
-    calculation.schedule.emplace(terms, lastMonth);
+    calculation.schedule.emplace(terms, circumstances, lastMonth);
     calculation.fault = calculation.schedule->fault();
     if (!calculation.fault)
         calculation.fault = solved.fault;

@@ -24,9 +24,10 @@ struct MonthCalculation {
     std::optional<MonthField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
-// Reads the texts into terms (the window's own record, kept between calculations), then
-// solves the chosen task and writes the report.
-MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms);
+// Reads the texts into the terms and the saver's circumstances (the window's own record, kept
+// between calculations), then solves the chosen task and writes the report.
+MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                     MonthCircumstances &circumstances);
 
 // The schedule that goes with a calculation: the same reading of the texts and the same
 // task, then the rows for months 1 … scheduleMonths of the task's outcome.
@@ -47,4 +48,5 @@ struct ScheduleCalculation {
     std::optional<MonthField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
-ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms);
+ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                           MonthCircumstances &circumstances);

@@ -125,13 +125,15 @@ int printReport(const Request &request)
 {
     const MonthTexts &texts = request.texts;
     DepositTerms terms;
-    MonthCalculation outcome = runMonthCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    MonthCalculation outcome = runMonthCalculation(texts, terms, circumstances);
     if (outcome.kind == MonthCalculation::Kind::InvalidInput)
         return invalidInput(unreadableText(request, *outcome.unread));
     // After the report's own lines, so that they stay byte for byte what they were.
     if (request.withYield && outcome.kind == MonthCalculation::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
-            writeYieldLines(outcome.lines, effectiveYield(terms, figures->months), texts.separator);
+            writeYieldLines(outcome.lines, effectiveYield(terms, circumstances, figures->months),
+                            texts.separator);
     }
     for (const std::string &line : outcome.lines)
         std::printf("%s\n", line.c_str());
@@ -144,7 +146,8 @@ int printSchedule(const Request &request)
 {
     const MonthTexts &texts = request.texts;
     DepositTerms terms;
-    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms, circumstances);
     switch (calculation.kind) {
     case ScheduleCalculation::Kind::InvalidInput:
         return invalidInput(unreadableText(request, *calculation.unread));
@@ -216,9 +219,10 @@ int printDated(const Request &request)
                             datedRefusalText(error, refusedText(texts, error)));
     }
     case DatedCalculation::Kind::Refused:
-        return invalidInput("--operation: " + belowMinimumText(*calculation.refused,
-                                                               calculation.deposit->minimumBalance,
-                                                               texts.separator));
+        return invalidInput("--operation: " +
+                            belowMinimumText(*calculation.refused,
+                                             calculation.input->deposit.minimumBalance,
+                                             texts.separator));
     case DatedCalculation::Kind::Fault:
         if (!request.schedule)
             for (const std::string &line : calculation.lines)
@@ -234,7 +238,7 @@ int printDated(const Request &request)
     }
     try {
         const std::optional<DatedRun> run =
-            statementRun(*calculation.deposit, *calculation.outcome);
+            statementRun(calculation.input->deposit, *calculation.outcome);
         if (!run)
             return kExitNoSchedule;
         std::fputs(statementCsv(*run, texts.separator).c_str(), stdout);

@@ -73,7 +73,8 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                 MonthTexts report = sizeTask(withSeparator(offers[i].texts, separator), "");
                 report.termMonths = std::to_string(horizon);
                 DepositTerms terms;
-                const MonthCalculation outcome = runMonthCalculation(report, terms);
+                MonthCircumstances circumstances;
+                const MonthCalculation outcome = runMonthCalculation(report, terms, circumstances);
                 ASSERT_EQ(outcome.lines.size(), 13u) << name;
                 EXPECT_EQ(numberOf(outcome.lines[7]), std::to_string(horizon)) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Interest)],
@@ -91,7 +92,7 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
 
                 // Bit for bit the schedule's row for that month, whose figures are the size
                 // task's by the schedule's own, cached road.
-                Schedule schedule(terms, horizon);
+                Schedule schedule(terms, circumstances, horizon);
                 ASSERT_EQ(schedule.months(), horizon) << name;
                 const ScheduleRow &expected = schedule.row(horizon);
                 // The chart's line, from the same projection.
@@ -109,7 +110,7 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                           fixedNumberText(expected.paidIn, separator))
                     << name;
 
-                const EffectiveYield yield = effectiveYield(terms, horizon);
+                const EffectiveYield yield = effectiveYield(terms, circumstances, horizon);
                 ASSERT_TRUE(yield.afterTax) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Yield)],
                           fixedNumberText(*yield.afterTax * 100, separator))

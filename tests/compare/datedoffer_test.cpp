@@ -435,6 +435,6 @@ TEST(DatedOffer, RetypedTextsReadAsTheyDidUnderTheirOwnSeparator)
     // Dates and the term stay as typed; the texts read to the same deposit.
     EXPECT_EQ(point.opening, comma.opening);
     EXPECT_EQ(point.operations[0].date, comma.operations[0].date);
-    EXPECT_EQ(readDatedDeposit(point), readDatedDeposit(comma));
+    EXPECT_EQ(readDatedInput(point), readDatedInput(comma));
     EXPECT_EQ(withSeparator(point, ','), comma);
 }

@@ -58,9 +58,10 @@ std::string roubles(const char *label, const std::string &field)
 void expectOutcome(const Case &c)
 {
     DepositTerms terms;
+    MonthCircumstances circumstances;
     const MonthCalculation outcome = [&] {
         const HangWatchdog watchdog(c.name);
-        return runMonthCalculation(c.texts, terms);
+        return runMonthCalculation(c.texts, terms, circumstances);
     }();
 
     switch (c.expect) {

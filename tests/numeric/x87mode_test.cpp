@@ -78,7 +78,8 @@ constexpr const char *kStepSensitiveRate = "71,22076718314674999982";
 TEST_F(X87Mode, TheFiguresDependOnTheModeInTheseCases)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms, circumstances));
     // Through volatiles, so that the compiler neither folds the step nor moves it across a
     // change of mode.
     const volatile double rate = 71.22076718314674999982;
@@ -107,19 +108,24 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
         {"the report",
          [] {
              DepositTerms terms;
-             return runMonthCalculation(centSensitiveTexts(), terms).lines.back();
+             MonthCircumstances circumstances;
+             return runMonthCalculation(centSensitiveTexts(), terms, circumstances).lines.back();
          }},
         {"the schedule",
          [] {
              DepositTerms terms;
-             ScheduleCalculation calculation = runScheduleCalculation(centSensitiveTexts(), terms);
+             MonthCircumstances circumstances;
+             ScheduleCalculation calculation =
+                 runScheduleCalculation(centSensitiveTexts(), terms, circumstances);
              return scheduleCsv(*calculation.schedule, ',');
          }},
         {"the size task",
          [] {
              DepositTerms terms;
-             readMonthTerms(centSensitiveTexts(), terms);
-             return fixedNumberText(std::get<TaskFigures>(solveSizeTask(terms)).finalSavings, ',');
+             MonthCircumstances circumstances;
+             readMonthTerms(centSensitiveTexts(), terms, circumstances);
+             return fixedNumberText(
+                 std::get<TaskFigures>(solveSizeTask(terms, circumstances)).finalSavings, ',');
          }},
         {"the time task",
          [] {
@@ -127,8 +133,10 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
              texts.timeTaskChosen = true;
              texts.targetSavings = "54,083395"; // passed in month 4 only by the savings rounded up
              DepositTerms terms;
-             readMonthTerms(texts, terms);
-             return formatIntegerField(std::get<TaskFigures>(solveTimeTask(terms)).months);
+             MonthCircumstances circumstances;
+             readMonthTerms(texts, terms, circumstances);
+             return formatIntegerField(
+                 std::get<TaskFigures>(solveTimeTask(terms, circumstances)).months);
          }},
         {"a step",
          [] {
@@ -150,7 +158,8 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
 
     enterMode(kExtendedToNearest);
     DepositTerms terms;
-    EXPECT_EQ(runMonthCalculation(centSensitiveTexts(), terms).lines.back(),
+    MonthCircumstances circumstances;
+    EXPECT_EQ(runMonthCalculation(centSensitiveTexts(), terms, circumstances).lines.back(),
               "Сумма сбережений:               54083,39 руб.");
     EXPECT_EQ(steppedText(StepField::InterestRate, kStepSensitiveRate, StepDirection::Up, ','),
               "71,3207671831467");
@@ -159,8 +168,9 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
 TEST_F(X87Mode, AScheduleRowAskedForLaterIsComputedInTheRightMode)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms));
-    Schedule schedule(terms, 4);
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms, circumstances));
+    Schedule schedule(terms, circumstances, 4);
     enterMode(kDoubleRoundingUp);
     const double savings = schedule.row(4).figures.finalSavings;
     const bool modeRight = x87ModeIsSet();

@@ -54,12 +54,13 @@ TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
     texts.taxRate = "abc"; // neither rate of the other rule is read
     texts.refinancingRate = "";
     DepositTerms terms;
+    MonthCircumstances circumstances;
     terms.taxRate = 0.35;
-    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.taxRule, TaxRule::IncomeTax);
     EXPECT_EQ(terms.startMonth, calendarMonth(2026, 12));
-    EXPECT_EQ(terms.keyRate, 0.165);
-    EXPECT_EQ(terms.otherInterest, 12000.5);
+    EXPECT_EQ(circumstances.keyRate, 0.165);
+    EXPECT_EQ(circumstances.otherInterest, 12000.5);
     EXPECT_EQ(terms.taxRate, 0.35);
     EXPECT_EQ(terms.termMonths, 12);
 
@@ -68,9 +69,9 @@ TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
     refinancing.depositStart = "junk";
     refinancing.keyRate = "junk";
     refinancing.otherInterest = "-1";
-    ASSERT_EQ(std::nullopt, readMonthTerms(refinancing, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(refinancing, terms, circumstances));
     EXPECT_EQ(terms.taxRule, TaxRule::Refinancing);
-    EXPECT_EQ(terms.keyRate, 0.165);
+    EXPECT_EQ(circumstances.keyRate, 0.165);
 }
 
 TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
@@ -105,6 +106,7 @@ TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
         MonthTexts texts = incomeTaxTexts();
         c.change(texts);
         DepositTerms terms;
-        EXPECT_EQ(readMonthTerms(texts, terms), c.unread) << c.name;
+        MonthCircumstances circumstances;
+        EXPECT_EQ(readMonthTerms(texts, terms, circumstances), c.unread) << c.name;
     }
 }

@@ -7,7 +7,8 @@
 TEST(ReadTerms, TheWindowsInitialTexts)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readMonthTerms(MonthTexts{}, terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(MonthTexts{}, terms, circumstances));
     EXPECT_EQ(terms.initialDeposit, 50000);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.interestRate, 0.1);
@@ -20,7 +21,7 @@ TEST(ReadTerms, TheWindowsInitialTexts)
 
     MonthTexts size;
     size.timeTaskChosen = false;
-    ASSERT_EQ(std::nullopt, readMonthTerms(size, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(size, terms, circumstances));
     EXPECT_EQ(terms.task, Task::Size);
     EXPECT_EQ(terms.termMonths, 12);
     EXPECT_EQ(terms.targetSavings, 100000); // left from the run before
@@ -68,13 +69,15 @@ TEST(ReadTerms, AcceptsTextsOrNamesTheFieldItStoppedAt)
     };
     for (const Case &c : cases) {
         DepositTerms terms;
-        EXPECT_EQ(readMonthTerms(c.texts, terms), c.unread) << c.name;
+        MonthCircumstances circumstances;
+        EXPECT_EQ(readMonthTerms(c.texts, terms, circumstances), c.unread) << c.name;
     }
 
     MonthTexts bigTarget;
     bigTarget.targetSavings = "1,8e305";
     DepositTerms terms;
-    EXPECT_EQ(readMonthTerms(bigTarget, terms), MonthField::TargetSavings)
+    MonthCircumstances circumstances;
+    EXPECT_EQ(readMonthTerms(bigTarget, terms, circumstances), MonthField::TargetSavings)
         << "a target whose thousandfold overflows";
 }
 
@@ -88,7 +91,8 @@ TEST(ReadTerms, ConvertsTheFieldsItReads)
     texts.timeTaskChosen = false;
     texts.termMonths = "$C";
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.interestRate, 0.105);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.initialDeposit, 1000);
@@ -99,12 +103,13 @@ TEST(ReadTerms, ConvertsTheFieldsItReads)
 TEST(ReadTerms, AFailureKeepsTheFieldsReadBeforeIt)
 {
     DepositTerms terms;
+    MonthCircumstances circumstances;
     terms.taxRate = 0.5;
     MonthTexts texts;
     texts.initialDeposit = "7";
     texts.monthlyTopUp = "8";
     texts.interestRate = "abc";
-    EXPECT_EQ(readMonthTerms(texts, terms), MonthField::InterestRate);
+    EXPECT_EQ(readMonthTerms(texts, terms, circumstances), MonthField::InterestRate);
     EXPECT_EQ(terms.initialDeposit, 7);
     EXPECT_EQ(terms.monthlyTopUp, 8);
     EXPECT_EQ(terms.interestRate, 0);
@@ -114,11 +119,12 @@ TEST(ReadTerms, AFailureKeepsTheFieldsReadBeforeIt)
 TEST(ReadTerms, NoSelectedItemKeepsTheCapitalisation)
 {
     DepositTerms terms;
+    MonthCircumstances circumstances;
     MonthTexts texts;
     texts.capitalisationIndex = int(Capitalisation::Monthly);
-    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
     texts.capitalisationIndex = -1;
-    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
 }

@@ -24,7 +24,8 @@ MonthTexts millionAtSixteenMonthly(const char *start)
 MonthCalculation calculate(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runMonthCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runMonthCalculation(texts, terms, circumstances);
 }
 
 } // namespace
@@ -130,7 +131,8 @@ TEST(IncomeTaxReport, ScheduleRowMIsTheReportForTermM)
     texts.capitalisationIndex = int(Capitalisation::Quarterly);
     texts.termMonths = "14";
     DepositTerms terms;
-    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms, circumstances);
     ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule);
     Schedule &schedule = *calculation.schedule;
     ASSERT_EQ(schedule.months(), 14);

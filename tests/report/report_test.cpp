@@ -25,7 +25,8 @@ ReportLines concat(ReportLines head, const ReportLines &tail)
 MonthCalculation calculate(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runMonthCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runMonthCalculation(texts, terms, circumstances);
 }
 
 } // namespace

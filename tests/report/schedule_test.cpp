@@ -19,7 +19,8 @@ std::string reportNumber(const std::string &line)
 ScheduleCalculation scheduleOf(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runScheduleCalculation(texts, terms, circumstances);
 }
 
 } // namespace
@@ -40,7 +41,8 @@ TEST(ScheduleTexts, EveryRowReadsAsTheSizeReportForItsTerm)
             MonthTexts size = texts;
             size.termMonths = std::to_string(m);
             DepositTerms terms;
-            const ReportLines report = runMonthCalculation(size, terms).lines;
+            MonthCircumstances circumstances;
+            const ReportLines report = runMonthCalculation(size, terms, circumstances).lines;
             ASSERT_EQ(report.size(), 13u);
             const auto fields =
                 scheduleRowTexts(calculation.schedule->terms(), calculation.schedule->row(m), ',');
@@ -115,7 +117,9 @@ TEST(ScheduleCalculation, OutcomesWithoutASchedule)
         EXPECT_EQ(calculation.kind, ScheduleCalculation::Kind::Notice);
         EXPECT_FALSE(calculation.schedule);
         DepositTerms terms;
-        EXPECT_EQ(calculation.noticeLine, runMonthCalculation(texts, terms).lines.back());
+        MonthCircumstances circumstances;
+        EXPECT_EQ(calculation.noticeLine,
+                  runMonthCalculation(texts, terms, circumstances).lines.back());
     }
 
     MonthTexts badText;
@@ -156,7 +160,8 @@ TEST(ScheduleCalculation, AFaultingTaskKeepsTheRowsBeforeItsMonth)
         ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule) << c.name;
         EXPECT_EQ(calculation.schedule->months(), c.rows) << c.name;
         DepositTerms terms;
-        const MonthCalculation report = runMonthCalculation(c.texts, terms);
+        MonthCircumstances circumstances;
+        const MonthCalculation report = runMonthCalculation(c.texts, terms, circumstances);
         ASSERT_EQ(report.kind, MonthCalculation::Kind::Fault) << c.name;
         EXPECT_EQ(calculation.fault, report.fault) << c.name;
     }
