@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace
@@ -321,10 +322,7 @@ std::optional<Offer> readDatedOffer(const Json &object)
     texts.separator = (*separator)[0];
     texts.capitalisation = Capitalisation(mode);
     texts.timeTaskChosen = *task == "time";
-    Offer offer;
-    offer.name = *name;
-    offer.dated = std::move(texts);
-    return offer;
+    return Offer{*name, std::move(texts)};
 }
 
 // An offer as a file of the version keeps it; none when anything is amiss.
@@ -334,8 +332,7 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
         return std::nullopt;
     if (const std::string *model = textMember(object, "model"); model && version >= 3)
         return *model == "dated" ? readDatedOffer(object) : std::nullopt;
-    Offer offer;
-    MonthTexts &texts = offer.texts;
+    MonthTexts texts;
     std::size_t members = kVersion1OfferMembers;
     if (version >= 2) {
         const std::string *rule = textMember(object, "taxRule");
@@ -364,11 +361,10 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
     if (separator->size() != 1 || (*separator)[0] < 0x20 || (*separator)[0] > 0x7E || item < -1 ||
         item > 4 || (*task != "time" && *task != "size"))
         return std::nullopt;
-    offer.name = *name;
     texts.separator = (*separator)[0];
     texts.capitalisationIndex = int(item);
     texts.timeTaskChosen = *task == "time";
-    return offer;
+    return Offer{*name, std::move(texts)};
 }
 
 // The comparison of a file of ours of the version; none when anything is amiss.
@@ -403,7 +399,9 @@ ComparisonFileResult refused(ComparisonFileRefusal refusal)
     return result;
 }
 
-Json datedObject(const std::string &name, const DatedTexts &texts)
+// The offer's object, of the model its texts are of; withRule: as version 2 and later write a
+// month-model offer, with its tax rule.
+Json offerObject(const std::string &name, const DatedTexts &texts, bool)
 {
     Json object = Json::object();
     object["name"] = name;
@@ -433,13 +431,10 @@ Json datedObject(const std::string &name, const DatedTexts &texts)
     return object;
 }
 
-Json offerObject(const Offer &offer, bool withRule)
+Json offerObject(const std::string &name, const MonthTexts &texts, bool withRule)
 {
-    if (offer.dated)
-        return datedObject(offer.name, *offer.dated);
-    const MonthTexts &texts = offer.texts;
     Json object = Json::object();
-    object["name"] = offer.name;
+    object["name"] = name;
     object["separator"] = std::string(1, texts.separator);
     for (const TextMember &m : kTextMembers)
         object[m.key] = texts.*m.text;
@@ -490,9 +485,11 @@ std::string writeComparisonFile(const Comparison &comparison)
     const auto any = [&](auto holds) {
         return std::any_of(comparison.offers.begin(), comparison.offers.end(), holds);
     };
-    const bool dated = any([](const Offer &offer) { return offer.dated.has_value(); });
+    const bool dated =
+        any([](const Offer &offer) { return std::holds_alternative<DatedTexts>(offer.terms); });
     const bool incomeTax = any([](const Offer &offer) {
-        return !offer.dated && offer.texts.taxRule == TaxRule::IncomeTax;
+        const auto *texts = std::get_if<MonthTexts>(&offer.terms);
+        return texts && texts->taxRule == TaxRule::IncomeTax;
     });
     Json root = Json::object();
     root["format"] = kComparisonFileFormat;
@@ -503,7 +500,9 @@ std::string writeComparisonFile(const Comparison &comparison)
             : Json();
     Json &offers = root["offers"] = Json::array();
     for (const Offer &offer : comparison.offers)
-        offers.push_back(offerObject(offer, dated || incomeTax));
+        offers.push_back(std::visit(
+            [&](const auto &texts) { return offerObject(offer.name, texts, dated || incomeTax); },
+            offer.terms));
     // Each byte that breaks UTF-8 in a text (none that a window or a file gives) becomes U+FFFD.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

@@ -1,9 +1,10 @@
 #include "compare/datedoffer.h"
 
 #include "calc/datedtasks.h"
+#include "calc/tasks.h"
+#include "compare/typedtext.h"
 #include "numeric/kopecks.h"
 #include "numtext/exactdecimal.h"
-#include "numtext/fixedfield.h"
 #include "report/capitalisationnames.h"
 #include "report/datedreport.h"
 #include "report/report.h"
@@ -57,7 +58,8 @@ std::vector<Date> monthEnds(Date opening, std::int32_t horizonMonths)
     return days;
 }
 
-std::vector<double> savingsLine(const DatedDeposit &deposit, std::int32_t horizonMonths)
+// The savings were the deposit to mature at the end of each month 1 … the horizon.
+std::vector<double> maturingSavings(const DatedDeposit &deposit, std::int32_t horizonMonths)
 {
     std::vector<double> savings;
     const std::vector<Date> maturities = monthEnds(deposit.opening, horizonMonths);
@@ -95,6 +97,29 @@ std::string countText(std::size_t count, const char *one, const char *few, const
 
 } // namespace
 
+std::string defaultOfferName(const DatedTexts &texts)
+{
+    const std::string rate = trimmedText(texts.rate);
+    const std::string capitalisation = capitalisationName(texts.capitalisation).item;
+    return (rate.empty() ? capitalisation : rate + " %, " + capitalisation) + ", по датам";
+}
+
+DatedTexts withSeparator(DatedTexts texts, char separator)
+{
+    if (separator == texts.separator)
+        return texts;
+    for (std::string *text :
+         {&texts.deposit, &texts.monthlyTopUp, &texts.rate, &texts.minimumBalance, &texts.keyRate,
+          &texts.otherInterest, &texts.target})
+        swapSeparators(*text, texts.separator, separator);
+    for (OperationText &operation : texts.operations)
+        swapSeparators(operation.amount, texts.separator, separator);
+    for (RateStepText &step : texts.rateSteps)
+        swapSeparators(step.rate, texts.separator, separator);
+    texts.separator = separator;
+    return texts;
+}
+
 DatedTextsOverHorizon datedTextsOverHorizon(const DatedTexts &texts, std::int32_t horizonMonths)
 {
     DatedTextsOverHorizon sized;
@@ -111,14 +136,14 @@ DatedTextsOverHorizon datedTextsOverHorizon(const DatedTexts &texts, std::int32_
     return sized;
 }
 
-std::vector<double> datedSavingsLine(const DatedTexts &texts, std::int32_t horizonMonths)
+std::vector<double> savingsLine(const DatedTexts &texts, std::int32_t horizonMonths)
 {
     const std::optional<DatedInput> input = readSized(datedTextsOverHorizon(texts, horizonMonths));
-    return input ? savingsLine(input->deposit, horizonMonths) : std::vector<double>{};
+    return input ? maturingSavings(input->deposit, horizonMonths) : std::vector<double>{};
 }
 
-void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMonths,
-                  char separator)
+void fillRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMonths,
+             char separator)
 {
     const DatedTextsOverHorizon sized = datedTextsOverHorizon(texts, horizonMonths);
     if (sized.leftOut != 0)
@@ -133,7 +158,7 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
     }
     const DatedInput &input = std::get<DatedInput>(read);
     const DatedDeposit &deposit = input.deposit;
-    row.savings = savingsLine(deposit, horizonMonths);
+    row.savings = maturingSavings(deposit, horizonMonths);
 
     const DatedOutcome outcome = solveDated(deposit, input.circumstances);
     if (const auto *refused = std::get_if<BelowMinimumBalance>(&outcome)) {
@@ -152,14 +177,10 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
         row.values[c] = roubles(kopecks[c]);
         row.texts[c] = kopeckText(kopecks[c], separator);
     }
-    const auto yieldColumn = std::size_t(ComparisonColumn::Yield);
-    row.values[yieldColumn] = yield.afterTax;
-    row.texts[yieldColumn] =
-        yield.afterTax ? fixedNumberText(*yield.afterTax * 100, separator) : "—";
-    row.yield = yield;
+    setYieldColumn(row, yield, separator);
 }
 
-std::optional<std::int32_t> datedOwnMonths(const DatedTexts &texts)
+std::optional<std::int32_t> ownMonths(const DatedTexts &texts)
 {
     const std::variant<DatedInput, DatedInputError> read = readDatedInput(texts);
     const auto *input = std::get_if<DatedInput>(&read);

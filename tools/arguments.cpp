@@ -142,6 +142,7 @@ struct DatedSettings {
 // The command line as it is read.
 struct Reading {
     Request request;
+    MonthTexts texts; // the month model's, and what the dated deposit's share with them
     DatedSettings dated;
     std::string firstTermOption;    // the first option that sets a term: not with --compare
     std::vector<std::string> given; // every option given, as spelled
@@ -187,7 +188,7 @@ Refusal takeSeparator(Reading &reading, const std::string &value)
     // Any other byte would turn up inside the report's numbers.
     if (value != "." && value != ",")
         return "--sep принимает только «.» или «,», а не " + inQuotes(value);
-    reading.request.texts.separator = value[0];
+    reading.texts.separator = value[0];
     return std::nullopt;
 }
 
@@ -202,13 +203,13 @@ Refusal takeCapitalisation(Reading &reading, const std::string &value)
     const auto read = choice("--capitalisation", kCapitalisationNames, value);
     if (const auto *refusal = std::get_if<std::string>(&read))
         return *refusal;
-    reading.request.texts.capitalisationIndex = int(std::get<std::size_t>(read));
+    reading.texts.capitalisationIndex = int(std::get<std::size_t>(read));
     return std::nullopt;
 }
 
 Refusal takeListItem(Reading &reading, const std::string &value)
 {
-    int &index = reading.request.texts.capitalisationIndex;
+    int &index = reading.texts.capitalisationIndex;
     if (value == "-1")
         index = -1;
     else if (value.size() == 1 && value[0] >= '0' && value[0] <= '4')
@@ -221,9 +222,8 @@ Refusal takeListItem(Reading &reading, const std::string &value)
 Refusal takeTaxRule(Reading &reading, const std::string &value)
 {
     constexpr std::string_view rules[] = {"refinancing", "income-tax"};
-    const Refusal refusal = takeChoice("--tax-rule", rules, value, reading.request.texts.taxRule);
-    reading.taxRuleRefinancingGiven =
-        !refusal && reading.request.texts.taxRule == TaxRule::Refinancing;
+    const Refusal refusal = takeChoice("--tax-rule", rules, value, reading.texts.taxRule);
+    reading.taxRuleRefinancingGiven = !refusal && reading.texts.taxRule == TaxRule::Refinancing;
     return refusal;
 }
 
@@ -234,7 +234,7 @@ Refusal takeStart(Reading &reading, const std::string &value)
                            std::all_of(value.begin(), value.end(),
                                        [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
     Request &request = reading.request;
-    request.texts.depositStart = yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
+    reading.texts.depositStart = yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
     request.fieldOptions.emplace_back(&MonthTexts::depositStart, "--start");
     request.startGiven = value;
     return std::nullopt;
@@ -245,7 +245,7 @@ Refusal takeTask(Reading &reading, const std::string &value)
     constexpr std::string_view tasks[] = {"time", "size"};
     Task task = Task::Time;
     const Refusal refusal = takeChoice("--task", tasks, value, task);
-    reading.request.texts.timeTaskChosen = task == Task::Time;
+    reading.texts.timeTaskChosen = task == Task::Time;
     return refusal;
 }
 
@@ -364,7 +364,7 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
         reading.firstTermOption = name;
     reading.given.emplace_back(name);
     if (const TextOption *option = findTextOption(name)) {
-        reading.request.texts.*option->field = value;
+        reading.texts.*option->field = value;
         reading.request.fieldOptions.emplace_back(option->field, name);
         return std::nullopt;
     }
@@ -411,7 +411,7 @@ Refusal misplaced(const Reading &reading)
     }
     if (const std::optional<std::string> option = firstGiven(reading, kDatedOnly))
         return *option + " действует только вместе с --open";
-    if (reading.request.texts.taxRule != TaxRule::IncomeTax) {
+    if (reading.texts.taxRule != TaxRule::IncomeTax) {
         if (const std::optional<std::string> option = firstGiven(reading, kIncomeTaxOnly))
             return *option + " действует только вместе с --tax-rule income-tax";
     }
@@ -437,7 +437,7 @@ Refusal clash(const Reading &reading)
 // The dated deposit's texts: the settings, and the texts its options share with the month model.
 DatedTexts datedTexts(const Reading &reading)
 {
-    const MonthTexts &texts = reading.request.texts;
+    const MonthTexts &texts = reading.texts;
     const DatedSettings &settings = reading.dated;
     DatedTexts dated;
     dated.opening = *settings.opening;
@@ -487,8 +487,8 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
     Reading reading;
     Request &request = reading.request;
     // As the window takes it.
-    request.texts.separator = userDecimalSeparator();
-    request.texts.depositStart = monthText(currentCalendarMonth());
+    reading.texts.separator = userDecimalSeparator();
+    reading.texts.depositStart = monthText(currentCalendarMonth());
     for (std::size_t i = 0; i < arguments.size();) {
         const auto [name, attached] = splitArgument(arguments[i++]);
         const std::string spelled(name);
@@ -511,8 +511,10 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
     if (Refusal refusal = clash(reading))
         return *refusal;
     if (reading.dated.opening) {
-        request.dated = datedTexts(reading);
+        request.terms = datedTexts(reading);
         request.termOption = reading.dated.termDays ? "--term-days" : "--term";
+    } else {
+        request.terms = reading.texts;
     }
     return request;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "numtext/datedtexts.h"
-#include "numtext/monthtexts.h"
+#include "numtext/deposittexts.h"
 
 #include <optional>
 #include <string>
@@ -13,8 +12,9 @@
 struct Request {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    MonthTexts texts;                // the month model's texts: the window's initial ones
-    std::optional<DatedTexts> dated; // with --open, the dated deposit's instead
+    // The deposit's texts: the month model's, the window's initial ones where no option sets
+    // them, or with --open the dated deposit's.
+    DepositTexts terms;
     bool schedule = false;
     bool withYield = false;
     std::optional<std::string> comparisonFile;

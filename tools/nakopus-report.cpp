@@ -93,7 +93,7 @@ std::string unreadableReason(const std::string &text, TextKind kind, char separa
 }
 
 // The option and text of the field that did not convert, and why.
-std::string unreadableText(const Request &request, MonthField unread)
+std::string unreadableText(const Request &request, const MonthTexts &texts, MonthField unread)
 {
     const FieldText &field =
         *std::find_if(std::begin(kFieldTexts), std::end(kFieldTexts),
@@ -104,8 +104,8 @@ std::string unreadableText(const Request &request, MonthField unread)
     const std::string name =
         given != request.fieldOptions.rend() ? given->second : std::string(field.option);
     const std::string &text =
-        unread == MonthField::DepositStart ? request.startGiven : request.texts.*field.text;
-    return name + ": " + unreadableReason(text, field.kind, request.texts.separator);
+        unread == MonthField::DepositStart ? request.startGiven : texts.*field.text;
+    return name + ": " + unreadableReason(text, field.kind, texts.separator);
 }
 
 int invalidInput(const std::string &detail)
@@ -121,14 +121,13 @@ int fault(FaultKind kind)
     return kExitFault;
 }
 
-int printReport(const Request &request)
+int printReport(const Request &request, const MonthTexts &texts)
 {
-    const MonthTexts &texts = request.texts;
     DepositTerms terms;
     MonthCircumstances circumstances;
     MonthCalculation outcome = runMonthCalculation(texts, terms, circumstances);
     if (outcome.kind == MonthCalculation::Kind::InvalidInput)
-        return invalidInput(unreadableText(request, *outcome.unread));
+        return invalidInput(unreadableText(request, texts, *outcome.unread));
     // After the report's own lines, so that they stay byte for byte what they were.
     if (request.withYield && outcome.kind == MonthCalculation::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
@@ -142,15 +141,14 @@ int printReport(const Request &request)
     return 0;
 }
 
-int printSchedule(const Request &request)
+int printSchedule(const Request &request, const MonthTexts &texts)
 {
-    const MonthTexts &texts = request.texts;
     DepositTerms terms;
     MonthCircumstances circumstances;
     ScheduleCalculation calculation = runScheduleCalculation(texts, terms, circumstances);
     switch (calculation.kind) {
     case ScheduleCalculation::Kind::InvalidInput:
-        return invalidInput(unreadableText(request, *calculation.unread));
+        return invalidInput(unreadableText(request, texts, *calculation.unread));
     case ScheduleCalculation::Kind::Notice:
         std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
         return kExitNoSchedule;
@@ -170,9 +168,9 @@ int printSchedule(const Request &request)
 
 // The option a dated deposit's refused text was given with: its name, and for an operation or a
 // rate step also the value as given.
-std::string datedOption(const Request &request, const DatedInputError &error)
+std::string datedOption(const Request &request, const DatedTexts &texts,
+                        const DatedInputError &error)
 {
-    const DatedTexts &texts = *request.dated;
     switch (error.field) {
     case DatedField::Opening:
         return "--open";
@@ -207,15 +205,14 @@ std::string datedOption(const Request &request, const DatedInputError &error)
     return {};
 }
 
-int printDated(const Request &request)
+int printDated(const Request &request, const DatedTexts &texts)
 {
-    const DatedTexts &texts = *request.dated;
     const DatedCalculation calculation =
         runDatedCalculation(texts, request.withYield && !request.schedule);
     switch (calculation.kind) {
     case DatedCalculation::Kind::InvalidInput: {
         const DatedInputError &error = *calculation.unread;
-        return invalidInput(datedOption(request, error) + ": " +
+        return invalidInput(datedOption(request, texts, error) + ": " +
                             datedRefusalText(error, refusedText(texts, error)));
     }
     case DatedCalculation::Kind::Refused:
@@ -259,6 +256,17 @@ int printComparison(const std::string &path, char separator)
     return 0;
 }
 
+// The run of the model the texts are of.
+int printDeposit(const Request &request, const MonthTexts &texts)
+{
+    return request.schedule ? printSchedule(request, texts) : printReport(request, texts);
+}
+
+int printDeposit(const Request &request, const DatedTexts &texts)
+{
+    return printDated(request, texts);
+}
+
 } // namespace
 
 int runTool(const std::vector<std::string> &arguments)
@@ -279,8 +287,7 @@ int runTool(const std::vector<std::string> &arguments)
         break;
     }
     if (request.comparisonFile)
-        return printComparison(*request.comparisonFile, request.texts.separator);
-    if (request.dated)
-        return printDated(request);
-    return request.schedule ? printSchedule(request) : printReport(request);
+        return printComparison(*request.comparisonFile, separatorOf(request.terms));
+    return std::visit([&request](const auto &texts) { return printDeposit(request, texts); },
+                      request.terms);
 }

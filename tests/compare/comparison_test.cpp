@@ -1,5 +1,6 @@
 #include "calc/schedule.h"
 #include "compare/comparison.h"
+#include "compare/monthoffer.h"
 #include "numtext/fixedfield.h"
 #include "report/monthcalculation.h"
 
@@ -70,7 +71,8 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                 ASSERT_EQ(row.outcome, OfferOutcome::Figures) << name;
 
                 // The report the window writes for the same texts, typed with this separator.
-                MonthTexts report = sizeTask(withSeparator(offers[i].texts, separator), "");
+                MonthTexts report =
+                    sizeTask(withSeparator(std::get<MonthTexts>(offers[i].terms), separator), "");
                 report.termMonths = std::to_string(horizon);
                 DepositTerms terms;
                 MonthCircumstances circumstances;
@@ -99,13 +101,15 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                 ASSERT_EQ(row.savings.size(), std::size_t(horizon)) << name;
                 for (std::int32_t m = 1; m <= horizon; ++m)
                     ASSERT_EQ(row.savings[std::size_t(m - 1)], schedule.savings(m)) << name;
-                EXPECT_EQ(row.row.figures.finalSavings, expected.figures.finalSavings) << name;
-                EXPECT_EQ(row.row.figures.accruedInterest, expected.figures.accruedInterest)
+                const auto value = [&row](ComparisonColumn column) {
+                    return row.values[std::size_t(column)];
+                };
+                EXPECT_EQ(value(ComparisonColumn::Savings), expected.figures.finalSavings) << name;
+                EXPECT_EQ(value(ComparisonColumn::Interest), expected.figures.accruedInterest)
                     << name;
-                EXPECT_EQ(row.row.figures.taxableIncome, expected.figures.taxableIncome) << name;
-                EXPECT_EQ(row.row.figures.tax, expected.figures.tax) << name;
-                EXPECT_EQ(row.row.figures.netProfit, expected.figures.netProfit) << name;
-                EXPECT_EQ(row.row.paidIn, expected.paidIn) << name;
+                EXPECT_EQ(value(ComparisonColumn::Tax), expected.figures.tax) << name;
+                EXPECT_EQ(value(ComparisonColumn::NetProfit), expected.figures.netProfit) << name;
+                EXPECT_EQ(value(ComparisonColumn::PaidIn), expected.paidIn) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::PaidIn)],
                           fixedNumberText(expected.paidIn, separator))
                     << name;

@@ -1,5 +1,5 @@
 #include "compare/comparison.h"
-#include "compare/offer.h"
+#include "compare/monthoffer.h"
 #include "numtext/fixedfield.h"
 
 #include <gtest/gtest.h>
@@ -45,9 +45,9 @@ TEST(CompareOffers, EachOfferIsTaxedUnderItsOwnRule)
     EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::Savings)], "1172270.80");
     EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::NetProfit)], "171195.80");
     // One deposit for a year: the after-tax yield is the year's growth less the tax.
-    EXPECT_EQ(
-        incomeTax.texts[std::size_t(ComparisonColumn::Yield)],
-        fixedNumberText((Extended(incomeTax.row.figures.accruedInterest) - 1075) / 1e4L, '.'));
+    EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::Yield)],
+              fixedNumberText(
+                  (*incomeTax.values[std::size_t(ComparisonColumn::Interest)] - 1075) / 1e4L, '.'));
 }
 
 TEST(Offer, RetypingKeepsTheStartMonthsPoint)

@@ -1,4 +1,4 @@
-#include "compare/offer.h"
+#include "compare/monthoffer.h"
 #include "numtext/realtext.h"
 
 #include <gtest/gtest.h>

@@ -24,7 +24,8 @@ TEST(SavingsLines, AreEachOffersScheduleOverTheHorizon)
     for (std::size_t i = 0; i < 2; ++i) {
         DepositTerms terms;
         MonthCircumstances circumstances;
-        ASSERT_EQ(std::nullopt, readMonthTerms(offers[i].texts, terms, circumstances));
+        ASSERT_EQ(std::nullopt,
+                  readMonthTerms(std::get<MonthTexts>(offers[i].terms), terms, circumstances));
         const Schedule schedule(terms, circumstances, 36);
         ASSERT_EQ(lines[i].size(), 36u);
         for (std::int32_t m = 1; m <= 36; ++m)
