@@ -1,6 +1,8 @@
 #include "compare/comparisonfile.h"
 
 #include "calc/tasks.h"
+#include "report/datedfields.h"
+#include "report/monthfields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -157,27 +159,20 @@ std::optional<std::int64_t> wholeNumber(const Json &value)
     return std::nullopt;
 }
 
-// The offer's texts that are written as members of its own, in the order they are written.
-struct TextMember {
-    const char *key;
-    std::string MonthTexts::*text;
+// A month-model offer's texts that are written as members of their own (each under its member
+// of report/monthfields.h), in the order they are written.
+constexpr std::array<MonthField, 7> kTextMembers = {
+    MonthField::InitialDeposit,  MonthField::MonthlyTopUp, MonthField::InterestRate,
+    MonthField::TargetSavings,   MonthField::TermMonths,   MonthField::TaxRate,
+    MonthField::RefinancingRate,
 };
-constexpr std::array<TextMember, 7> kTextMembers = {{
-    {"deposit", &MonthTexts::initialDeposit},
-    {"topUp", &MonthTexts::monthlyTopUp},
-    {"rate", &MonthTexts::interestRate},
-    {"target", &MonthTexts::targetSavings},
-    {"term", &MonthTexts::termMonths},
-    {"tax", &MonthTexts::taxRate},
-    {"refinancingRate", &MonthTexts::refinancingRate},
-}};
 // The income-tax rule's inputs, which version 2 writes after "taxRule" for an offer under
 // that rule only: under the refinancing rule they tell nothing.
-constexpr std::array<TextMember, 3> kIncomeTaxMembers = {{
-    {"depositStart", &MonthTexts::depositStart},
-    {"keyRate", &MonthTexts::keyRate},
-    {"otherInterest", &MonthTexts::otherInterest},
-}};
+constexpr std::array<MonthField, 3> kIncomeTaxMembers = {
+    MonthField::DepositStart,
+    MonthField::KeyRate,
+    MonthField::OtherInterest,
+};
 // The name, the separator, the texts, the capitalisation and the task.
 constexpr std::size_t kVersion1OfferMembers = kTextMembers.size() + 4;
 
@@ -187,25 +182,10 @@ const std::string *textMember(const Json &object, const char *key)
     return value && value->is_string() ? &value->get_ref<const std::string &>() : nullptr;
 }
 
-// A dated deposit's texts, each a member of its own (datedObject writes them in its order).
-struct DatedTextMember {
-    const char *key;
-    std::string DatedTexts::*text;
-};
-constexpr std::array<DatedTextMember, 9> kDatedTextMembers = {{
-    {"opening", &DatedTexts::opening},
-    {"term", &DatedTexts::term},
-    {"deposit", &DatedTexts::deposit},
-    {"topUp", &DatedTexts::monthlyTopUp},
-    {"rate", &DatedTexts::rate},
-    {"minimumBalance", &DatedTexts::minimumBalance},
-    {"keyRate", &DatedTexts::keyRate},
-    {"otherInterest", &DatedTexts::otherInterest},
-    {"target", &DatedTexts::target},
-}};
-// The name, the model, the separator, the texts, the term's unit, the capitalisation, the
-// credit day, where interest goes, the day basis, the operations, the rate steps and the task.
-constexpr std::size_t kDatedOfferMembers = kDatedTextMembers.size() + 11;
+// A dated deposit's offer: its texts, each a member of its own (report/datedfields.h), then the
+// name, the model, the separator, the term's unit, the capitalisation, the credit day, where
+// interest goes, the day basis, the operations, the rate steps and the task.
+constexpr std::size_t kDatedOfferMembers = kDatedFieldTexts.size() + 11;
 
 // A choice and its word in the file.
 template <typename Choice> struct ChoiceWord {
@@ -275,13 +255,14 @@ bool readDatedList(const Json &object, const char *key, const char *valueKey,
 }
 
 template <std::size_t N>
-bool readTexts(const Json &object, const std::array<TextMember, N> &members, MonthTexts &texts)
+bool readTexts(const Json &object, const std::array<MonthField, N> &fields, MonthTexts &texts)
 {
-    for (const TextMember &m : members) {
-        const std::string *value = textMember(object, m.key);
+    for (const MonthField field : fields) {
+        const MonthFieldText &row = monthFieldText(field);
+        const std::string *value = textMember(object, row.fileMember);
         if (!value)
             return false;
-        texts.*m.text = *value;
+        texts.*row.text = *value;
     }
     return true;
 }
@@ -298,11 +279,11 @@ std::optional<Offer> readDatedOffer(const Json &object)
     const std::int64_t mode =
         capitalisation ? wholeNumber(*capitalisation).value_or(-1) : std::int64_t(-1);
     DatedTexts texts;
-    for (const DatedTextMember &m : kDatedTextMembers) {
-        const std::string *text = textMember(object, m.key);
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        const std::string *text = textMember(object, field.fileMember);
         if (!text)
             return std::nullopt;
-        texts.*m.text = *text;
+        texts.*field.text = *text;
     }
     // Names are never repeated: with every member it must have there, it has no other.
     if (object.size() != kDatedOfferMembers || !name || !separator || !task ||
@@ -404,16 +385,21 @@ ComparisonFileResult refused(ComparisonFileRefusal refusal)
 Json offerObject(const std::string &name, const DatedTexts &texts, bool)
 {
     Json object = Json::object();
+    // Each text under its member, in the file's order among the others.
+    const auto text = [&](DatedField field) {
+        const DatedFieldText &row = *datedFieldText(field);
+        object[row.fileMember] = texts.*row.text;
+    };
     object["name"] = name;
     object["model"] = "dated";
     object["separator"] = std::string(1, texts.separator);
-    object["opening"] = texts.opening;
-    object["term"] = texts.term;
+    text(DatedField::Opening);
+    text(DatedField::Term);
     object["termUnit"] = wordOf(kTermUnits, texts.termUnit);
-    object["deposit"] = texts.deposit;
-    object["topUp"] = texts.monthlyTopUp;
-    object["rate"] = texts.rate;
-    object["minimumBalance"] = texts.minimumBalance;
+    text(DatedField::Deposit);
+    text(DatedField::MonthlyTopUp);
+    text(DatedField::Rate);
+    text(DatedField::MinimumBalance);
     object["capitalisation"] = int(texts.capitalisation);
     object["creditDay"] = wordOf(kCreditDays, texts.creditDay);
     object["interestTo"] = wordOf(kInterestTo, texts.interestTo);
@@ -424,10 +410,10 @@ Json offerObject(const std::string &name, const DatedTexts &texts, bool)
     Json &steps = object["rateSteps"] = Json::array();
     for (const RateStepText &step : texts.rateSteps)
         steps.push_back({{"date", step.date}, {"rate", step.rate}});
-    object["keyRate"] = texts.keyRate;
-    object["otherInterest"] = texts.otherInterest;
+    text(DatedField::KeyRate);
+    text(DatedField::OtherInterest);
     object["task"] = texts.timeTaskChosen ? "time" : "size";
-    object["target"] = texts.target;
+    text(DatedField::Target);
     return object;
 }
 
@@ -436,8 +422,8 @@ Json offerObject(const std::string &name, const MonthTexts &texts, bool withRule
     Json object = Json::object();
     object["name"] = name;
     object["separator"] = std::string(1, texts.separator);
-    for (const TextMember &m : kTextMembers)
-        object[m.key] = texts.*m.text;
+    for (const MonthField field : kTextMembers)
+        object[monthFieldText(field).fileMember] = texts.*monthFieldText(field).text;
     // An index outside the list reads as no item chosen, and is written as such.
     const bool listed = texts.capitalisationIndex >= 0 && texts.capitalisationIndex <= 4;
     object["capitalisation"] = listed ? texts.capitalisationIndex : -1;
@@ -447,8 +433,8 @@ Json offerObject(const std::string &name, const MonthTexts &texts, bool withRule
     const bool incomeTax = texts.taxRule == TaxRule::IncomeTax;
     object["taxRule"] = incomeTax ? "income-tax" : "refinancing";
     if (incomeTax) {
-        for (const TextMember &m : kIncomeTaxMembers)
-            object[m.key] = texts.*m.text;
+        for (const MonthField field : kIncomeTaxMembers)
+            object[monthFieldText(field).fileMember] = texts.*monthFieldText(field).text;
     }
     return object;
 }

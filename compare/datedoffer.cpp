@@ -6,6 +6,7 @@
 #include "numeric/kopecks.h"
 #include "numtext/exactdecimal.h"
 #include "report/capitalisationnames.h"
+#include "report/datedfields.h"
 #include "report/datedreport.h"
 #include "report/report.h"
 
@@ -108,10 +109,11 @@ DatedTexts withSeparator(DatedTexts texts, char separator)
 {
     if (separator == texts.separator)
         return texts;
-    for (std::string *text :
-         {&texts.deposit, &texts.monthlyTopUp, &texts.rate, &texts.minimumBalance, &texts.keyRate,
-          &texts.otherInterest, &texts.target})
-        swapSeparators(*text, texts.separator, separator);
+    // The opening and the term are no decimal texts.
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        if (field.steps && isDecimalQuantity(*field.steps))
+            swapSeparators(texts.*field.text, texts.separator, separator);
+    }
     for (OperationText &operation : texts.operations)
         swapSeparators(operation.amount, texts.separator, separator);
     for (RateStepText &step : texts.rateSteps)

@@ -6,6 +6,7 @@
 #include "compare/typedtext.h"
 #include "numtext/fixedfield.h"
 #include "report/capitalisationnames.h"
+#include "report/monthfields.h"
 #include "report/report.h"
 
 #include <algorithm>
@@ -82,11 +83,11 @@ MonthTexts withSeparator(MonthTexts texts, char separator)
 {
     if (separator == texts.separator)
         return texts;
-    // The start "MM.YYYY" is no real-number text: its point stays.
-    for (std::string *text :
-         {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate, &texts.targetSavings,
-          &texts.taxRate, &texts.refinancingRate, &texts.keyRate, &texts.otherInterest})
-        swapSeparators(*text, texts.separator, separator);
+    // The start "MM.YYYY" and the term are no decimal texts: their points stay.
+    for (const MonthFieldText &field : kMonthFieldTexts) {
+        if (field.steps && isDecimalQuantity(*field.steps))
+            swapSeparators(texts.*field.text, texts.separator, separator);
+    }
     texts.separator = separator;
     return texts;
 }

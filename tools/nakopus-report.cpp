@@ -8,9 +8,11 @@
 #include "numeric/x87mode.h"
 #include "numtext/realtext.h"
 #include "report/datedcalculation.h"
+#include "report/datedfields.h"
 #include "report/datedreport.h"
 #include "report/faulttexts.h"
 #include "report/monthcalculation.h"
+#include "report/monthfields.h"
 #include "report/scheduletexts.h"
 #include "tools/arguments.h"
 #include "tools/console.h"
@@ -34,32 +36,6 @@ constexpr int kExitNoSchedule = 4;
 constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
 
-// The kinds of text a field holds, for the message that says why one did not convert.
-enum class TextKind { Real, Whole, Month, KeyRate, OtherInterest };
-
-// Each field's text, its kind and the option that sets it.
-struct FieldText {
-    MonthField field;
-    std::string MonthTexts::*text;
-    TextKind kind;
-    std::string_view option;
-};
-
-constexpr FieldText kFieldTexts[] = {
-    {MonthField::InitialDeposit, &MonthTexts::initialDeposit, TextKind::Real, "--deposit"},
-    {MonthField::MonthlyTopUp, &MonthTexts::monthlyTopUp, TextKind::Real, "--top-up"},
-    {MonthField::InterestRate, &MonthTexts::interestRate, TextKind::Real, "--rate"},
-    {MonthField::TaxRate, &MonthTexts::taxRate, TextKind::Real, "--tax"},
-    {MonthField::RefinancingRate, &MonthTexts::refinancingRate, TextKind::Real,
-     "--refinancing-rate"},
-    {MonthField::DepositStart, &MonthTexts::depositStart, TextKind::Month, "--start"},
-    {MonthField::KeyRate, &MonthTexts::keyRate, TextKind::KeyRate, "--key-rate"},
-    {MonthField::OtherInterest, &MonthTexts::otherInterest, TextKind::OtherInterest,
-     "--other-interest"},
-    {MonthField::TargetSavings, &MonthTexts::targetSavings, TextKind::Real, "--target"},
-    {MonthField::TermMonths, &MonthTexts::termMonths, TextKind::Whole, "--term"},
-};
-
 std::string inQuotes(std::string_view text)
 {
     return "«" + std::string(text) + "»";
@@ -72,40 +48,36 @@ int usage(const std::string &reason)
 }
 
 // Why the text readMonthTerms stopped at did not convert, as its parser sees it.
-std::string unreadableReason(const std::string &text, TextKind kind, char separator)
+std::string unreadableReason(MonthField field, const std::string &text, char separator)
 {
-    switch (kind) {
-    case TextKind::Month:
+    switch (field) {
+    case MonthField::DepositStart:
         return inQuotes(text) + " не является месяцем от 2021-01 до 2100-12";
-    case TextKind::KeyRate:
+    case MonthField::KeyRate:
         return inQuotes(text) + " не является ставкой от 0 до 100 %";
-    case TextKind::OtherInterest:
+    case MonthField::OtherInterest:
         return inQuotes(text) + " не является суммой от 0 руб.";
-    case TextKind::Real:
-    case TextKind::Whole:
+    case MonthField::TermMonths:
+        return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
+    default:
         break;
     }
-    if (kind == TextKind::Whole)
-        return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
     if (!parseRealText(text, separator))
         return inQuotes(text) + " не является числом";
     return inQuotes(text) + " слишком велико по модулю";
 }
 
-// The option and text of the field that did not convert, and why.
+// The option and text of the field that did not convert, and why: the option as it was given,
+// the start as it was typed.
 std::string unreadableText(const Request &request, const MonthTexts &texts, MonthField unread)
 {
-    const FieldText &field =
-        *std::find_if(std::begin(kFieldTexts), std::end(kFieldTexts),
-                      [unread](const FieldText &f) { return f.field == unread; });
-    const auto given =
-        std::find_if(request.fieldOptions.rbegin(), request.fieldOptions.rend(),
-                     [&field](const auto &fieldOption) { return fieldOption.first == field.text; });
+    const MonthFieldText &field = monthFieldText(unread);
+    const auto given = request.spelledOptions.find(std::string_view(field.option));
     const std::string name =
-        given != request.fieldOptions.rend() ? given->second : std::string(field.option);
+        given != request.spelledOptions.end() ? given->second : std::string(field.option);
     const std::string &text =
         unread == MonthField::DepositStart ? request.startGiven : texts.*field.text;
-    return name + ": " + unreadableReason(text, field.kind, texts.separator);
+    return name + ": " + unreadableReason(unread, text, texts.separator);
 }
 
 int invalidInput(const std::string &detail)
@@ -168,22 +140,13 @@ int printSchedule(const Request &request, const MonthTexts &texts)
 
 // The option a dated deposit's refused text was given with: its name, and for an operation or a
 // rate step also the value as given.
-std::string datedOption(const Request &request, const DatedTexts &texts,
-                        const DatedInputError &error)
+std::string datedOption(const DatedTexts &texts, const DatedInputError &error)
 {
+    if (const DatedFieldText *field = datedFieldText(error.field)) {
+        const bool inDays = error.field == DatedField::Term && texts.termUnit == TermUnit::Days;
+        return inDays ? "--term-days" : field->option;
+    }
     switch (error.field) {
-    case DatedField::Opening:
-        return "--open";
-    case DatedField::Term:
-        return request.termOption;
-    case DatedField::Deposit:
-        return "--deposit";
-    case DatedField::MonthlyTopUp:
-        return "--top-up";
-    case DatedField::Rate:
-        return "--rate";
-    case DatedField::MinimumBalance:
-        return "--min-balance";
     case DatedField::RateStepDate:
     case DatedField::RateStepRate: {
         const RateStepText &step = texts.rateSteps.at(error.row);
@@ -195,14 +158,9 @@ std::string datedOption(const Request &request, const DatedTexts &texts,
         return "--operation " + operation.date +
                (operation.amount.empty() ? "" : ":" + operation.amount);
     }
-    case DatedField::KeyRate:
-        return "--key-rate";
-    case DatedField::OtherInterest:
-        return "--other-interest";
-    case DatedField::Target:
-        return "--target";
+    default:
+        return {};
     }
-    return {};
 }
 
 int printDated(const Request &request, const DatedTexts &texts)
@@ -212,7 +170,7 @@ int printDated(const Request &request, const DatedTexts &texts)
     switch (calculation.kind) {
     case DatedCalculation::Kind::InvalidInput: {
         const DatedInputError &error = *calculation.unread;
-        return invalidInput(datedOption(request, texts, error) + ": " +
+        return invalidInput(datedOption(texts, error) + ": " +
                             datedRefusalText(error, refusedText(texts, error)));
     }
     case DatedCalculation::Kind::Refused:

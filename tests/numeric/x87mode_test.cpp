@@ -140,8 +140,7 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
          }},
         {"a step",
          [] {
-             return steppedText(StepField::InterestRate, kStepSensitiveRate, StepDirection::Up,
-                                ',');
+             return steppedText(StepQuantity::Rate, kStepSensitiveRate, StepDirection::Up, ',');
          }},
     };
 
@@ -161,7 +160,7 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
     MonthCircumstances circumstances;
     EXPECT_EQ(runMonthCalculation(centSensitiveTexts(), terms, circumstances).lines.back(),
               "Сумма сбережений:               54083,39 руб.");
-    EXPECT_EQ(steppedText(StepField::InterestRate, kStepSensitiveRate, StepDirection::Up, ','),
+    EXPECT_EQ(steppedText(StepQuantity::Rate, kStepSensitiveRate, StepDirection::Up, ','),
               "71,3207671831467");
 }
 
