@@ -68,3 +68,6 @@ struct ComparisonFileResult {
 };
 
 ComparisonFileResult readComparisonFile(std::string_view bytes);
+
+// The result of a file that did not open, for the refusal given.
+ComparisonFileResult refusedComparisonFile(ComparisonFileRefusal refusal);
