@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/dateddeposit.h"
+#include "numtext/datedtexts.h"
 #include "report/report.h"
 
 #include <cstddef>
