@@ -8,7 +8,7 @@
 IncomeTax incomeTax(const CreditedYears &years, const TaxCircumstances &circumstances)
 {
     IncomeTax result;
-    // Each year's figures lie below 10^13 roubles: their sums over a century fit.
+    // Each year's figures lie below 10^13 roubles: no sum of them overflows 128 bits.
     Wide taxable = 0;
     Wide tax = 0;
     for (const auto &[year, credited] : years) {
