@@ -372,6 +372,14 @@ std::optional<Comparison> readComparison(const Json &root, std::int64_t version)
     return comparison;
 }
 
+ComparisonFileResult refused(ComparisonFileRefusal refusal)
+{
+    ComparisonFileResult result;
+    result.refusal = refusal;
+    result.error = comparisonFileReason(refusal);
+    return result;
+}
+
 // The offer's object, of the model its texts are of; withRule: as version 2 and later write a
 // month-model offer, with its tax rule.
 Json offerObject(const std::string &name, const DatedTexts &texts, bool)
@@ -454,14 +462,6 @@ const char *comparisonFileReason(ComparisonFileRefusal refusal)
     return "";
 }
 
-ComparisonFileResult refusedComparisonFile(ComparisonFileRefusal refusal)
-{
-    ComparisonFileResult result;
-    result.refusal = refusal;
-    result.error = comparisonFileReason(refusal);
-    return result;
-}
-
 std::string writeComparisonFile(const Comparison &comparison)
 {
     // Version 1 while every offer is under the refinancing rule: a file of the first version,
@@ -496,7 +496,7 @@ std::string writeComparisonFile(const Comparison &comparison)
 ComparisonFileResult readComparisonFile(std::string_view bytes)
 {
     if (bytes.size() > kMaxComparisonFileBytes)
-        return refusedComparisonFile(ComparisonFileRefusal::NotOurs);
+        return refused(ComparisonFileRefusal::NotOurs);
     // Strict RFC 8259 JSON in UTF-8, nothing after the value; the parser passes over a byte
     // order mark, which some editors add on saving. It takes a NUL byte, never valid in JSON
     // text, for the end of the input: the text before one is read, and the file is broken
@@ -507,19 +507,19 @@ ComparisonFileResult readComparisonFile(std::string_view bytes)
         Json::sax_parse(bytes.begin(), bytes.begin() + end, &document) && end == bytes.size();
     const Json &root = document.root();
     if (!isOurs(root))
-        return refusedComparisonFile(ComparisonFileRefusal::NotOurs);
+        return refused(ComparisonFileRefusal::NotOurs);
     if (!whole)
-        return refusedComparisonFile(ComparisonFileRefusal::Damaged);
+        return refused(ComparisonFileRefusal::Damaged);
     const Json *version = member(root, "version");
     const std::optional<std::int64_t> number = version ? wholeNumber(*version) : std::nullopt;
     if (number && *number > kComparisonFileVersion)
-        return refusedComparisonFile(ComparisonFileRefusal::Newer);
+        return refused(ComparisonFileRefusal::Newer);
     if (!number || *number < 1)
-        return refusedComparisonFile(ComparisonFileRefusal::Damaged);
+        return refused(ComparisonFileRefusal::Damaged);
 
     std::optional<Comparison> comparison = readComparison(root, *number);
     if (!comparison)
-        return refusedComparisonFile(ComparisonFileRefusal::Damaged);
+        return refused(ComparisonFileRefusal::Damaged);
     ComparisonFileResult result;
     result.comparison = std::move(comparison);
     return result;

@@ -68,6 +68,3 @@ struct ComparisonFileResult {
 };
 
 ComparisonFileResult readComparisonFile(std::string_view bytes);
-
-// The result of a file that did not open, for the refusal given.
-ComparisonFileResult refusedComparisonFile(ComparisonFileRefusal refusal);

@@ -8,6 +8,14 @@
 namespace
 {
 
+ComparisonFileResult refused(ComparisonFileRefusal refusal)
+{
+    ComparisonFileResult result;
+    result.refusal = refusal;
+    result.error = comparisonFileReason(refusal);
+    return result;
+}
+
 // Why a file that is there would not open for reading.
 ComparisonFileRefusal openingFailure(std::error_code error)
 {
@@ -30,18 +38,17 @@ ComparisonFileResult openComparisonFile(const std::filesystem::path &path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || path.empty())
-        return refusedComparisonFile(ComparisonFileRefusal::NotFound);
+        return refused(ComparisonFileRefusal::NotFound);
     if (error) // a folder on the way that may not be searched, among others
-        return refusedComparisonFile(openingFailure(error));
+        return refused(openingFailure(error));
     if (status.type() == std::filesystem::file_type::directory)
-        return refusedComparisonFile(ComparisonFileRefusal::Folder);
+        return refused(ComparisonFileRefusal::Folder);
 
     // The C library's open, under the stream on both platforms, leaves its reason in errno.
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return refusedComparisonFile(
-            openingFailure(std::error_code(errno, std::generic_category())));
+        return refused(openingFailure(std::error_code(errno, std::generic_category())));
     // Up to one byte past the limit, which the reader then refuses.
     std::string bytes;
     char buffer[1 << 16];
@@ -52,7 +59,7 @@ ComparisonFileResult openComparisonFile(const std::filesystem::path &path)
             break;
     }
     if (in.bad())
-        return refusedComparisonFile(ComparisonFileRefusal::ReadingError);
+        return refused(ComparisonFileRefusal::ReadingError);
     return readComparisonFile(bytes);
 }
 
