@@ -4,11 +4,11 @@
 
 #include "compare/comparisonfile.h"
 #include "compare/comparisonfileopen.h"
-#include "ui/capitalisationcombobox.h"
-#include "ui/columnsharingtable.h"
-#include "ui/comparisonmodel.h"
-#include "ui/comparisonwindow.h"
-#include "ui/savingschart.h"
+#include "ui/models/comparisonmodel.h"
+#include "ui/widgets/capitalisationcombobox.h"
+#include "ui/widgets/columnsharingtable.h"
+#include "ui/widgets/savingschart.h"
+#include "ui/windows/comparisonwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

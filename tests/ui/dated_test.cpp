@@ -3,9 +3,9 @@
 
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
-#include "ui/comparisonwindow.h"
-#include "ui/datedwindow.h"
-#include "ui/statementwindow.h"
+#include "ui/windows/comparisonwindow.h"
+#include "ui/windows/datedwindow.h"
+#include "ui/windows/statementwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,9 +2,9 @@
 // available, and the names and folders a save dialog offers.
 #include "window_fixture.h"
 
-#include "ui/comparisonmodel.h"
-#include "ui/comparisonwindow.h"
-#include "ui/schedulewindow.h"
+#include "ui/models/comparisonmodel.h"
+#include "ui/windows/comparisonwindow.h"
+#include "ui/windows/schedulewindow.h"
 
 #include <QAction>
 #include <QApplication>

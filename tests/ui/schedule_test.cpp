@@ -2,10 +2,10 @@
 #include "window_fixture.h"
 
 #include "report/scheduletexts.h"
-#include "ui/capitalisationcombobox.h"
-#include "ui/columnsharingtable.h"
-#include "ui/savingschart.h"
-#include "ui/schedulewindow.h"
+#include "ui/widgets/capitalisationcombobox.h"
+#include "ui/widgets/columnsharingtable.h"
+#include "ui/widgets/savingschart.h"
+#include "ui/windows/schedulewindow.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

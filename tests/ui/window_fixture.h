@@ -1,9 +1,9 @@
 #pragma once
 
 #include "controls/shellaction.h"
-#include "ui/mainwindow.h"
-#include "ui/objectnames.h"
-#include "ui/programwindows.h"
+#include "ui/platform/objectnames.h"
+#include "ui/program/programwindows.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

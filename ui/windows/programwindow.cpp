@@ -1,0 +1,24 @@
+#include "ui/windows/programwindow.h"
+
+ProgramWindow::ProgramWindow(char decimalSeparator, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_separator(decimalSeparator)
+{
+}
+
+void ProgramWindow::setMessagePresenter(MessagePresenter presenter)
+{
+    m_presenter = std::move(presenter);
+}
+
+void ProgramWindow::showMessage(const MessageBoxDescription &box, std::function<void()> afterwards)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, box, afterwards = std::move(afterwards)] {
+            QWidget *over = isVisible() || !parentWidget() ? this : parentWidget();
+            m_presenter(over, box);
+            if (afterwards)
+                afterwards();
+        },
+        Qt::QueuedConnection);
+}
