@@ -92,11 +92,6 @@ void ComparisonModel::recompute()
     m_table = compareOffers(m_comparison, m_separator);
 }
 
-QString ComparisonModel::columnTitle(int column)
-{
-    return titleOf(column);
-}
-
 int ComparisonModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_table.rows.size());

@@ -36,9 +36,6 @@ public:
     // None: the default, which follows the offers.
     void setHorizon(std::optional<std::int32_t> months);
 
-    // A column's title, on one line.
-    static QString columnTitle(int column);
-
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
