@@ -43,22 +43,6 @@ protected:
         return open.front();
     }
 
-    template <typename Window> static QList<Window *> openWindows()
-    {
-        QList<Window *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *open = qobject_cast<Window *>(widget); open && open->isVisible())
-                found << open;
-        return found;
-    }
-
-    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no " << name;
-        return found;
-    }
-
     // Alt and the label's letter, then the text typed over the field's.
     void typeInto(QWidget *dated, const char *name, const QString &text)
     {

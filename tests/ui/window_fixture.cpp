@@ -99,6 +99,12 @@ void WindowTest::expectModal(std::function<void(QWidget *)> inspect)
     m_expectedModal = std::move(inspect);
 }
 
+void WindowTest::activate(QWidget *widget)
+{
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; }));
+}
+
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);

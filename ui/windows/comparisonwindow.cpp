@@ -11,6 +11,7 @@
 #include "ui/platform/objectnames.h"
 #include "ui/platform/savefile.h"
 #include "ui/platform/title.h"
+#include "ui/widgets/chartcolours.h"
 #include "ui/widgets/columnsharingtable.h"
 #include "ui/widgets/reporttext.h"
 #include "ui/widgets/savingschart.h"
@@ -37,12 +38,7 @@
 namespace
 {
 
-// The offers' lines, each at least 3:1 against white and against the dark greys of dark
-// desktop themes, told apart by hue and, should the hues not be told apart, by the dash.
-const std::array<QColor, 6> kLineColours = {
-    QColor(0x3a, 0x80, 0xe0), QColor(0xc8, 0x64, 0x00), QColor(0x2a, 0x9a, 0x3a),
-    QColor(0xb0, 0x60, 0xe0), QColor(0xe0, 0x48, 0x8a), QColor(0x0e, 0x96, 0x96),
-};
+// The offers' lines are told apart by hue and, should the hues not be told apart, by the dash.
 const std::array<Qt::PenStyle, 4> kLineStyles = {Qt::SolidLine, Qt::DashLine, Qt::DashDotLine,
                                                  Qt::DotLine};
 
@@ -262,7 +258,7 @@ void ComparisonWindow::updateChart()
         for (std::size_t m = 0; m < savings.size(); ++m)
             points.emplace_back(double(m + 1), savings[m]);
         series.push_back({QString::fromStdString(rows[i].name),
-                          kLineColours[i % kLineColours.size()],
+                          kChartLineColours[i % kChartLineColours.size()],
                           kLineStyles[i % kLineStyles.size()], std::move(points)});
     }
     m_chart->setSeries(std::move(series));

@@ -70,8 +70,8 @@ private:
     void refresh();
     void updateChart();
     void showName(int row);
-    // The savings of every offer in the month, and each one's distance to the best.
     std::vector<std::string> offerNames() const;
+    // The savings of every offer in the month, and each one's distance to the best.
     QString monthText(std::int32_t month) const;
     QString chartDescription() const;
     int selectedRow() const;

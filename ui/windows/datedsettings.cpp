@@ -1,5 +1,7 @@
 #include "ui/windows/datedsettings.h"
 
+#include "ui/widgets/reporttext.h"
+
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -10,11 +12,6 @@ namespace
 const QString kGroup = QStringLiteral("datedDeposit");
 // Between an entry's date and its value: a date holds none.
 const QChar kEntrySeparator = QLatin1Char('|');
-
-QString qText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The texts kept, each under its key.
 struct TextSetting {

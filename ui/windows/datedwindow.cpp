@@ -10,7 +10,6 @@
 #include "ui/platform/fontfaces.h"
 #include "ui/platform/objectnames.h"
 #include "ui/platform/savefile.h"
-#include "ui/platform/shortcutkeys.h"
 #include "ui/platform/title.h"
 #include "ui/widgets/datedelegate.h"
 #include "ui/widgets/numberfield.h"
@@ -58,11 +57,6 @@ const QDate kFirstDate(2021, 1, 1);
 const QDate kLastDate(2100, 12, 31);
 // Operations and rate steps fall within the longest term from the last opening.
 const QDate kLastEventDate(2200, 12, 31);
-
-QString qText(const std::string &text)
-{
-    return QString::fromStdString(text);
-}
 
 // The refused text as its field shows it: a date as DD.MM.YYYY, the rest as typed.
 std::string shownText(const DatedTexts &texts, const DatedInputError &error)
@@ -444,12 +438,7 @@ void DatedWindow::connectChanges()
 
 void DatedWindow::addKeys()
 {
-    auto *noteAction = new QAction(this);
-    noteAction->setShortcuts(
-        standardKeysWith(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    noteAction->setShortcutContext(Qt::WindowShortcut);
-    connect(noteAction, &QAction::triggered, this, &DatedWindow::showNote);
-    addAction(noteAction);
+    connect(addHelpAction(), &QAction::triggered, this, &DatedWindow::showNote);
     m_statementAction = new QAction(this);
     m_statementAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     m_statementAction->setShortcutContext(Qt::WindowShortcut);

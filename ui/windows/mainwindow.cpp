@@ -7,7 +7,6 @@
 #include "ui/platform/fontfaces.h"
 #include "ui/platform/objectnames.h"
 #include "ui/platform/pictures.h"
-#include "ui/platform/shortcutkeys.h"
 #include "ui/platform/title.h"
 #include "ui/widgets/capitalisationcombobox.h"
 #include "ui/widgets/numberfield.h"
@@ -487,14 +486,8 @@ void MainWindow::connectSignals()
 
 void MainWindow::addHelpKeys()
 {
-    // F1, the desktop's help key, whatever the platform adds to it: the note is the
-    // program's help, and its button takes no keyboard focus.
-    auto *taxNoteAction = new QAction(this);
-    taxNoteAction->setShortcuts(
-        standardKeysWith(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
-    taxNoteAction->setShortcutContext(Qt::WindowShortcut);
-    connect(taxNoteAction, &QAction::triggered, this, &MainWindow::showTaxNote);
-    addAction(taxNoteAction);
+    // The note is the program's help, and its button takes no keyboard focus.
+    connect(addHelpAction(), &QAction::triggered, this, &MainWindow::showTaxNote);
     m_taxNoteButton->setToolTip(QStringLiteral("Справка о ставках налога (F1)"));
     m_scheduleAction->setToolTip(kScheduleNeedsReport);
 }

@@ -1,5 +1,9 @@
 #include "ui/windows/programwindow.h"
 
+#include "ui/platform/shortcutkeys.h"
+
+#include <QAction>
+
 ProgramWindow::ProgramWindow(char decimalSeparator, QWidget *parent, Qt::WindowFlags flags)
     : QWidget(parent, flags), m_separator(decimalSeparator)
 {
@@ -21,4 +25,13 @@ void ProgramWindow::showMessage(const MessageBoxDescription &box, std::function<
                 afterwards();
         },
         Qt::QueuedConnection);
+}
+
+QAction *ProgramWindow::addHelpAction()
+{
+    auto *help = new QAction(this);
+    help->setShortcuts(standardKeysWith(QKeySequence::HelpContents, QKeySequence(Qt::Key_F1)));
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    return help;
 }

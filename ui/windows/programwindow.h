@@ -6,6 +6,8 @@
 
 #include <functional>
 
+class QAction;
+
 // What every window of the program has: the user's decimal separator, which it reads and
 // writes numbers with, and the message boxes it shows through a presenter (the real, modal box
 // unless set; tests record them instead).
@@ -27,6 +29,10 @@ protected:
     // the window it belongs to.
     // Then, once the box is closed, whatever is to follow it.
     void showMessage(const MessageBoxDescription &box, std::function<void()> afterwards = {});
+
+    // The window's help: an action that F1, the desktop's help key, whatever the platform adds
+    // to it, triggers anywhere in the window.
+    QAction *addHelpAction();
 
 private:
     const char m_separator;

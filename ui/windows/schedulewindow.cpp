@@ -9,7 +9,7 @@
 #include "ui/models/schedulemodel.h"
 #include "ui/platform/objectnames.h"
 #include "ui/platform/title.h"
-#include "ui/widgets/reporttext.h"
+#include "ui/widgets/chartcolours.h"
 #include "ui/widgets/savingschart.h"
 
 #include <QLabel>
@@ -17,26 +17,6 @@
 #include <algorithm>
 #include <utility>
 #include <vector>
-
-namespace
-{
-
-// The report's restatement of the terms, which is what this schedule was made for.
-QString termsText(const DepositTerms &terms, char separator)
-{
-    ReportLines lines;
-    writeReportHeader(lines, terms, separator);
-    lines.pop_back(); // the dashed line that separates the figures in the report
-    return joinedLines(lines);
-}
-
-// The lines' colours, each at least 3:1 against white and against the dark greys of dark
-// desktop themes, and told apart by hue: blue and orange.
-const QColor kSavingsColour(0x3a, 0x80, 0xe0);
-const QColor kPaidInColour(0xc8, 0x64, 0x00);
-const QColor kInsuranceLimitColour(0x20, 0x98, 0x60);
-
-} // namespace
 
 ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                std::optional<std::int32_t> targetMonth, char separator,
@@ -52,9 +32,11 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                           "прерывается ошибкой (%2).")
                                .arg(schedule.months() + 1)
                                .arg(QString::fromUtf8(faultTexts(*schedule.fault()).name)));
+    ReportLines header;
+    writeReportHeader(header, terms, separator);
     setUp({ObjectName::scheduleWindow, ObjectName::scheduleTerms, ObjectName::scheduleChart,
            ObjectName::scheduleTable, QStringLiteral("Помесячный график")},
-          termsText(terms, separator), m_model, createChart(), fault);
+          std::move(header), m_model, createChart(), fault);
 }
 
 ScheduleWindow::~ScheduleWindow() = default;
@@ -69,8 +51,8 @@ SavingsChart *ScheduleWindow::createChart()
         paidIn.emplace_back(month, schedule.paidIn(month));
     }
     std::vector<ChartSeries> series;
-    series.push_back({QStringLiteral("Сбережения"), kSavingsColour, Qt::SolidLine, savings});
-    series.push_back({QStringLiteral("Внесено"), kPaidInColour, Qt::SolidLine, paidIn});
+    series.push_back({QStringLiteral("Сбережения"), kChartLineColours[0], Qt::SolidLine, savings});
+    series.push_back({QStringLiteral("Внесено"), kChartLineColours[1], Qt::SolidLine, paidIn});
     if (schedule.terms().task == Task::Time) {
         // Across the whole month axis, which for a single month starts at month 0.
         const double target = schedule.terms().targetSavings;

@@ -7,7 +7,7 @@
 #include "ui/models/statementmodel.h"
 #include "ui/platform/objectnames.h"
 #include "ui/platform/title.h"
-#include "ui/widgets/reporttext.h"
+#include "ui/widgets/chartcolours.h"
 #include "ui/widgets/savingschart.h"
 
 #include <algorithm>
@@ -15,33 +15,17 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-
-// The colours of the schedule's chart: the balance blue, the insurance limit green.
-const QColor kBalanceColour(0x3a, 0x80, 0xe0);
-const QColor kInsuranceLimitColour(0x20, 0x98, 0x60);
-
-// The deposit's terms as the report restates them.
-QString termsText(const DatedDeposit &deposit, char separator)
-{
-    ReportLines lines;
-    writeDatedHeader(lines, deposit, separator);
-    lines.pop_back(); // the dashed line that separates the figures in the report
-    return joinedLines(lines);
-}
-
-} // namespace
-
 StatementWindow::StatementWindow(const DatedDeposit &deposit, DatedRun run, char separator,
                                  QWidget *parent)
     : TableWindow(separator, parent), m_deposit(deposit)
 {
     setWindowTitle(QStringLiteral("Выписка по вкладу — %1").arg(QString::fromUtf8(kProgramTitle)));
     m_model = new StatementModel(std::move(run), separator, this);
+    ReportLines header;
+    writeDatedHeader(header, deposit, separator);
     setUp({ObjectName::statementWindow, ObjectName::statementTerms, ObjectName::statementChart,
            ObjectName::statementTable, QStringLiteral("Выписка по вкладу")},
-          termsText(deposit, separator), m_model, createChart());
+          std::move(header), m_model, createChart());
 }
 
 StatementWindow::~StatementWindow() = default;
@@ -61,7 +45,8 @@ SavingsChart *StatementWindow::createChart()
     if (!balance.empty() && balance.back().x() < end)
         balance.emplace_back(end, balance.back().y());
     std::vector<ChartSeries> series;
-    series.push_back({QStringLiteral("Остаток на вкладе"), kBalanceColour, Qt::SolidLine, balance});
+    series.push_back(
+        {QStringLiteral("Остаток на вкладе"), kChartLineColours[0], Qt::SolidLine, balance});
     if (const std::optional<UninsuredSavings> uninsured = uninsuredBalance(run)) {
         const double limit = double(uninsured->limit);
         series.push_back({QStringLiteral("Страховое возмещение"),

@@ -70,17 +70,18 @@ TableWindow::TableWindow(char separator, QWidget *parent) : SecondaryWindow(sepa
 
 TableWindow::~TableWindow() = default;
 
-void TableWindow::setUp(const Names &names, const QString &terms, TextTableModel *model,
+void TableWindow::setUp(const Names &names, ReportLines header, TextTableModel *model,
                         SavingsChart *chart, QLabel *note)
 {
     setObjectName(QLatin1String(names.window));
-    m_terms = terms;
+    header.pop_back(); // the dashed line
+    m_terms = joinedLines(header);
     m_model = model;
     m_chart = chart;
     m_chart->setObjectName(QLatin1String(names.chart));
     m_chart->setMinimumHeight(260);
 
-    auto *termsLabel = new QLabel(terms);
+    auto *termsLabel = new QLabel(m_terms);
     termsLabel->setObjectName(QLatin1String(names.terms));
     termsLabel->setTextFormat(Qt::PlainText);
     termsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "report/report.h"
 #include "ui/windows/secondarywindow.h"
 
 #include <QString>
@@ -42,8 +43,9 @@ protected:
     TableWindow(char separator, QWidget *parent);
 
     // Lays the window out once the subclass has its model and chart; a note, if any, stands
-    // between the terms and the chart.
-    void setUp(const Names &names, const QString &terms, TextTableModel *model, SavingsChart *chart,
+    // between the terms and the chart. The terms are the report's header for them, which the
+    // window restates without the dashed line that separates the figures in the report.
+    void setUp(const Names &names, ReportLines header, TextTableModel *model, SavingsChart *chart,
                QLabel *note = nullptr);
 
     // The table's CSV bytes, and the name its files are offered under, without a suffix.
