@@ -395,14 +395,6 @@ std::optional<Comparison> readComparison(const Json &root, std::int64_t version)
     return comparison;
 }
 
-ComparisonFileResult refused(ComparisonFileRefusal refusal)
-{
-    ComparisonFileResult result;
-    result.refusal = refusal;
-    result.error = comparisonFileReason(refusal);
-    return result;
-}
-
 Json datedObject(const std::string &name, const DatedTexts &texts)
 {
     Json object = Json::object();
@@ -460,6 +452,14 @@ Json offerObject(const Offer &offer, bool withRule)
 
 } // namespace
 
+ComparisonFileResult refusedFile(ComparisonFileRefusal refusal)
+{
+    ComparisonFileResult result;
+    result.refusal = refusal;
+    result.error = comparisonFileReason(refusal);
+    return result;
+}
+
 const char *comparisonFileReason(ComparisonFileRefusal refusal)
 {
     switch (refusal) {
@@ -511,7 +511,7 @@ std::string writeComparisonFile(const Comparison &comparison)
 ComparisonFileResult readComparisonFile(std::string_view bytes)
 {
     if (bytes.size() > kMaxComparisonFileBytes)
-        return refused(ComparisonFileRefusal::NotOurs);
+        return refusedFile(ComparisonFileRefusal::NotOurs);
     // Strict RFC 8259 JSON in UTF-8, nothing after the value; the parser passes over a byte
     // order mark, which some editors add on saving. It takes a NUL byte, never valid in JSON
     // text, for the end of the input: the text before one is read, and the file is broken
@@ -522,19 +522,19 @@ ComparisonFileResult readComparisonFile(std::string_view bytes)
         Json::sax_parse(bytes.begin(), bytes.begin() + end, &document) && end == bytes.size();
     const Json &root = document.root();
     if (!isOurs(root))
-        return refused(ComparisonFileRefusal::NotOurs);
+        return refusedFile(ComparisonFileRefusal::NotOurs);
     if (!whole)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
     const Json *version = member(root, "version");
     const std::optional<std::int64_t> number = version ? wholeNumber(*version) : std::nullopt;
     if (number && *number > kComparisonFileVersion)
-        return refused(ComparisonFileRefusal::Newer);
+        return refusedFile(ComparisonFileRefusal::Newer);
     if (!number || *number < 1)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
 
     std::optional<Comparison> comparison = readComparison(root, *number);
     if (!comparison)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
     ComparisonFileResult result;
     result.comparison = std::move(comparison);
     return result;

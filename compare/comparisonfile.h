@@ -67,4 +67,7 @@ struct ComparisonFileResult {
     std::string error; // comparisonFileReason(*refusal)
 };
 
+// The result that refuses a file, with the refusal's reason.
+ComparisonFileResult refusedFile(ComparisonFileRefusal refusal);
+
 ComparisonFileResult readComparisonFile(std::string_view bytes);

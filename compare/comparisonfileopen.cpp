@@ -8,14 +8,6 @@
 namespace
 {
 
-ComparisonFileResult refused(ComparisonFileRefusal refusal)
-{
-    ComparisonFileResult result;
-    result.refusal = refusal;
-    result.error = comparisonFileReason(refusal);
-    return result;
-}
-
 // Why a file that is there would not open for reading.
 ComparisonFileRefusal openingFailure(std::error_code error)
 {
@@ -38,17 +30,17 @@ ComparisonFileResult openComparisonFile(const std::filesystem::path &path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || path.empty())
-        return refused(ComparisonFileRefusal::NotFound);
+        return refusedFile(ComparisonFileRefusal::NotFound);
     if (error) // a folder on the way that may not be searched, among others
-        return refused(openingFailure(error));
+        return refusedFile(openingFailure(error));
     if (status.type() == std::filesystem::file_type::directory)
-        return refused(ComparisonFileRefusal::Folder);
+        return refusedFile(ComparisonFileRefusal::Folder);
 
     // The C library's open, under the stream on both platforms, leaves its reason in errno.
     errno = 0;
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return refused(openingFailure(std::error_code(errno, std::generic_category())));
+        return refusedFile(openingFailure(std::error_code(errno, std::generic_category())));
     // Up to one byte past the limit, which the reader then refuses.
     std::string bytes;
     char buffer[1 << 16];
@@ -59,7 +51,7 @@ ComparisonFileResult openComparisonFile(const std::filesystem::path &path)
             break;
     }
     if (in.bad())
-        return refused(ComparisonFileRefusal::ReadingError);
+        return refusedFile(ComparisonFileRefusal::ReadingError);
     return readComparisonFile(bytes);
 }
 

@@ -3,9 +3,9 @@
 
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
-#include "ui/comparisonwindow.h"
-#include "ui/datedwindow.h"
-#include "ui/statementwindow.h"
+#include "ui/windows/comparisonwindow.h"
+#include "ui/windows/datedwindow.h"
+#include "ui/windows/statementwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -41,22 +41,6 @@ protected:
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == open.front(); }));
         return open.front();
-    }
-
-    template <typename Window> static QList<Window *> openWindows()
-    {
-        QList<Window *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *open = qobject_cast<Window *>(widget); open && open->isVisible())
-                found << open;
-        return found;
-    }
-
-    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no " << name;
-        return found;
     }
 
     // Alt and the label's letter, then the text typed over the field's.
