@@ -410,3 +410,37 @@ TEST_F(DatedWindowTest, DatesShowWholeBesideTheCalendarsArrowInTheWindowsStyle)
         EXPECT_GE(part<QTableView>(dated, table)->horizontalHeader()->sectionSize(0), dateField)
             << table;
 }
+
+TEST_F(DatedWindowTest, AmountsGroupedByThreesAsRussianTextsWriteThemAreTaken)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("1 500 000"));
+    // A top-up as a copied bank page pastes it, with no-break spaces.
+    clickButton(dated, (std::string(ObjectName::operationsTable) + "Add").c_str());
+    type(QStringLiteral("250\u00A0000,50"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(part<QLabel>(dated, ObjectName::refusalLabel)->isVisible());
+    EXPECT_TRUE(part<QPlainTextEdit>(dated, ObjectName::datedReport)->isEnabled());
+
+    // The report is that of the same figures written without the groups.
+    DatedTexts plain = dated->texts();
+    ASSERT_EQ(plain.deposit, "1 500 000");
+    ASSERT_EQ(plain.operations.size(), 1u);
+    ASSERT_EQ(plain.operations[0].amount, "250\u00A0000,50");
+    plain.deposit = "1500000";
+    plain.operations[0].amount = "250000,50";
+    QStringList expected;
+    for (const std::string &line : runDatedCalculation(plain).lines)
+        expected << QString::fromStdString(line);
+    EXPECT_EQ(reportOf(dated), expected);
+    EXPECT_TRUE(expected.join(QLatin1Char('\n')).contains(QStringLiteral("1500000,00")))
+        << expected.join(QLatin1Char('\n')).toStdString();
+
+    // Groups that are not of three are refused as before.
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("1 50 000"));
+    EXPECT_EQ(part<QLabel>(dated, ObjectName::refusalLabel)->text(),
+              QStringLiteral("Сумма вклада: «1 50 000» не является числом"));
+    EXPECT_TRUE(boxes.empty());
+}
