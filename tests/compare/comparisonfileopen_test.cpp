@@ -100,6 +100,8 @@ TEST_F(ComparisonFileOpen, SaysWhyAFileDidNotOpen)
          "Не удалось открыть файл «обрезан.nakopus»: повреждён."},
         {write("новый.nakopus", newer), R::Newer,
          "Не удалось открыть файл «новый.nakopus»: создан более новой версией Накопуса."},
+        {write("большой.nakopus", good + std::string(kMaxComparisonFileBytes, ' ')), R::TooLarge,
+         "Не удалось открыть файл «большой.nakopus»: слишком большой (больше 32 МиБ)."},
     };
     for (const Case &c : cases) {
         const std::string name =

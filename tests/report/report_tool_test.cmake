@@ -237,6 +237,11 @@ execute_process(COMMAND cat ${WORK_DIR}/unreadable.nakopus RESULT_VARIABLE unrea
 if(NOT unreadable EQUAL 0)
     list(APPEND cases "${WORK_DIR}/unreadable.nakopus|нет прав на чтение")
 endif()
+# Ours past the reader's limit: too large, not "not ours".
+string(REPEAT " " 33554432 padding)
+file(WRITE ${WORK_DIR}/large.nakopus "${saved}${padding}")
+set(padding)
+list(APPEND cases "${WORK_DIR}/large.nakopus|слишком большой (больше 32 МиБ)")
 foreach(case ${cases})
     string(REPLACE "|" ";" case "${case}")
     list(GET case 0 path)

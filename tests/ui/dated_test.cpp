@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iostream>
 
 namespace
 {
@@ -443,4 +447,75 @@ TEST_F(DatedWindowTest, AmountsGroupedByThreesAsRussianTextsWriteThemAreTaken)
     EXPECT_EQ(part<QLabel>(dated, ObjectName::refusalLabel)->text(),
               QStringLiteral("Сумма вклада: «1 50 000» не является числом"));
     EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, AFailedSaveSaysWhyInTheSystemsWords)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("заметки.txt"));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString readOnly = folder.filePath(QStringLiteral("только чтение"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+    });
+    // The kernel's folder takes no new file from anyone, root included, who writes in a
+    // read-only folder all the same.
+    const QString kernels = QStringLiteral("/sys/вклад.nakopus");
+    const bool kernelsRefuses = QFileInfo(QStringLiteral("/sys/kernel")).isDir();
+
+    struct Case {
+        const char *what;
+        QString path;
+        QString reason;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a file where its folder should be", notes + QStringLiteral("/вклад.nakopus"),
+         QStringLiteral("нет такой папки"), true},
+        {"a folder", folder.path(), QStringLiteral("это папка"), true},
+        {"a read-only folder", readOnly + QStringLiteral("/вклад.nakopus"),
+         QStringLiteral("нет прав на запись"), !QFileInfo(readOnly).isWritable()},
+        {"the kernel's folder", kernels, QStringLiteral("нет прав на запись"), kernelsRefuses},
+    };
+    for (const Case &c : cases) {
+        if (!c.holds) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": this user writes there\n";
+            continue;
+        }
+        boxes.clear();
+        EXPECT_FALSE(dated->saveFile(c.path)) << c.what;
+        settle();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text,
+                  QStringLiteral("Не удалось записать файл %1: %2.").arg(c.path, c.reason))
+            << c.what;
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning) << c.what;
+    }
+
+    // Through the button and its file dialog, as a saver saves.
+    if (!kernelsRefuses)
+        return;
+    boxes.clear();
+    expectModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The name typed whole over the one offered.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(kernels);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Save button
+    });
+    clickButton(dated, ObjectName::saveDatedButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: нет прав на запись.").arg(kernels));
 }
