@@ -517,6 +517,12 @@ const char *comparisonFileReason(ComparisonFileRefusal refusal)
         return "слишком большой (больше 1 000 изменений ставки у одного вклада)";
     case ComparisonFileRefusal::TextTooLong:
         return "слишком большой (текст длиннее 128 КиБ)";
+    case ComparisonFileRefusal::Pipe:
+        return "это канал, а не файл";
+    case ComparisonFileRefusal::Device:
+        return "это устройство, а не файл";
+    case ComparisonFileRefusal::NotAFile:
+        return "это не файл";
     }
     return "";
 }

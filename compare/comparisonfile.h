@@ -61,6 +61,9 @@ enum class ComparisonFileRefusal : std::uint8_t {
     Folder,
     NotReadable,  // no permission to read it
     ReadingError, // it could be opened, but not read through
+    Pipe,         // a named pipe, which a read could wait on for ever
+    Device,
+    NotAFile, // a socket, or anything else that is neither a file nor a folder
 };
 
 // The reason in Russian, worded once for the window and the console tool alike: "повреждён".

@@ -578,6 +578,7 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
         {"ours, past the reader's limit",
          writeFile(QStringLiteral("большой.nakopus"), good + QByteArray(32 << 20, ' ')),
          ComparisonFileRefusal::TooLarge},
+        {"a device", QStringLiteral("/dev/null"), ComparisonFileRefusal::Device},
     };
     for (const Case &c : cases) {
         boxes.clear();

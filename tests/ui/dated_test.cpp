@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include <sys/stat.h>
+
 namespace
 {
 
@@ -518,4 +520,42 @@ TEST_F(DatedWindowTest, AFailedSaveSaysWhyInTheSystemsWords)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text,
               QStringLiteral("Не удалось записать файл %1: нет прав на запись.").arg(kernels));
+}
+
+TEST_F(DatedWindowTest, APipeIsRefusedAtOnceAndNeverWaitedOn)
+{
+    // A named pipe with no writer: a plain open would wait for one for ever.
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("канал.nakopus"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString refusal =
+        QStringLiteral("Не удалось открыть файл «канал.nakopus»: это канал, а не файл.");
+
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    const DatedTexts typed = dated->texts();
+    expectModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The name typed whole: a selection would wait on the dialog's look at the folder.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pipe);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Open button
+    });
+    clickButton(dated, ObjectName::openDatedButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, refusal);
+    EXPECT_EQ(dated->texts(), typed);
+
+    // Given at start, as `nakopus канал.nakopus`: the main window says why.
+    boxes.clear();
+    program->openFile(pipe);
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(": это канал, а не файл.")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(openWindows<ComparisonWindow>().isEmpty());
 }
