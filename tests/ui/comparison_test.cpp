@@ -512,7 +512,8 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
     EXPECT_FALSE(fresh.saveFile(m_files.path()));
     settle();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(m_files.path()));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: это папка.").arg(m_files.path()));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
 }
 
@@ -549,6 +550,10 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
         {"no such file", m_files.filePath(QStringLiteral("нет.nakopus")),
          ComparisonFileRefusal::NotFound},
         {"a folder", m_files.path(), ComparisonFileRefusal::Folder},
+        {"ours, past the reader's limit",
+         writeFile(QStringLiteral("большой.nakopus"), good + QByteArray(32 << 20, ' ')),
+         ComparisonFileRefusal::TooLarge},
+        {"a device", QStringLiteral("/dev/null"), ComparisonFileRefusal::Device},
     };
     for (const Case &c : cases) {
         boxes.clear();

@@ -388,7 +388,10 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
             EXPECT_FALSE((schedule->*format.save)(path)) << format.name;
         }
         ASSERT_EQ(boxes.size(), 1u) << format.name;
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(path));
+        // The system's reason: past the size a file may have.
+        EXPECT_EQ(boxes[0].text,
+                  QStringLiteral("Не удалось записать файл %1: файл слишком велик для этого диска.")
+                      .arg(path));
         ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << format.name;
         EXPECT_EQ(old.readAll(), oldBytes) << format.name << ": the old file replaced";
     }
@@ -415,7 +418,9 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Накопус"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(newPath));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: файл слишком велик для этого диска.")
+                  .arg(newPath));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_FALSE(QFile::exists(newPath));
 }

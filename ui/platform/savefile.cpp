@@ -1,5 +1,6 @@
 #include "ui/platform/savefile.h"
 
+#include "ui/platform/savefailure.h"
 #include "ui/platform/title.h"
 
 #include <QDir>
@@ -35,12 +36,23 @@ bool saveWhole(QWidget *window, const MessagePresenter &presenter, const QString
     // Unbuffered, the write reports a short write, as on a full disk, which a buffered one's
     // commit lets pass.
     QSaveFile file(path);
+    clearSystemError();
     if (!bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
         file.write(bytes) == bytes.size() && file.commit())
         return true;
-    presenter(window,
-              {QString::fromUtf8(kProgramTitle),
-               QStringLiteral("Не удалось записать файл %1.").arg(path), QMessageBox::Warning});
+    // Read before the unfinished file is removed, which may leave a reason of its own.
+    const int systemError = lastSystemError();
+    QString message = QStringLiteral("Не удалось записать файл %1.").arg(path);
+    if (!bytes.isEmpty()) {
+        // Qt refuses a folder itself, without asking the system.
+        QString reason =
+            QFileInfo(path).isDir() ? QStringLiteral("это папка") : saveFailureReason(systemError);
+        if (reason.isEmpty())
+            reason = file.errorString();
+        if (!reason.isEmpty())
+            message = QStringLiteral("Не удалось записать файл %1: %2.").arg(path, reason);
+    }
+    presenter(window, {QString::fromUtf8(kProgramTitle), message, QMessageBox::Warning});
     return false;
 }
 

@@ -9,8 +9,9 @@ class QWidget;
 
 // Saves the bytes, every window's files alike: to a temporary file beside the path that
 // replaces the file there only once every byte is written, so a failure leaves a file that was
-// there as it was. A failure, and bytes that are empty (a document that could not be made),
-// is told in a warning box through the presenter, over the window. Whether it was saved.
+// there as it was. A failure, with the system's reason for it ("нет места на диске"), and bytes
+// that are empty (a document that could not be made), is told in a warning box through the
+// presenter, over the window. Whether it was saved.
 bool saveWhole(QWidget *window, const MessagePresenter &presenter, const QString &path,
                const QByteArray &bytes);
 
