@@ -183,7 +183,7 @@ void Ledger::accrueThrough(Date day)
                                                            multiplyChecked(share, count)));
         }
         const Date spanLast = std::min(to, m_spanLast);
-        if (from <= spanLast) {
+        if (m_stretches && from <= spanLast) {
             const Wide accruedOnFirst = subtractChecked(
                 accruedSinceCrediting(), multiplyChecked(perDay, to.days - from.days));
             recordStretch(from, spanLast, accruedOnFirst, perDay);
@@ -265,7 +265,8 @@ std::optional<BelowMinimumBalance> Ledger::runEvents(Date day)
         m_run.withdrawn = kopecksChecked(Wide(m_run.withdrawn) - amount);
         record(day, DatedEventKind::Withdrawal, amount);
     }
-    recordStretch(day, day, accruedSinceCrediting(), 0);
+    if (m_stretches)
+        recordStretch(day, day, accruedSinceCrediting(), 0);
     return std::nullopt;
 }
 

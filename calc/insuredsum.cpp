@@ -144,7 +144,11 @@ InsuredSums insuredSums(const DatedDeposit &deposit, const DatedRun &run)
         ending = Ending::EarlyClosing;
     std::vector<InsuredStretch> stretches;
     Ledger ledger(deposit, run.maturity, ending, &stretches);
-    for (const Date day : ledger.eventDays({})) {
+    const std::vector<Date> days = ledger.eventDays({});
+    // An event day's own stretch and the days after it, split at each new year and rate step.
+    stretches.reserve(2 * (days.size() + deposit.rateSteps.size()) +
+                      std::size_t(yearOf(run.maturity) - yearOf(deposit.opening)) + 2);
+    for (const Date day : days) {
         ledger.advanceTo(day);
         if (ledger.runEvents(day))
             break;
