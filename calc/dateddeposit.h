@@ -117,6 +117,9 @@ struct TermDeposit {
 
 // A savings account: no term; it is closed on a day, after the opening and at most 36 525
 // days later, on which everything on it is paid out. The time task looks for that day instead.
+// Its crediting days are those on or before the closing; its top-ups and operations fall
+// strictly between the opening and the closing. An account always credits (the reader refuses
+// one without capitalisation; run so, it would have its whole time as its partial period).
 struct SavingsAccount {
     Date closing;
     PartialPeriod partialPeriod = PartialPeriod::Paid;
@@ -141,7 +144,7 @@ struct DatedDeposit {
     InterestTo interestTo = InterestTo::Deposit;
     DayBasis basis = DayBasis::Actual;
     Accrual accrual = Accrual::DailyBalance;
-    std::vector<BalanceRate> balanceRates; // amounts strictly increasing
+    std::vector<BalanceRate> balanceRates; // up to three, amounts strictly increasing
     BalanceReading balanceReading = BalanceReading::Parts;
     std::int64_t minimumBalance = 0;   // kopecks; no withdrawal may take the balance below it
     std::vector<Operation> operations; // in the order given; on one date they run so
