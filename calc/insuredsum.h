@@ -68,7 +68,7 @@ struct InsuredPeak {
     friend bool operator==(const InsuredPeak &, const InsuredPeak &) = default;
 };
 
-// The deposit's highest sum (0 on its opening day when it has no days) and the first day on
+// The deposit's highest sum (a zero peak when it has no days) and the first day on
 // which its sum exceeds a limit, if any: O(n) over the stretches and a search in one.
 InsuredPeak highestInsuredSum(const InsuredSums &sums);
 std::optional<Date> firstDayAbove(const InsuredSums &sums, std::int64_t limitKopecks);
