@@ -29,6 +29,25 @@ DatedOutcome runFor(const DatedDeposit &deposit, Date maturity, std::int32_t mon
     return taxedFigures(deposit, std::move(std::get<DatedRun>(run)), months);
 }
 
+DatedOutcome closeEarly(const DatedDeposit &deposit)
+{
+    std::variant<DatedRun, BelowMinimumBalance, PayoutBelowZero> run = runToEarlyClosing(deposit);
+    if (const auto *refused = std::get_if<BelowMinimumBalance>(&run))
+        return *refused;
+    if (const auto *refused = std::get_if<PayoutBelowZero>(&run))
+        return *refused;
+    return taxedFigures(deposit, std::move(std::get<DatedRun>(run)), 0);
+}
+
+// The whole months from the opening to an account's closing, where it is such a day; else 0.
+std::int32_t monthsTo(Date opening, Date closing)
+{
+    std::int32_t months = std::max(1, (closing.days - opening.days) / 31);
+    while (addMonths(opening, months) < closing)
+        ++months;
+    return addMonths(opening, months) == closing ? months : 0;
+}
+
 DatedOutcome solveTime(const DatedDeposit &deposit)
 {
     const std::vector<Date> maturities = monthlyMaturities(deposit.opening);
@@ -67,6 +86,9 @@ std::vector<Flow> savingsFlows(const DatedDeposit &deposit, const DatedRun &run)
             add(event.date, Extended(event.amount));
             break;
         case DatedEventKind::Interest:
+        case DatedEventKind::InterestForfeited:
+        case DatedEventKind::ClosedEarly:
+        case DatedEventKind::InterestWithheld:
             break;
         }
     }
@@ -117,6 +139,10 @@ DatedOutcome solveDated(const DatedDeposit &deposit)
 {
     if (deposit.task == Task::Time)
         return solveTime(deposit);
+    if (const SavingsAccount *account = accountOf(deposit))
+        return runFor(deposit, account->closing, monthsTo(deposit.opening, account->closing));
+    if (earlyClosingOf(deposit))
+        return closeEarly(deposit);
     const std::int32_t months = deposit.term.unit == TermUnit::Months ? deposit.term.count : 0;
     return runFor(deposit, maturityOf(deposit.opening, deposit.term), months);
 }

@@ -1,37 +1,8 @@
-#include "calc/calendar.h"
-#include "calc/dateddeposit.h"
-#include "calc/datedtasks.h"
+#include "datedcases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-namespace
-{
-
-Date day(std::int32_t year, std::int32_t month, std::int32_t dayOfMonth)
-{
-    return *calendarDate(year, month, dayOfMonth);
-}
-
-DatedDeposit sizedDeposit(Date opening, DatedTerm term, std::int64_t kopecks, RateMillionths rate)
-{
-    DatedDeposit deposit;
-    deposit.opening = opening;
-    deposit.term = term;
-    deposit.deposit = kopecks;
-    deposit.rate = rate;
-    deposit.keyRate = 16 * kOnePercent;
-    deposit.task = Task::Size;
-    return deposit;
-}
-
-const DatedFigures &figuresOf(const DatedOutcome &outcome)
-{
-    return std::get<DatedFigures>(outcome);
-}
-
-} // namespace
 
 TEST(Calendar, MonthsAreAddedFromTheDayItselfAndClampedToTheMonthsEnd)
 {
