@@ -1,9 +1,9 @@
 // One stepper click in the window with its initial terms: the step, the whole calculation
 // and the repaint of the field that shows the new report. Runs headless.
-#include "ui/accessiblewidgets.h"
-#include "ui/mainwindow.h"
-#include "ui/objectnames.h"
-#include "ui/stepbuttons.h"
+#include "ui/platform/objectnames.h"
+#include "ui/widgets/accessiblewidgets.h"
+#include "ui/widgets/stepbuttons.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>

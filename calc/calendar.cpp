@@ -63,11 +63,6 @@ std::int32_t daysInMonth(std::int32_t year, std::int32_t month)
     return std::int32_t(unsigned(last.day()));
 }
 
-Date firstDayOfYear(std::int32_t year)
-{
-    return fromSysDays(std::chrono::sys_days(ymd(year, 1, 1)));
-}
-
 Date lastDayOfMonth(std::int32_t year, std::int32_t month)
 {
     return fromSysDays(std::chrono::sys_days(ymd(year, month, daysInMonth(year, month))));

@@ -32,7 +32,6 @@ bool isLeapYear(std::int32_t year);
 std::int32_t daysInYear(std::int32_t year);
 std::int32_t daysInMonth(std::int32_t year, std::int32_t month);
 
-Date firstDayOfYear(std::int32_t year);
 Date lastDayOfMonth(std::int32_t year, std::int32_t month);
 
 inline Date addDays(Date date, std::int32_t days)

@@ -27,6 +27,25 @@ DatedOutcome runFor(const DatedDeposit &deposit, const TaxCircumstances &circums
     return taxedFigures(std::move(std::get<DatedRun>(run)), months, circumstances);
 }
 
+DatedOutcome closeEarly(const DatedDeposit &deposit, const TaxCircumstances &circumstances)
+{
+    std::variant<DatedRun, BelowMinimumBalance, PayoutBelowZero> run = runToEarlyClosing(deposit);
+    if (const auto *refused = std::get_if<BelowMinimumBalance>(&run))
+        return *refused;
+    if (const auto *refused = std::get_if<PayoutBelowZero>(&run))
+        return *refused;
+    return taxedFigures(std::move(std::get<DatedRun>(run)), 0, circumstances);
+}
+
+// The whole months from the opening to an account's closing, where it is such a day; else 0.
+std::int32_t monthsTo(Date opening, Date closing)
+{
+    std::int32_t months = std::max(1, (closing.days - opening.days) / 31);
+    while (addMonths(opening, months) < closing)
+        ++months;
+    return addMonths(opening, months) == closing ? months : 0;
+}
+
 DatedOutcome solveTime(const DatedDeposit &deposit, const TaxCircumstances &circumstances)
 {
     const std::vector<Date> maturities = monthlyMaturities(deposit.opening);
@@ -66,6 +85,9 @@ std::vector<Flow> savingsFlows(const DatedDeposit &deposit, const DatedRun &run)
             add(event.date, Extended(event.amount));
             break;
         case DatedEventKind::Interest:
+        case DatedEventKind::InterestForfeited:
+        case DatedEventKind::ClosedEarly:
+        case DatedEventKind::InterestWithheld:
             break;
         }
     }
@@ -108,6 +130,11 @@ DatedOutcome solveDated(const DatedDeposit &deposit, const TaxCircumstances &cir
 {
     if (deposit.task == Task::Time)
         return solveTime(deposit, circumstances);
+    if (const SavingsAccount *account = accountOf(deposit))
+        return runFor(deposit, circumstances, account->closing,
+                      monthsTo(deposit.opening, account->closing));
+    if (earlyClosingOf(deposit))
+        return closeEarly(deposit, circumstances);
     const std::int32_t months = deposit.term.unit == TermUnit::Months ? deposit.term.count : 0;
     return runFor(deposit, circumstances, maturityOf(deposit.opening, deposit.term), months);
 }

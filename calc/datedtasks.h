@@ -15,21 +15,24 @@
 // deposit knows one tax rule, today's income tax.
 struct DatedFigures {
     DatedRun run;
-    std::int32_t months = 0; // the term in months, where it is one; the time task's answer
+    // The term in months, where it is one (an account's when its closing is a whole number of
+    // months from the opening); the time task's answer; 0 for an early closing.
+    std::int32_t months = 0;
     std::vector<IncomeTaxYear> years;
     std::int64_t taxableIncome = 0; // kopecks
     std::int64_t tax = 0;           // kopecks, whole roubles
     std::int64_t netProfit() const { return run.interest - tax; }
 };
 
-// Figures, a notice (the time task's target not reached within 1200 months), or a withdrawal
-// refused.
-using DatedOutcome = std::variant<DatedFigures, TaskNotice, BelowMinimumBalance>;
+// Figures, a notice (the time task's target not reached within 1200 months), a withdrawal
+// refused, or an early closing refused for a payout below zero.
+using DatedOutcome = std::variant<DatedFigures, TaskNotice, BelowMinimumBalance, PayoutBelowZero>;
 
-// The size task: the deposit over its own term. The time task: the least number of months,
-// 1 … 1200, whose deposit (with the top-ups and operations dated before its maturity) ends with
-// savings at or above the target. Raises an overflow (ArithmeticFault) where a sum would reach
-// 10^13 roubles.
+// The size task: the deposit over its own term, to its early closing if it has one, or an
+// account to its closing day. The time task: the least number of months, 1 … 1200, whose
+// deposit (with the top-ups and operations dated before its maturity), or account closed then,
+// ends with savings at or above the target. Raises an overflow (ArithmeticFault) where a sum
+// would reach 10^13 roubles.
 DatedOutcome solveDated(const DatedDeposit &deposit, const TaxCircumstances &circumstances);
 
 // The tax over a run: each calendar year's line and the totals.

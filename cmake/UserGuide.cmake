@@ -50,17 +50,19 @@ nakopus_guide_page(ru ru/)
 
 set(guide_pictures main-window.png schedule-window.png comparison-window.png dated-window.png
                    statement-window.png)
+# Each picture its own copy, which makes the folder first: a parallel build runs the copies
+# and the pages in any order, and nothing else has made the folder when a copy runs first.
 set(picture_files)
-set(picture_sources)
 foreach(picture ${guide_pictures})
-    list(APPEND picture_files ${guide_dir}/${picture})
-    list(APPEND picture_sources ${PROJECT_SOURCE_DIR}/docs/${picture})
+    set(source ${PROJECT_SOURCE_DIR}/docs/${picture})
+    set(copy ${guide_dir}/${picture})
+    add_custom_command(
+        OUTPUT ${copy}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${guide_dir}
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${source} ${copy}
+        DEPENDS ${source}
+        VERBATIM)
+    list(APPEND picture_files ${copy})
 endforeach()
-add_custom_command(
-    OUTPUT ${picture_files}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${guide_pictures} ${guide_dir}
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/docs
-    DEPENDS ${picture_sources}
-    VERBATIM)
 add_custom_target(nakopus_user_guide ALL DEPENDS ${guide_pages} ${picture_files})
 install(FILES ${picture_files} DESTINATION ${NAKOPUS_USER_GUIDE_DIR} COMPONENT program)

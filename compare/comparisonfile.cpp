@@ -37,7 +37,8 @@ const Json *member(const Json &object, const char *key)
 // Takes the parser's events into a document, refusing at once what no file of ours has: a
 // value past the nesting, count or string limits, an array longer than the offers may be, a
 // member twice. On a refusal or a syntax error the values read so far stay in place, so the
-// caller can still tell whose file it was.
+// caller can still tell whose file it was, and a file of ours past a limit the saver can
+// reach (offers, operations, rate steps, a text's length) says which.
 class LimitedDocument : public nlohmann::json_sax<Json>
 {
 public:
@@ -45,6 +46,7 @@ public:
     explicit LimitedDocument(std::string_view text) : m_text(text) {}
 
     const Json &root() const { return m_root; }
+    const std::optional<ComparisonFileRefusal> &limitPassed() const { return m_limitPassed; }
 
     bool null() override { return add(Json()); }
     bool boolean(bool value) override { return add(value); }
@@ -52,12 +54,9 @@ public:
     bool number_unsigned(number_unsigned_t value) override { return add(value); }
     bool number_float(number_float_t value, const string_t &text) override
     {
-        return text.size() <= kMaxComparisonStringBytes && add(value);
+        return withinTextLimit(text) && add(value);
     }
-    bool string(string_t &text) override
-    {
-        return text.size() <= kMaxComparisonStringBytes && add(std::move(text));
-    }
+    bool string(string_t &text) override { return withinTextLimit(text) && add(std::move(text)); }
     bool binary(binary_t &) override { return false; } // JSON text has none
     bool start_object(std::size_t) override { return open(Json::object()); }
     bool end_object() override { return close(); }
@@ -67,8 +66,15 @@ public:
     bool key(string_t &name) override
     {
         Json &object = *m_open.back();
-        if (name.size() > kMaxComparisonStringBytes || object.contains(name))
+        if (!withinTextLimit(name) || object.contains(name))
             return false;
+        // The lists whose length the saver makes: the root's offers, an offer's operations and
+        // rate steps.
+        m_memberList =
+            m_open.size() == 1 && name == "offers"       ? ComparisonFileRefusal::TooManyOffers
+            : m_open.size() == 3 && name == "operations" ? ComparisonFileRefusal::TooManyOperations
+            : m_open.size() == 3 && name == "rateSteps"  ? ComparisonFileRefusal::TooManyRateSteps
+                                                         : std::optional<ComparisonFileRefusal>();
         m_member = &object[std::move(name)];
         return true;
     }
@@ -90,6 +96,14 @@ public:
     }
 
 private:
+    bool withinTextLimit(const string_t &text)
+    {
+        if (text.size() <= kMaxComparisonStringBytes)
+            return true;
+        m_limitPassed = ComparisonFileRefusal::TextTooLong;
+        return false;
+    }
+
     bool add(Json &&value)
     {
         // Each value costs far more memory than the byte it may take: their number is held
@@ -106,8 +120,10 @@ private:
             // An array in the root is the offers; those deeper, an offer's lists.
             const std::size_t items =
                 m_open.size() <= 2 ? kMaxComparisonOffers : kMaxOfferListItems;
-            if (m_open.back()->size() >= items)
+            if (m_open.back()->size() >= items) {
+                m_limitPassed = m_lists.back();
                 return false;
+            }
             m_open.back()->push_back(std::move(value));
             m_last = &m_open.back()->back();
         }
@@ -117,8 +133,11 @@ private:
     // A container's place stays put while it is open: only the innermost one grows.
     bool open(Json &&container)
     {
+        const bool memberList =
+            container.is_array() && !m_open.empty() && m_open.back()->is_object();
         if (!add(std::move(container)))
             return false;
+        m_lists.push_back(memberList ? m_memberList : std::nullopt);
         m_open.push_back(m_last);
         return true;
     }
@@ -126,6 +145,7 @@ private:
     bool close()
     {
         m_open.pop_back();
+        m_lists.pop_back();
         return true;
     }
 
@@ -135,6 +155,11 @@ private:
     Json *m_member = nullptr;   // the member whose name was read last
     Json *m_last = nullptr;     // the value added last
     std::size_t m_values = 0;
+    // For each open container, the refusal its growing past its limit means: one of the
+    // saver's lists, or none (ours, but broken).
+    std::vector<std::optional<ComparisonFileRefusal>> m_lists;
+    std::optional<ComparisonFileRefusal> m_memberList; // what the member named last would be
+    std::optional<ComparisonFileRefusal> m_limitPassed;
 };
 
 bool isOurs(const Json &root)
@@ -372,14 +397,6 @@ std::optional<Comparison> readComparison(const Json &root, std::int64_t version)
     return comparison;
 }
 
-ComparisonFileResult refused(ComparisonFileRefusal refusal)
-{
-    ComparisonFileResult result;
-    result.refusal = refusal;
-    result.error = comparisonFileReason(refusal);
-    return result;
-}
-
 // The offer's object, of the model its texts are of; withRule: as version 2 and later write a
 // month-model offer, with its tax rule.
 Json offerObject(const std::string &name, const DatedTexts &texts, bool)
@@ -441,6 +458,19 @@ Json offerObject(const std::string &name, const MonthTexts &texts, bool withRule
 
 } // namespace
 
+ComparisonFileResult refusedFile(ComparisonFileRefusal refusal)
+{
+    ComparisonFileResult result;
+    result.refusal = refusal;
+    result.error = comparisonFileReason(refusal);
+    return result;
+}
+
+// The reasons below name the limits.
+static_assert(kMaxComparisonFileBytes == 32u << 20 && kMaxComparisonOffers == 100 &&
+              kMaxComparisonOperations == 1000 && kMaxComparisonRateSteps == 1000 &&
+              kMaxComparisonStringBytes == 128u << 10);
+
 const char *comparisonFileReason(ComparisonFileRefusal refusal)
 {
     switch (refusal) {
@@ -458,6 +488,22 @@ const char *comparisonFileReason(ComparisonFileRefusal refusal)
         return "нет прав на чтение";
     case ComparisonFileRefusal::ReadingError:
         return "ошибка чтения";
+    case ComparisonFileRefusal::TooLarge:
+        return "слишком большой (больше 32 МиБ)";
+    case ComparisonFileRefusal::TooManyOffers:
+        return "слишком большой (больше 100 вкладов)";
+    case ComparisonFileRefusal::TooManyOperations:
+        return "слишком большой (больше 1 000 операций у одного вклада)";
+    case ComparisonFileRefusal::TooManyRateSteps:
+        return "слишком большой (больше 1 000 изменений ставки у одного вклада)";
+    case ComparisonFileRefusal::TextTooLong:
+        return "слишком большой (текст длиннее 128 КиБ)";
+    case ComparisonFileRefusal::Pipe:
+        return "это канал, а не файл";
+    case ComparisonFileRefusal::Device:
+        return "это устройство, а не файл";
+    case ComparisonFileRefusal::NotAFile:
+        return "это не файл";
     }
     return "";
 }
@@ -495,31 +541,35 @@ std::string writeComparisonFile(const Comparison &comparison)
 
 ComparisonFileResult readComparisonFile(std::string_view bytes)
 {
-    if (bytes.size() > kMaxComparisonFileBytes)
-        return refused(ComparisonFileRefusal::NotOurs);
+    // A file past the limit is read only that far, to tell whether it is ours.
+    const std::string_view text = bytes.substr(0, kMaxComparisonFileBytes);
     // Strict RFC 8259 JSON in UTF-8, nothing after the value; the parser passes over a byte
     // order mark, which some editors add on saving. It takes a NUL byte, never valid in JSON
     // text, for the end of the input: the text before one is read, and the file is broken
     // there.
-    const std::size_t end = std::min(bytes.find('\0'), bytes.size());
-    LimitedDocument document(std::string_view(bytes).substr(0, end));
+    const std::size_t end = std::min(text.find('\0'), text.size());
+    LimitedDocument document(text.substr(0, end));
     const bool whole =
-        Json::sax_parse(bytes.begin(), bytes.begin() + end, &document) && end == bytes.size();
+        Json::sax_parse(text.begin(), text.begin() + end, &document) && end == bytes.size();
     const Json &root = document.root();
     if (!isOurs(root))
-        return refused(ComparisonFileRefusal::NotOurs);
+        return refusedFile(ComparisonFileRefusal::NotOurs);
+    if (bytes.size() > kMaxComparisonFileBytes)
+        return refusedFile(ComparisonFileRefusal::TooLarge);
+    if (document.limitPassed())
+        return refusedFile(*document.limitPassed());
     if (!whole)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
     const Json *version = member(root, "version");
     const std::optional<std::int64_t> number = version ? wholeNumber(*version) : std::nullopt;
     if (number && *number > kComparisonFileVersion)
-        return refused(ComparisonFileRefusal::Newer);
+        return refusedFile(ComparisonFileRefusal::Newer);
     if (!number || *number < 1)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
 
     std::optional<Comparison> comparison = readComparison(root, *number);
     if (!comparison)
-        return refused(ComparisonFileRefusal::Damaged);
+        return refusedFile(ComparisonFileRefusal::Damaged);
     ComparisonFileResult result;
     result.comparison = std::move(comparison);
     return result;

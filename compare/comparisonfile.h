@@ -45,15 +45,25 @@ inline constexpr std::size_t kMaxComparisonRateSteps = 1000;
 // The file's bytes; the horizon written taken into 1 … kMaxTermMonths.
 std::string writeComparisonFile(const Comparison &comparison);
 
-// Why a comparison file did not open: the reader's three, then those of the file itself.
+// Why a comparison file did not open: the reader's, then those of the file itself.
 enum class ComparisonFileRefusal : std::uint8_t {
     NotOurs, // not JSON, or not a comparison of this program
     Damaged, // ours, but broken or incomplete
     Newer,   // ours, of a version this program does not know
+    // Ours, past one of the reader's limits above: more bytes, offers, operations or rate
+    // steps in an offer, or a longer text than it takes.
+    TooLarge,
+    TooManyOffers,
+    TooManyOperations,
+    TooManyRateSteps,
+    TextTooLong,
     NotFound,
     Folder,
     NotReadable,  // no permission to read it
     ReadingError, // it could be opened, but not read through
+    Pipe,         // a named pipe, which a read could wait on for ever
+    Device,
+    NotAFile, // a socket, or anything else that is neither a file nor a folder
 };
 
 // The reason in Russian, worded once for the window and the console tool alike: "повреждён".
@@ -66,5 +76,8 @@ struct ComparisonFileResult {
     std::optional<ComparisonFileRefusal> refusal;
     std::string error; // comparisonFileReason(*refusal)
 };
+
+// The result that refuses a file, with the refusal's reason.
+ComparisonFileResult refusedFile(ComparisonFileRefusal refusal);
 
 ComparisonFileResult readComparisonFile(std::string_view bytes);

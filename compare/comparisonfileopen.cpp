@@ -1,20 +1,13 @@
 #include "compare/comparisonfileopen.h"
 
-#include <cerrno>
-#include <fstream>
+#include "compare/regularfile.h"
+
 #include <optional>
 #include <system_error>
+#include <variant>
 
 namespace
 {
-
-ComparisonFileResult refused(ComparisonFileRefusal refusal)
-{
-    ComparisonFileResult result;
-    result.refusal = refusal;
-    result.error = comparisonFileReason(refusal);
-    return result;
-}
 
 // Why a file that is there would not open for reading.
 ComparisonFileRefusal openingFailure(std::error_code error)
@@ -23,7 +16,24 @@ ComparisonFileRefusal openingFailure(std::error_code error)
         return ComparisonFileRefusal::NotFound;
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return ComparisonFileRefusal::NotReadable;
+    if (error == std::errc::no_such_device_or_address) // a socket
+        return ComparisonFileRefusal::NotAFile;
     return ComparisonFileRefusal::ReadingError;
+}
+
+ComparisonFileRefusal kindRefusal(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Folder:
+        return ComparisonFileRefusal::Folder;
+    case FileKind::Pipe:
+        return ComparisonFileRefusal::Pipe;
+    case FileKind::Device:
+        return ComparisonFileRefusal::Device;
+    case FileKind::Other:
+        break;
+    }
+    return ComparisonFileRefusal::NotAFile;
 }
 
 } // namespace
@@ -38,29 +48,19 @@ ComparisonFileResult openComparisonFile(const std::filesystem::path &path)
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (status.type() == std::filesystem::file_type::not_found || path.empty())
-        return refused(ComparisonFileRefusal::NotFound);
+        return refusedFile(ComparisonFileRefusal::NotFound);
     if (error) // a folder on the way that may not be searched, among others
-        return refused(openingFailure(error));
+        return refusedFile(openingFailure(error));
     if (status.type() == std::filesystem::file_type::directory)
-        return refused(ComparisonFileRefusal::Folder);
+        return refusedFile(ComparisonFileRefusal::Folder);
 
-    // The C library's open, under the stream on both platforms, leaves its reason in errno.
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return refused(openingFailure(std::error_code(errno, std::generic_category())));
     // Up to one byte past the limit, which the reader then refuses.
-    std::string bytes;
-    char buffer[1 << 16];
-    while (bytes.size() <= kMaxComparisonFileBytes) {
-        in.read(buffer, sizeof buffer);
-        bytes.append(buffer, std::size_t(in.gcount()));
-        if (!in)
-            break;
-    }
-    if (in.bad())
-        return refused(ComparisonFileRefusal::ReadingError);
-    return readComparisonFile(bytes);
+    const auto read = readRegularFile(path, kMaxComparisonFileBytes);
+    if (const auto *error = std::get_if<std::error_code>(&read))
+        return refusedFile(openingFailure(*error));
+    if (const auto *kind = std::get_if<FileKind>(&read))
+        return refusedFile(kindRefusal(*kind));
+    return readComparisonFile(std::get<std::string>(read));
 }
 
 std::string comparisonFileMessage(std::string_view fileName, ComparisonFileRefusal refusal)

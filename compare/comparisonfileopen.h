@@ -7,7 +7,8 @@
 #include <string_view>
 
 // Reads the comparison file at the path: the comparison, or why it did not open (not found,
-// a folder, not readable, or the reader's refusal). On Windows a path made from UTF-8 text
+// a folder, not readable, or the reader's refusal). Only a regular file is read: a pipe or a
+// device is refused at once, never waited on. On Windows a path made from UTF-8 text
 // goes through pathFromUtf8, one from a QString through QFileInfo::filesystemFilePath(), so
 // that a name in any script reaches the file.
 ComparisonFileResult openComparisonFile(const std::filesystem::path &path);

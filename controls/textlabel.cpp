@@ -35,14 +35,6 @@ void TextLabel::setAutoSize(bool autoSize)
     fitToText();
 }
 
-void TextLabel::setBackgroundColor(const LabelColor &color)
-{
-    if (color == m_backgroundColor)
-        return;
-    m_backgroundColor = color;
-    update();
-}
-
 void TextLabel::setFontColor(const LabelColor &color)
 {
     if (color == m_fontColor)
@@ -95,7 +87,7 @@ void TextLabel::paint(TextSurface &surface)
 {
     QRect rect = this->rect();
     if (!m_transparent)
-        surface.fillRect(rect, m_backgroundColor.resolve(palette()));
+        surface.fillRect(rect, palette().color(QPalette::Active, QPalette::Window));
     int flags = Qt::TextExpandTabs;
     if (m_wordWrap)
         flags |= Qt::TextWordWrap;
@@ -160,13 +152,6 @@ void TextLabel::mouseReleaseEvent(QMouseEvent *event)
     if (wasPressed && rect().contains(event->position().toPoint()))
         click();
     QWidget::mouseReleaseEvent(event);
-}
-
-void TextLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        emit doubleClicked();
-    QWidget::mouseDoubleClickEvent(event);
 }
 
 void TextLabel::enterEvent(QEnterEvent *event)

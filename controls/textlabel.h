@@ -23,15 +23,13 @@ public:
     void setAlignment(Qt::Alignment alignment);
     bool autoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
-    // Filled behind the text unless the label is transparent.
-    LabelColor backgroundColor() const { return m_backgroundColor; }
-    void setBackgroundColor(const LabelColor &color);
     // QFont carries no colour, so the colour of the label's font is kept here.
     LabelColor fontColor() const { return m_fontColor; }
     void setFontColor(const LabelColor &color);
     // While on, "&" underlines the next character and "&&" shows one "&".
     bool showMnemonic() const { return m_showMnemonic; }
     void setShowMnemonic(bool show);
+    // Filled with the window's colour behind the text unless the label is transparent.
     bool isTransparent() const { return m_transparent; }
     void setTransparent(bool transparent);
     bool wordWrap() const { return m_wordWrap; }
@@ -54,7 +52,6 @@ public:
 
 signals:
     void clicked();
-    void doubleClicked();
     void entered();
     void left();
 
@@ -68,7 +65,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -79,7 +75,6 @@ private:
     QString m_caption;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
     bool m_autoSize = true;
-    LabelColor m_backgroundColor = QPalette::Window;
     LabelColor m_fontColor = QPalette::WindowText;
     bool m_showMnemonic = true;
     bool m_transparent = false;

@@ -1,7 +1,8 @@
 // The comparison file's reader: never a crash or a hang whatever the bytes; a refusal always
 // has its reason; what it accepts, the writer writes in the oldest version that holds it, so
 // that it reads back the same, and writes again to the same bytes. An accepted comparison's table
-// and CSV are made too.
+// and CSV are made too, the CSV holding a row for each offer that begins with its name whole,
+// whatever bytes the name holds.
 #include "compare/comparisoncsv.h"
 #include "compare/comparisonfile.h"
 #include "fuzz/require.h"
@@ -9,10 +10,56 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+namespace
+{
+
+// The CSV's records, each a list of fields: ";" between fields, a line end after each record,
+// a quoted field's quotes doubled. None when the text is not such a CSV.
+std::optional<std::vector<std::vector<std::string>>> csvRecords(std::string_view csv)
+{
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> fields(1);
+    std::size_t i = 0;
+    while (i < csv.size()) {
+        std::string &field = fields.back();
+        if (csv[i] == '"' && field.empty()) {
+            // Up to the quote that is not doubled.
+            for (++i;; ++i) {
+                if (i >= csv.size())
+                    return std::nullopt;
+                if (csv[i] == '"' && (i + 1 >= csv.size() || csv[i + 1] != '"'))
+                    break;
+                if (csv[i] == '"')
+                    ++i;
+                field += csv[i];
+            }
+            ++i;
+            if (i < csv.size() && csv[i] != ';' && csv[i] != '\n')
+                return std::nullopt;
+            continue;
+        }
+        if (csv[i] == ';') {
+            fields.emplace_back();
+        } else if (csv[i] == '\n') {
+            records.push_back(std::move(fields));
+            fields.assign(1, std::string());
+        } else {
+            field += csv[i];
+        }
+        ++i;
+    }
+    if (fields.size() != 1 || !fields.front().empty())
+        return std::nullopt; // a last record without its line end
+    return records;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -67,6 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         require(row.savings.size() <= std::size_t(table.horizonMonths),
                 "a chart line within the horizon", bytes);
     }
-    comparisonCsv(table);
+    const std::string csv = comparisonCsv(table);
+    const auto records = csvRecords(csv);
+    require(records.has_value(), "the CSV reads as records", csv);
+    require(records->size() == offers.size() + 1, "a header and a record per offer", csv);
+    for (std::size_t r = 0; r < offers.size(); ++r)
+        require((*records)[r + 1].front() == offers[r].name, "the offer's name whole in the CSV",
+                csv);
     return 0;
 }

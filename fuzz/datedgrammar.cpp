@@ -3,6 +3,8 @@
 #include "fuzz/textgrammar.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace
 {
@@ -44,7 +46,8 @@ bool isDigit(char c)
 }
 
 // An exact decimal as the rules read it: blanks, a sign, digits with at most one
-// separator, blanks; with each property a refusal may rest on.
+// separator, those before it at times grouped by threes, blanks; with each property a refusal
+// may rest on.
 struct PlainDecimal {
     bool negative = false; // signed "-" and not zero
     bool zero = true;
@@ -67,17 +70,35 @@ std::optional<PlainDecimal> readDecimal(const std::string &text, char separator,
     if (begin < end && (text[begin] == '+' || text[begin] == '-'))
         minus = text[begin++] == '-';
 
-    std::string whole;
+    // The whole part's groups, a new one after each mark that parts thousands.
+    std::vector<std::string> groups(1);
     std::string fraction;
     bool afterSeparator = false;
     for (std::size_t i = begin; i < end; ++i) {
-        if (text[i] == separator && !afterSeparator)
+        const std::string_view rest(text.data() + i, end - i);
+        if (text[i] == separator && !afterSeparator) {
             afterSeparator = true;
-        else if (isDigit(text[i]))
-            (afterSeparator ? fraction : whole) += text[i];
-        else
+        } else if (isDigit(text[i])) {
+            (afterSeparator ? fraction : groups.back()) += text[i];
+        } else if (!afterSeparator && (rest.starts_with(' ') || rest.starts_with("\u00A0") ||
+                                       rest.starts_with("\u202F"))) {
+            groups.emplace_back();
+            i += rest.starts_with(' ') ? 0 : rest.starts_with("\u00A0") ? 1 : 2;
+        } else {
             return std::nullopt;
+        }
     }
+    // Grouped: one to three digits first, then three in each group.
+    if (groups.size() > 1) {
+        if (groups.front().empty() || groups.front().size() > 3)
+            return std::nullopt;
+        for (std::size_t g = 1; g < groups.size(); ++g)
+            if (groups[g].size() != 3)
+                return std::nullopt;
+    }
+    std::string whole;
+    for (const std::string &group : groups)
+        whole += group;
     if (whole.empty() && fraction.empty())
         return std::nullopt;
 

@@ -15,6 +15,42 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// The bytes of the mark at the text's start that parts the groups of three digits: a space, a
+// no-break space (U+00A0) or a narrow no-break space (U+202F), as Russian texts write
+// "1 500 000" and a copied bank page pastes it; 0 for none.
+std::size_t groupMarkAt(std::string_view text)
+{
+    if (text.starts_with(' '))
+        return 1;
+    if (text.starts_with("\xC2\xA0"))
+        return 2;
+    if (text.starts_with("\xE2\x80\xAF"))
+        return 3;
+    return 0;
+}
+
+// Digits alone, or grouped: a first group of one to three digits, then groups of exactly three
+// each after a mark.
+bool plainOrGrouped(std::string_view whole)
+{
+    std::size_t group = 0; // digits since the start or the last mark
+    bool grouped = false;
+    while (!whole.empty()) {
+        if (isDigit(whole.front())) {
+            ++group;
+            whole.remove_prefix(1);
+            continue;
+        }
+        const std::size_t mark = groupMarkAt(whole);
+        if (mark == 0 || group == 0 || group > 3 || (grouped && group != 3))
+            return false;
+        grouped = true;
+        group = 0;
+        whole.remove_prefix(mark);
+    }
+    return !grouped || group == 3;
+}
+
 } // namespace
 
 std::variant<std::int64_t, DecimalRefusal> parseExactDecimal(std::string_view text, char separator,
@@ -41,7 +77,7 @@ std::variant<std::int64_t, DecimalRefusal> parseExactDecimal(std::string_view te
     };
     if (whole.empty() && fraction.empty())
         return DecimalRefusal::NotANumber;
-    if (!allDigits(whole) || !allDigits(fraction))
+    if (!plainOrGrouped(whole) || !allDigits(fraction))
         return DecimalRefusal::NotANumber;
     for (std::size_t i = std::size_t(decimals); i < fraction.size(); ++i)
         if (fraction[i] != '0')
@@ -50,6 +86,8 @@ std::variant<std::int64_t, DecimalRefusal> parseExactDecimal(std::string_view te
     // Digit by digit, stopping as soon as the limit is reached: no text overflows.
     std::int64_t units = 0;
     for (const char c : whole) {
+        if (!isDigit(c)) // a group mark's byte
+            continue;
         units = units * 10 + (c - '0');
         if (units >= limit)
             return DecimalRefusal::TooLarge;

@@ -7,7 +7,9 @@
 
 // A decimal text read exactly, for the figures that are exact: kopecks, rates in millionths of
 // a percent. Blanks around it, an optional sign, digits with at most one decimal separator
-// (digits on at least one side of it); no exponent, no grouping.
+// (digits on at least one side of it); no exponent. The digits before the separator may be
+// grouped by threes, "1 500 000,50", parted by spaces, no-break spaces or narrow no-break
+// spaces.
 
 enum class DecimalRefusal : std::uint8_t {
     NotANumber,

@@ -92,6 +92,12 @@ const char *operationWord(DatedEventKind kind)
         return "пополнение";
     case DatedEventKind::Withdrawal:
         return "снятие";
+    case DatedEventKind::InterestForfeited:
+        return "проценты не выплачены";
+    case DatedEventKind::ClosedEarly:
+        return "досрочное закрытие";
+    case DatedEventKind::InterestWithheld:
+        return "удержание процентов";
     }
     return "";
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer (g++) in
-# build-asan and runs every test there. The first report of either ends the test that
-# raised it. Qt and the system libraries are not instrumented; the leak reports that are
-# theirs alone are suppressed in scripts/lsan.supp.
+# build-asan and runs every test there, then a whole session of the window on an X server
+# (scripts/sanitize-window.sh). The first report of either ends the test that raised it. Qt
+# and the system libraries are not instrumented; the leak reports that are theirs alone are
+# suppressed in scripts/lsan.supp.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,7 +14,9 @@ jobs=$(nproc)
 cmake --preset asan
 cmake --build --preset asan -j"$jobs"
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1"
-export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=1"
-ctest --preset asan -j"$jobs"
+# shellcheck source=scripts/sanitizer-options.sh
+source scripts/sanitizer-options.sh
+ASAN_OPTIONS="$offscreen_asan_options" ctest --preset asan -j"$jobs"
+
+# And the window on an X server, where the system's libraries need milder options.
+bash scripts/sanitize-window.sh

@@ -36,6 +36,18 @@ constexpr int kExitNoSchedule = 4;
 constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
 
+// The text's bytes, whole: an offer's name may hold a NUL, where "%s" and fputs would stop.
+void write(std::FILE *stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+void writeLine(std::FILE *stream, std::string_view text)
+{
+    write(stream, text);
+    std::fputc('\n', stream);
+}
+
 std::string inQuotes(std::string_view text)
 {
     return "«" + std::string(text) + "»";
@@ -43,7 +55,9 @@ std::string inQuotes(std::string_view text)
 
 int usage(const std::string &reason)
 {
-    std::fprintf(stderr, "nakopus-report: %s\n%s", reason.c_str(), kUsage);
+    write(stderr, "nakopus-report: ");
+    writeLine(stderr, reason);
+    write(stderr, kUsage);
     return kExitUsage;
 }
 
@@ -82,7 +96,8 @@ std::string unreadableText(const Request &request, const MonthTexts &texts, Mont
 
 int invalidInput(const std::string &detail)
 {
-    std::fprintf(stderr, "%s: %s\n%s\n", kErrorBoxCaption, kErrorBoxMessage, detail.c_str());
+    std::fprintf(stderr, "%s: %s\n", kErrorBoxCaption, kErrorBoxMessage);
+    writeLine(stderr, detail);
     return kExitInvalidInput;
 }
 
@@ -107,7 +122,7 @@ int printReport(const Request &request, const MonthTexts &texts)
                             texts.separator);
     }
     for (const std::string &line : outcome.lines)
-        std::printf("%s\n", line.c_str());
+        writeLine(stdout, line);
     if (outcome.kind == MonthCalculation::Kind::Fault)
         return fault(outcome.fault);
     return 0;
@@ -122,17 +137,16 @@ int printSchedule(const Request &request, const MonthTexts &texts)
     case ScheduleCalculation::Kind::InvalidInput:
         return invalidInput(unreadableText(request, texts, *calculation.unread));
     case ScheduleCalculation::Kind::Notice:
-        std::fprintf(stderr, "%s\n", calculation.noticeLine.c_str());
+        writeLine(stderr, calculation.noticeLine);
         return kExitNoSchedule;
     case ScheduleCalculation::Kind::Schedule:
         break;
     }
     Schedule &schedule = *calculation.schedule;
-    std::fputs(scheduleCsvHeader(schedule.terms()).c_str(), stdout);
+    write(stdout, scheduleCsvHeader(schedule.terms()));
     // Row by row: a long schedule under monthly capitalisation takes a moment.
     for (std::int32_t m = 1; m <= schedule.months(); ++m)
-        std::fputs(scheduleCsvLine(schedule.terms(), schedule.row(m), texts.separator).c_str(),
-                   stdout);
+        write(stdout, scheduleCsvLine(schedule.terms(), schedule.row(m), texts.separator));
     if (calculation.fault)
         return fault(*calculation.fault);
     return 0;
@@ -181,14 +195,14 @@ int printDated(const Request &request, const DatedTexts &texts)
     case DatedCalculation::Kind::Fault:
         if (!request.schedule)
             for (const std::string &line : calculation.lines)
-                std::printf("%s\n", line.c_str());
+                writeLine(stdout, line);
         return fault(calculation.fault);
     case DatedCalculation::Kind::Report:
         break;
     }
     if (!request.schedule) {
         for (const std::string &line : calculation.lines)
-            std::printf("%s\n", line.c_str());
+            writeLine(stdout, line);
         return 0;
     }
     try {
@@ -196,7 +210,7 @@ int printDated(const Request &request, const DatedTexts &texts)
             statementRun(calculation.input->deposit, *calculation.outcome);
         if (!run)
             return kExitNoSchedule;
-        std::fputs(statementCsv(*run, texts.separator).c_str(), stdout);
+        write(stdout, statementCsv(*run, texts.separator));
     } catch (const ArithmeticFault &error) {
         return fault(error.kind());
     }
@@ -207,10 +221,10 @@ int printComparison(const std::string &path, char separator)
 {
     const ComparisonFileResult file = openComparisonFile(pathFromUtf8(path));
     if (!file.comparison) {
-        std::fprintf(stderr, "%s\n", comparisonFileMessage(path, *file.refusal).c_str());
+        writeLine(stderr, comparisonFileMessage(path, *file.refusal));
         return kExitFileRefused;
     }
-    std::fputs(comparisonCsv(compareOffers(*file.comparison, separator)).c_str(), stdout);
+    write(stdout, comparisonCsv(compareOffers(*file.comparison, separator)));
     return 0;
 }
 

@@ -1,39 +1,8 @@
-#include "calc/calendar.h"
-#include "calc/dateddeposit.h"
-#include "calc/datedtasks.h"
+#include "datedcases.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-
-namespace
-{
-
-Date day(std::int32_t year, std::int32_t month, std::int32_t dayOfMonth)
-{
-    return *calendarDate(year, month, dayOfMonth);
-}
-
-DatedDeposit sizedDeposit(Date opening, DatedTerm term, std::int64_t kopecks, RateMillionths rate)
-{
-    DatedDeposit deposit;
-    deposit.opening = opening;
-    deposit.term = term;
-    deposit.deposit = kopecks;
-    deposit.rate = rate;
-    deposit.task = Task::Size;
-    return deposit;
-}
-
-// A key rate of 16 % for the tax-free amount, no other interest.
-constexpr TaxCircumstances kCircumstances{16 * kOnePercent, 0};
-
-const DatedFigures &figuresOf(const DatedOutcome &outcome)
-{
-    return std::get<DatedFigures>(outcome);
-}
-
-} // namespace
 
 TEST(Calendar, MonthsAreAddedFromTheDayItselfAndClampedToTheMonthsEnd)
 {
@@ -62,14 +31,12 @@ TEST(DatedDeposit, WorkedFiguresOfTheBanks)
 {
     // 100 000 at 11 % from 1 November to 1 December: 30 days of 365.
     EXPECT_EQ(figuresOf(solveDated(sizedDeposit(day(2027, 11, 1), {1, TermUnit::Months}, 100'000'00,
-                                                11 * kOnePercent),
-                                   kCircumstances))
+                                                11 * kOnePercent), kCircumstances))
                   .run.interest,
               904'11);
     // 100 000 at 8 % for 180 days.
     EXPECT_EQ(figuresOf(solveDated(sizedDeposit(day(2027, 3, 1), {180, TermUnit::Days}, 100'000'00,
-                                                8 * kOnePercent),
-                                   kCircumstances))
+                                                8 * kOnePercent), kCircumstances))
                   .run.interest,
               3'945'21);
 
@@ -116,8 +83,7 @@ TEST(DatedDeposit, TheTimeTaskFindsTheLeastMonthAtOrAboveTheTarget)
     deposit.target = 1'029'589'05;
     EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 4);
     deposit.target = 100'000'000'00;
-    EXPECT_EQ(std::get<TaskNotice>(solveDated(deposit, kCircumstances)),
-              TaskNotice::TargetNotReached);
+    EXPECT_EQ(std::get<TaskNotice>(solveDated(deposit, kCircumstances)), TaskNotice::TargetNotReached);
 
     // A withdrawal below the minimum refuses the search only if met before the answer.
     deposit.target = 1'029'589'04;

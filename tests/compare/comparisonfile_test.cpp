@@ -4,6 +4,8 @@
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 
 namespace
@@ -160,7 +162,7 @@ TEST(ComparisonFile, ReadsAnyJsonSpellingOfTheSameFile)
     EXPECT_EQ(read.comparison->horizonMonths, 1200);
 }
 
-TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
+TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedNewerOrTooLarge)
 {
     using R = ComparisonFileRefusal;
     const std::string good = writeComparisonFile(sampleComparison());
@@ -170,6 +172,10 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
     for (std::size_t i = 0; i <= kMaxComparisonOffers; ++i)
         many.insert(many.size() - 1, (i ? "," : "") + kOffer);
     many.insert(many.size() - 1, "]");
+    std::string manyOthers = fileWith(R"("horizonMonths": null, "offers": [], "x": [)");
+    for (std::size_t i = 0; i <= kMaxComparisonOffers; ++i)
+        manyOthers.insert(manyOthers.size() - 1, i ? ",1" : "1");
+    manyOthers.insert(manyOthers.size() - 1, "]");
     // One past the operations, or the rate steps, a dated offer may have.
     std::string operations, steps;
     for (std::size_t i = 0; i <= kMaxComparisonOperations; ++i)
@@ -193,6 +199,17 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
         {"another format", R"({"format": "other", "version": 1})", R::NotOurs},
         {"our name alone", R"("nakopus-comparison")", R::NotOurs},
         {"too large", std::string(kMaxComparisonFileBytes + 1, ' '), R::NotOurs},
+        // Ours, past a limit: which one it is, not "damaged".
+        {"ours and too large", good + std::string(kMaxComparisonFileBytes, ' '), R::TooLarge},
+        {"ours, too large and cut",
+         good.substr(0, good.size() / 2) + std::string(kMaxComparisonFileBytes, 'x'), R::TooLarge},
+        {"a name past 128 KiB",
+         fileWith(R"("horizonMonths": null, "offers": [)" +
+                  std::string(kOffer).replace(
+                      kOffer.find("\"a\""), 3,
+                      '"' + std::string(kMaxComparisonStringBytes + 1, 'a') + '"') +
+                  "]"),
+         R::TextTooLong},
         {"cut short", good.substr(0, good.size() / 2), R::Damaged},
         {"cut before the last brace", good.substr(0, good.size() - 2), R::Damaged},
         {"trailing bytes", good + "x", R::Damaged},
@@ -219,7 +236,8 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
         {"horizon as text", fileWith(R"("horizonMonths": "36", "offers": [])"), R::Damaged},
         {"a trailing comma", fileWith(R"("horizonMonths": null, "offers": [],)"), R::Damaged},
         {"nesting too deep", deep, R::Damaged},
-        {"too many offers", many, R::Damaged},
+        {"too many offers", many, R::TooManyOffers},
+        {"as many items in a list of no offers", manyOthers, R::Damaged},
         {"an offer short of a member",
          fileWith(R"("horizonMonths": null, "offers": [{"name": "a"}])"), R::Damaged},
         {"capitalisation 5",
@@ -295,8 +313,8 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
          version3With(datedWith(R"("rate": "15")", R"("amount": "15")")), R::Damaged},
         {"a rate step's date twice",
          version3With(datedWith(R"("rate": "15")", R"("date": "2027-03-17")")), R::Damaged},
-        {"too many operations", version3With(manyOperations), R::Damaged},
-        {"too many rate steps", version3With(manySteps), R::Damaged},
+        {"too many operations", version3With(manyOperations), R::TooManyOperations},
+        {"too many rate steps", version3With(manySteps), R::TooManyRateSteps},
         {"a version past any number", R"({"format": "nakopus-comparison", "version": 1e400})",
          R::Damaged},
         {"a tax rule in version 1",
@@ -319,22 +337,26 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedOrNewer)
                                      "otherInterest": "0")")),
          R::Damaged},
     };
-    std::string messages[3];
+    std::map<R, std::string> messages;
     for (const Case &c : cases) {
         const ComparisonFileResult read = readComparisonFile(c.bytes);
         EXPECT_FALSE(read.comparison.has_value()) << c.name;
         ASSERT_TRUE(read.refusal.has_value()) << c.name;
         EXPECT_EQ(*read.refusal, c.refusal) << c.name;
-        std::string &message = messages[std::size_t(c.refusal)];
+        std::string &message = messages[c.refusal];
         EXPECT_FALSE(read.error.empty()) << c.name;
         if (message.empty())
             message = read.error;
         EXPECT_EQ(read.error, message) << c.name;
     }
-    // Each reason has a message of its own.
-    EXPECT_NE(messages[0], messages[1]);
-    EXPECT_NE(messages[1], messages[2]);
-    EXPECT_NE(messages[0], messages[2]);
+    // Each reason has a message of its own; one past a limit names it.
+    std::set<std::string> distinct;
+    for (const auto &[refusal, message] : messages)
+        distinct.insert(message);
+    EXPECT_EQ(distinct.size(), messages.size());
+    EXPECT_EQ(messages[R::TooLarge], "слишком большой (больше 32 МиБ)");
+    EXPECT_EQ(messages[R::TooManyOperations],
+              "слишком большой (больше 1 000 операций у одного вклада)");
 }
 
 TEST(ComparisonFile, OpensTheFilesOfTheFirstVersionAndSavesThemToTheSameBytes)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -82,7 +86,7 @@ TEST_F(ComparisonFileOpen, SaysWhyAFileDidNotOpen)
         R refusal;
         const char *message;
     };
-    const std::vector<Case> cases = {
+    std::vector<Case> cases = {
         {m_folder / pathFromUtf8("нет.nakopus"), R::NotFound,
          "Не удалось открыть файл «нет.nakopus»: не найден."},
         {m_folder / pathFromUtf8("нет") / pathFromUtf8("вклады.nakopus"), R::NotFound,
@@ -100,7 +104,19 @@ TEST_F(ComparisonFileOpen, SaysWhyAFileDidNotOpen)
          "Не удалось открыть файл «обрезан.nakopus»: повреждён."},
         {write("новый.nakopus", newer), R::Newer,
          "Не удалось открыть файл «новый.nakopus»: создан более новой версией Накопуса."},
+        {write("большой.nakopus", good + std::string(kMaxComparisonFileBytes, ' ')), R::TooLarge,
+         "Не удалось открыть файл «большой.nakopus»: слишком большой (больше 32 МиБ)."},
     };
+#ifndef _WIN32
+    // Neither waits for bytes that may never come: a named pipe with no writer, on which a
+    // plain open would wait for one, and a device.
+    const fs::path pipe = m_folder / pathFromUtf8("канал.nakopus");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    cases.push_back(
+        {pipe, R::Pipe, "Не удалось открыть файл «канал.nakopus»: это канал, а не файл."});
+    cases.push_back(
+        {"/dev/null", R::Device, "Не удалось открыть файл «null»: это устройство, а не файл."});
+#endif
     for (const Case &c : cases) {
         const std::string name =
             reinterpret_cast<const char *>(c.path.filename().u8string().c_str());

@@ -48,15 +48,25 @@ class Case:
 # Texts of values, in the forms the tool accepts
 
 
+def roubles_text(rng, roubles):
+    """Whole roubles, at times grouped by threes as Russian texts and copied bank pages write
+    them: with spaces, no-break spaces or narrow no-break spaces."""
+    if rng.random() < 0.8:
+        return str(roubles)
+    mark = rng.choice(model.GROUP_MARKS)
+    return f"{roubles:,}".replace(",", mark)
+
+
 def money_text(rng, kopecks, separator, signed=False):
     """An amount text: whole roubles when it can be, one decimal or two, at times a '+'."""
     roubles, rest = divmod(abs(kopecks), 100)
+    whole = roubles_text(rng, roubles)
     if rest == 0 and rng.random() < 0.7:
-        body = str(roubles)
+        body = whole
     elif rest % 10 == 0 and rng.random() < 0.5:
-        body = f"{roubles}{separator}{rest // 10}"
+        body = f"{whole}{separator}{rest // 10}"
     else:
-        body = f"{roubles}{separator}{rest:02d}"
+        body = f"{whole}{separator}{rest:02d}"
     if kopecks < 0:
         return "-" + body
     return ("+" + body) if signed and rng.random() < 0.2 else body

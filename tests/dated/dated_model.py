@@ -84,14 +84,20 @@ def date_text(day):
 # Texts as the console tool reads them
 
 
+# Thousands may be parted by a space, a no-break space or a narrow no-break space.
+GROUP_MARKS = " \u00a0\u202f"
+
+
 def _decimal_parts(text, separator, decimals, signed):
-    pattern = r"\s*([+-]?)(\d+)(?:" + re.escape(separator) + r"(\d{1,%d}))?\s*" % decimals
+    whole = r"(\d{1,3}(?:[" + GROUP_MARKS + r"]\d{3})+|\d+)"
+    pattern = r"\s*([+-]?)" + whole + r"(?:" + re.escape(separator) + r"(\d{1,%d}))?\s*" % decimals
     match = re.fullmatch(pattern, text)
     if not match or (match.group(1) and not signed):
         raise ValueError(f"not a number of at most {decimals} decimals: {text!r}")
     sign = -1 if match.group(1) == "-" else 1
     fraction = (match.group(3) or "").ljust(decimals, "0")
-    return sign, int(match.group(2)) * 10**decimals + int(fraction or "0")
+    digits = "".join(c for c in match.group(2) if c not in GROUP_MARKS)
+    return sign, int(digits) * 10**decimals + int(fraction or "0")
 
 
 def read_amount(text, separator=","):
@@ -717,10 +723,13 @@ def self_check():
     # Texts.
     expect("amount texts", [read_amount(t) for t in ("5000", " +5000,5 ", "-0,07", "12,34")],
            [500000, 500050, -7, 1234])
+    expect("grouped amount texts",
+           [read_amount(t) for t in ("1 000", "1\u00a0500\u00a0000,5", "-12\u202f345")],
+           [100000, 150000050, -1234500])
     expect("rate texts", [read_rate(t, ".") for t in ("16", "7.5", "0.000001")],
            [16_000000, 7_500000, 1])
     expect("target text", read_thousands("1,23456"), 1234_56)
-    for bad in ("1,234", "1e3", "1 000", "", "1,"):
+    for bad in ("1,234", "1e3", "1 50 000", "15 00", "1000 000", "", "1,"):
         try:
             read_amount(bad)
             failures.append(f"amount text {bad!r} was read")

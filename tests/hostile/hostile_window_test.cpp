@@ -5,7 +5,7 @@
 #include "noticetexts.h"
 #include "window_fixture.h"
 
-#include "ui/stepbuttons.h"
+#include "ui/widgets/stepbuttons.h"
 
 #include <QApplication>
 #include <QClipboard>

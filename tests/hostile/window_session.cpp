@@ -2,11 +2,11 @@
 // calculation by every trigger, the schedule window, the tax note, the error box, a fault, close.
 // scripts/leakcheck.sh runs it under a leak checker; as a test it checks that the session
 // gets through to the end.
-#include "ui/accessiblewidgets.h"
-#include "ui/mainwindow.h"
-#include "ui/objectnames.h"
-#include "ui/programwindows.h"
-#include "ui/stepbuttons.h"
+#include "ui/platform/objectnames.h"
+#include "ui/program/programwindows.h"
+#include "ui/widgets/accessiblewidgets.h"
+#include "ui/widgets/stepbuttons.h"
+#include "ui/windows/mainwindow.h"
 
 #include <QAction>
 #include <QApplication>

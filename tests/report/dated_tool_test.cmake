@@ -75,6 +75,17 @@ if(NOT out STREQUAL expected)
     message(FATAL_ERROR "statement:\n${out}")
 endif()
 
+# Amounts grouped by threes, with spaces or no-break spaces (U+00A0 in the operation), read as
+# the same amounts.
+run(0 --sep , --open 2026-12-16 --deposit 1500000 --rate 16 --task size --term 12
+    --operation 2027-03-01:-250000,50)
+set(plain "${out}")
+run(0 --sep , --open 2026-12-16 "--deposit=1 500 000" --rate 16 --task size --term 12
+    "--operation=2027-03-01:-250 000,50")
+if(NOT out STREQUAL plain)
+    message(FATAL_ERROR "grouped amounts:\n${out}\nplain:\n${plain}")
+endif()
+
 # --compare with dated deposits (version 3): each dated offer's row is the report of its
 # deposit over the horizon's 24 months, without the operations and rate steps dated from that
 # maturity on, which its note names; the month-model offer's row is its size report's.

@@ -202,8 +202,25 @@ if(NOT out MATCHES ";24;134455\\.93;")
     message(FATAL_ERROR "comparison with a point:\n${out}")
 endif()
 
-# Refused files: nothing on stdout, the file and the reason on stderr, as the window says it.
+# A name that holds a NUL is written whole: the CSV is byte for byte that of the same name
+# with another byte in its place.
 file(READ ${COMPARISON} saved)
+foreach(byte 00 01)
+    string(REPLACE "16 %, ежемесячная" "A\\u00${byte}B" named "${saved}")
+    file(WRITE ${WORK_DIR}/name${byte}.nakopus "${named}")
+    execute_process(COMMAND ${TOOL} --sep , --compare ${WORK_DIR}/name${byte}.nakopus
+                    RESULT_VARIABLE code OUTPUT_FILE ${WORK_DIR}/name${byte}.csv)
+    file(READ ${WORK_DIR}/name${byte}.csv csv${byte} HEX)
+    if(NOT code EQUAL 0 OR NOT csv${byte} MATCHES "0a41${byte}423b")
+        message(FATAL_ERROR "--compare with the name A\\u00${byte}B: exit ${code}, CSV ${csv${byte}}")
+    endif()
+endforeach()
+string(REPLACE "0a4100423b" "0a4101423b" csv00 "${csv00}")
+if(NOT csv00 STREQUAL csv01)
+    message(FATAL_ERROR "--compare with a NUL in a name:\n${csv00}\n${csv01}")
+endif()
+
+# Refused files: nothing on stdout, the file and the reason on stderr, as the window says it.
 string(SUBSTRING "${saved}" 0 200 cut)
 string(REPLACE "\"version\": 1" "\"version\": 4" newer "${saved}")
 file(WRITE ${WORK_DIR}/cut.nakopus "${cut}")
@@ -219,6 +236,20 @@ execute_process(COMMAND cat ${WORK_DIR}/unreadable.nakopus RESULT_VARIABLE unrea
                 OUTPUT_QUIET ERROR_QUIET)
 if(NOT unreadable EQUAL 0)
     list(APPEND cases "${WORK_DIR}/unreadable.nakopus|нет прав на чтение")
+endif()
+# Ours past the reader's limit: too large, not "not ours".
+string(REPEAT " " 33554432 padding)
+file(WRITE ${WORK_DIR}/large.nakopus "${saved}${padding}")
+set(padding)
+list(APPEND cases "${WORK_DIR}/large.nakopus|слишком большой (больше 32 МиБ)")
+# What is not a file is refused at once, never waited on: a named pipe with no writer, a device.
+file(REMOVE ${WORK_DIR}/pipe.nakopus)
+execute_process(COMMAND mkfifo ${WORK_DIR}/pipe.nakopus RESULT_VARIABLE made)
+if(made EQUAL 0)
+    list(APPEND cases "${WORK_DIR}/pipe.nakopus|это канал, а не файл")
+endif()
+if(EXISTS /dev/null)
+    list(APPEND cases "/dev/null|это устройство, а не файл")
 endif()
 foreach(case ${cases})
     string(REPLACE "|" ";" case "${case}")

@@ -2,8 +2,8 @@
 
 #include "controls/makerlink.h"
 #include "controls/urllabel.h"
-#include "ui/stepbuttons.h"
-#include "ui/taxnote.h"
+#include "ui/widgets/stepbuttons.h"
+#include "ui/windows/taxnote.h"
 
 #include <QAccessible>
 #include <QComboBox>

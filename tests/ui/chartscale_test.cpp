@@ -1,5 +1,5 @@
 // The chart's axes: round ticks that hold the data, and tick texts a saver reads at a glance.
-#include "ui/chartscale.h"
+#include "ui/widgets/chartscale.h"
 
 #include <gtest/gtest.h>
 

@@ -4,11 +4,11 @@
 
 #include "compare/comparisonfile.h"
 #include "compare/comparisonfileopen.h"
-#include "ui/capitalisationcombobox.h"
-#include "ui/columnsharingtable.h"
-#include "ui/comparisonmodel.h"
-#include "ui/comparisonwindow.h"
-#include "ui/savingschart.h"
+#include "ui/models/comparisonmodel.h"
+#include "ui/widgets/capitalisationcombobox.h"
+#include "ui/widgets/columnsharingtable.h"
+#include "ui/widgets/savingschart.h"
+#include "ui/windows/comparisonwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -52,42 +52,17 @@ const Terms kYearly11 = {
 class ComparisonTest : public WindowTest
 {
 protected:
-    // The window takes the keyboard. (Qt counts the main window active while its child
-    // window is, so the active window itself is waited for.)
-    void activate(QWidget *widget)
-    {
-        widget->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; }));
-    }
-
     // The comparison window as the shortcut opens it from the main window.
     ComparisonWindow *openComparison()
     {
         activate(window.get());
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        const QList<ComparisonWindow *> open = openComparisons();
+        const QList<ComparisonWindow *> open = openWindows<ComparisonWindow>();
         if (open.size() != 1)
             return nullptr;
         // It takes the keyboard as it opens.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == open.front(); }));
         return open.front();
-    }
-
-    static QList<ComparisonWindow *> openComparisons()
-    {
-        QList<ComparisonWindow *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *comparison = qobject_cast<ComparisonWindow *>(widget);
-                comparison && comparison->isVisible())
-                found << comparison;
-        return found;
-    }
-
-    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no " << name;
-        return found;
     }
 
     // Types the terms into the main window and picks the list item and the task, as a user.
@@ -205,8 +180,8 @@ TEST_F(ComparisonTest, TheMenuAndTheShortcutOpenTheProgramsOneComparisonWindow)
     entry->trigger();
     menu->close();
     settle();
-    ASSERT_EQ(openComparisons().size(), 1);
-    ComparisonWindow *first = openComparisons().front();
+    ASSERT_EQ(openWindows<ComparisonWindow>().size(), 1);
+    ComparisonWindow *first = openWindows<ComparisonWindow>().front();
     first->close();
 
     // The shortcut is none of the platform's standard keys, which a field or the report
@@ -224,8 +199,8 @@ TEST_F(ComparisonTest, TheMenuAndTheShortcutOpenTheProgramsOneComparisonWindow)
         control(from)->setFocus(Qt::TabFocusReason);
         const QString rate = field(ObjectName::rateEdit)->text();
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        ASSERT_EQ(openComparisons().size(), 1) << from;
-        EXPECT_EQ(openComparisons().front(), first) << from;
+        ASSERT_EQ(openWindows<ComparisonWindow>().size(), 1) << from;
+        EXPECT_EQ(openWindows<ComparisonWindow>().front(), first) << from;
         EXPECT_EQ(field(ObjectName::rateEdit)->text(), rate) << from;
         EXPECT_TRUE(reportLines().isEmpty()) << from;
     }
@@ -537,7 +512,8 @@ TEST_F(ComparisonTest, ASavedComparisonOpensInAFreshWindowAsItWas)
     EXPECT_FALSE(fresh.saveFile(m_files.path()));
     settle();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(m_files.path()));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: это папка.").arg(m_files.path()));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
 }
 
@@ -574,6 +550,10 @@ TEST_F(ComparisonTest, ARefusedFileLeavesTheOpenComparisonAsItWas)
         {"no such file", m_files.filePath(QStringLiteral("нет.nakopus")),
          ComparisonFileRefusal::NotFound},
         {"a folder", m_files.path(), ComparisonFileRefusal::Folder},
+        {"ours, past the reader's limit",
+         writeFile(QStringLiteral("большой.nakopus"), good + QByteArray(32 << 20, ' ')),
+         ComparisonFileRefusal::TooLarge},
+        {"a device", QStringLiteral("/dev/null"), ComparisonFileRefusal::Device},
     };
     for (const Case &c : cases) {
         boxes.clear();
@@ -696,7 +676,7 @@ TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTh
     EXPECT_EQ(boxes[0].text, QString::fromStdString(comparisonFileMessage(
                                  missing.toStdString(), ComparisonFileRefusal::NotFound)));
     EXPECT_EQ(over[0], window.get());
-    EXPECT_TRUE(openComparisons().isEmpty()) << "no empty comparison window";
+    EXPECT_TRUE(openWindows<ComparisonWindow>().isEmpty()) << "no empty comparison window";
     EXPECT_TRUE(window->isVisible());
 
     // A file that opens is shown in the comparison window.
@@ -706,8 +686,8 @@ TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTh
     ASSERT_TRUE(saved.saveFile(path));
     program->openComparison(path);
     settle();
-    ASSERT_EQ(openComparisons().size(), 1);
-    EXPECT_EQ(openComparisons().front()->model()->rowCount(), 1);
+    ASSERT_EQ(openWindows<ComparisonWindow>().size(), 1);
+    EXPECT_EQ(openWindows<ComparisonWindow>().front()->model()->rowCount(), 1);
     EXPECT_EQ(boxes.size(), 1u);
 }
 

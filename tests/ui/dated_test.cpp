@@ -3,15 +3,18 @@
 
 #include "report/datedcalculation.h"
 #include "report/datedreport.h"
-#include "ui/comparisonwindow.h"
-#include "ui/datedwindow.h"
-#include "ui/statementwindow.h"
+#include "ui/windows/comparisonwindow.h"
+#include "ui/windows/datedwindow.h"
+#include "ui/windows/statementwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +26,9 @@
 #include <QTest>
 
 #include <algorithm>
+#include <iostream>
+
+#include <sys/stat.h>
 
 namespace
 {
@@ -41,22 +47,6 @@ protected:
             return nullptr;
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == open.front(); }));
         return open.front();
-    }
-
-    template <typename Window> static QList<Window *> openWindows()
-    {
-        QList<Window *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *open = qobject_cast<Window *>(widget); open && open->isVisible())
-                found << open;
-        return found;
-    }
-
-    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
-    {
-        T *found = parent->findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << "no " << name;
-        return found;
     }
 
     // Alt and the label's letter, then the text typed over the field's.
@@ -409,4 +399,147 @@ TEST_F(DatedWindowTest, DatesShowWholeBesideTheCalendarsArrowInTheWindowsStyle)
     for (const char *table : {ObjectName::operationsTable, ObjectName::rateStepsTable})
         EXPECT_GE(part<QTableView>(dated, table)->horizontalHeader()->sectionSize(0), dateField)
             << table;
+}
+
+TEST_F(DatedWindowTest, AmountsGroupedByThreesAsRussianTextsWriteThemAreTaken)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("1 500 000"));
+    // A top-up as a copied bank page pastes it, with no-break spaces.
+    clickButton(dated, (std::string(ObjectName::operationsTable) + "Add").c_str());
+    type(QStringLiteral("250\u00A0000,50"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(part<QLabel>(dated, ObjectName::refusalLabel)->isVisible());
+    EXPECT_TRUE(part<QPlainTextEdit>(dated, ObjectName::datedReport)->isEnabled());
+
+    // The report is that of the same figures written without the groups.
+    DatedTexts plain = dated->texts();
+    ASSERT_EQ(plain.deposit, "1 500 000");
+    ASSERT_EQ(plain.operations.size(), 1u);
+    ASSERT_EQ(plain.operations[0].amount, "250\u00A0000,50");
+    plain.deposit = "1500000";
+    plain.operations[0].amount = "250000,50";
+    QStringList expected;
+    for (const std::string &line : runDatedCalculation(plain).lines)
+        expected << QString::fromStdString(line);
+    EXPECT_EQ(reportOf(dated), expected);
+    EXPECT_TRUE(expected.join(QLatin1Char('\n')).contains(QStringLiteral("1500000,00")))
+        << expected.join(QLatin1Char('\n')).toStdString();
+
+    // Groups that are not of three are refused as before.
+    typeInto(dated, ObjectName::datedDepositEdit, QStringLiteral("1 50 000"));
+    EXPECT_EQ(part<QLabel>(dated, ObjectName::refusalLabel)->text(),
+              QStringLiteral("Сумма вклада: «1 50 000» не является числом"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DatedWindowTest, AFailedSaveSaysWhyInTheSystemsWords)
+{
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    QTemporaryDir folder;
+    const QString notes = folder.filePath(QStringLiteral("заметки.txt"));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString readOnly = folder.filePath(QStringLiteral("только чтение"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const auto writable = qScopeGuard([&] {
+        QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                            QFileDevice::ExeOwner);
+    });
+    // The kernel's folder takes no new file from anyone, root included, who writes in a
+    // read-only folder all the same.
+    const QString kernels = QStringLiteral("/sys/вклад.nakopus");
+    const bool kernelsRefuses = QFileInfo(QStringLiteral("/sys/kernel")).isDir();
+
+    struct Case {
+        const char *what;
+        QString path;
+        QString reason;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"a file where its folder should be", notes + QStringLiteral("/вклад.nakopus"),
+         QStringLiteral("нет такой папки"), true},
+        {"a folder", folder.path(), QStringLiteral("это папка"), true},
+        {"a read-only folder", readOnly + QStringLiteral("/вклад.nakopus"),
+         QStringLiteral("нет прав на запись"), !QFileInfo(readOnly).isWritable()},
+        {"the kernel's folder", kernels, QStringLiteral("нет прав на запись"), kernelsRefuses},
+    };
+    for (const Case &c : cases) {
+        if (!c.holds) {
+            std::cout << "[ SKIPPED  ] " << c.what << ": this user writes there\n";
+            continue;
+        }
+        boxes.clear();
+        EXPECT_FALSE(dated->saveFile(c.path)) << c.what;
+        settle();
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_EQ(boxes[0].text,
+                  QStringLiteral("Не удалось записать файл %1: %2.").arg(c.path, c.reason))
+            << c.what;
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Warning) << c.what;
+    }
+
+    // Through the button and its file dialog, as a saver saves.
+    if (!kernelsRefuses)
+        return;
+    boxes.clear();
+    expectModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The name typed whole over the one offered.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(kernels);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Save button
+    });
+    clickButton(dated, ObjectName::saveDatedButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: нет прав на запись.").arg(kernels));
+}
+
+TEST_F(DatedWindowTest, APipeIsRefusedAtOnceAndNeverWaitedOn)
+{
+    // A named pipe with no writer: a plain open would wait for one for ever.
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("канал.nakopus"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString refusal =
+        QStringLiteral("Не удалось открыть файл «канал.nakopus»: это канал, а не файл.");
+
+    DatedWindow *dated = openDated();
+    ASSERT_NE(dated, nullptr);
+    typeTheNovemberDeposit(dated);
+    const DatedTexts typed = dated->texts();
+    expectModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        // The name typed whole: a selection would wait on the dialog's look at the folder.
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(pipe);
+        static_cast<QDialog *>(dialog)->accept(); // QFileDialog::accept, as its Open button
+    });
+    clickButton(dated, ObjectName::openDatedButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, refusal);
+    EXPECT_EQ(dated->texts(), typed);
+
+    // Given at start, as `nakopus канал.nakopus`: the main window says why.
+    boxes.clear();
+    program->openFile(pipe);
+    settle();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral(": это канал, а не файл.")))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(openWindows<ComparisonWindow>().isEmpty());
 }

@@ -3,7 +3,7 @@
 #include "window_fixture.h"
 
 #include "controls/urllabel.h"
-#include "ui/pictures.h"
+#include "ui/platform/pictures.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -2,9 +2,9 @@
 // available, and the names and folders a save dialog offers.
 #include "window_fixture.h"
 
-#include "ui/comparisonmodel.h"
-#include "ui/comparisonwindow.h"
-#include "ui/schedulewindow.h"
+#include "ui/models/comparisonmodel.h"
+#include "ui/windows/comparisonwindow.h"
+#include "ui/windows/schedulewindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,34 +32,20 @@ protected:
         WindowTest::TearDown();
     }
 
-    void activate(QWidget *widget)
-    {
-        widget->activateWindow();
-        ASSERT_TRUE(QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; }));
-    }
-
-    template <typename T> static T *openWindow()
-    {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *found = qobject_cast<T *>(widget); found && found->isVisible())
-                return found;
-        return nullptr;
-    }
-
     // The schedule of the default terms' report, by its key.
     ScheduleWindow *openSchedule()
     {
         activate(window.get());
         press(Qt::Key_Return);
         press(Qt::Key_G, Qt::ControlModifier);
-        return openWindow<ScheduleWindow>();
+        return openWindows<ScheduleWindow>().value(0);
     }
 
     ComparisonWindow *openComparison()
     {
         activate(window.get());
         press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-        return openWindow<ComparisonWindow>();
+        return openWindows<ComparisonWindow>().value(0);
     }
 
     // Answers the save dialog that the click opens: where it starts and the name it offers,
@@ -164,7 +150,7 @@ TEST_F(KeysTest, TheScheduleKeyBeforeAReportSaysWhyInsteadOfDoingNothing)
 
     field(ObjectName::depositEdit)->setFocus(Qt::TabFocusReason);
     press(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_EQ(openWindow<ScheduleWindow>(), nullptr);
+    EXPECT_EQ(openWindows<ScheduleWindow>().value(0), nullptr);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), why);
     EXPECT_EQ(field(ObjectName::depositEdit)->text(), QStringLiteral("50000"));
@@ -175,7 +161,7 @@ TEST_F(KeysTest, TheScheduleKeyBeforeAReportSaysWhyInsteadOfDoingNothing)
     EXPECT_TRUE(schedule->isEnabled());
     EXPECT_NE(schedule->toolTip(), why);
     press(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_NE(openWindow<ScheduleWindow>(), nullptr);
+    EXPECT_NE(openWindows<ScheduleWindow>().value(0), nullptr);
 }
 
 // The folder a save dialog starts in is remembered for the whole run; a folder that no longer

@@ -1,6 +1,6 @@
 #include "numeric/x87mode.h"
-#include "ui/accessiblewidgets.h"
-#include "ui/translations.h"
+#include "ui/platform/translations.h"
+#include "ui/widgets/accessiblewidgets.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/numberfield.h"
+#include "ui/widgets/numberfield.h"
 
 #include <QSignalSpy>
 #include <QTest>

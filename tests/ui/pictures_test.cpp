@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
-#include "ui/jpegimage.h"
-#include "ui/pictures.h"
+#include "ui/platform/jpegimage.h"
+#include "ui/platform/pictures.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The chart widget on its own: its drawing on the screen, in a dark palette and at a
 // printer's resolution, and the month it shows to the pointer and to the keyboard.
-#include "ui/savingschart.h"
+#include "ui/widgets/savingschart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -2,10 +2,10 @@
 #include "window_fixture.h"
 
 #include "report/scheduletexts.h"
-#include "ui/capitalisationcombobox.h"
-#include "ui/columnsharingtable.h"
-#include "ui/savingschart.h"
-#include "ui/schedulewindow.h"
+#include "ui/widgets/capitalisationcombobox.h"
+#include "ui/widgets/columnsharingtable.h"
+#include "ui/widgets/savingschart.h"
+#include "ui/windows/schedulewindow.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -39,19 +39,9 @@ class ScheduleWindowTest : public WindowTest
 protected:
     void TearDown() override
     {
-        for (ScheduleWindow *schedule : openSchedules())
+        for (ScheduleWindow *schedule : openWindows<ScheduleWindow>())
             delete schedule;
         WindowTest::TearDown();
-    }
-
-    static QList<ScheduleWindow *> openSchedules()
-    {
-        QList<ScheduleWindow *> found;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (auto *schedule = qobject_cast<ScheduleWindow *>(widget);
-                schedule && schedule->isVisible())
-                found << schedule;
-        return found;
     }
 
     // The report's context menu as a right click opens it.
@@ -106,7 +96,7 @@ protected:
         retype(ObjectName::termEdit, term);
         press(Qt::Key_Return);
         press(Qt::Key_G, Qt::ControlModifier);
-        return openSchedules().value(0);
+        return openWindows<ScheduleWindow>().value(0);
     }
 
     // A column's title as one line.
@@ -217,18 +207,19 @@ TEST_F(ScheduleWindowTest, TheReportMenuOffersTheScheduleOnceThereIsAReport)
     first->trigger();
     menu->close();
     settle();
-    ASSERT_EQ(openSchedules().size(), 1);
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
 }
 
 TEST_F(ScheduleWindowTest, TheShortcutOpensANewWindowForTheLastReport)
 {
     press(Qt::Key_G, Qt::ControlModifier);
-    EXPECT_TRUE(openSchedules().isEmpty()) << "no report yet";
+    EXPECT_TRUE(openWindows<ScheduleWindow>().isEmpty()) << "no report yet";
 
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    const auto *table = openSchedules().front()->findChild<QTableView *>(ObjectName::scheduleTable);
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    const auto *table =
+        openWindows<ScheduleWindow>().front()->findChild<QTableView *>(ObjectName::scheduleTable);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->model()->rowCount(), 121);
 
@@ -237,7 +228,7 @@ TEST_F(ScheduleWindowTest, TheShortcutOpensANewWindowForTheLastReport)
     EXPECT_EQ(table->model()->rowCount(), 121);
     control<QAction>(ObjectName::scheduleAction)->trigger();
     settle();
-    EXPECT_EQ(openSchedules().size(), 2);
+    EXPECT_EQ(openWindows<ScheduleWindow>().size(), 2);
 }
 
 TEST_F(ScheduleWindowTest, TheTableHoldsTheSizeReportsFiguresMonthByMonth)
@@ -247,9 +238,11 @@ TEST_F(ScheduleWindowTest, TheTableHoldsTheSizeReportsFiguresMonthByMonth)
     retype(ObjectName::topUpEdit, QStringLiteral("1000"));
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    const QAbstractItemModel *model =
-        openSchedules().front()->findChild<QTableView *>(ObjectName::scheduleTable)->model();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    const QAbstractItemModel *model = openWindows<ScheduleWindow>()
+                                          .front()
+                                          ->findChild<QTableView *>(ObjectName::scheduleTable)
+                                          ->model();
     ASSERT_EQ(model->rowCount(), 36);
 
     // The last row is the report's term: month, paid in, interest, taxable, tax, net, savings.
@@ -275,9 +268,11 @@ TEST_F(ScheduleWindowTest, TheTargetMonthIsMarked)
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    const QAbstractItemModel *model =
-        openSchedules().front()->findChild<QTableView *>(ObjectName::scheduleTable)->model();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    const QAbstractItemModel *model = openWindows<ScheduleWindow>()
+                                          .front()
+                                          ->findChild<QTableView *>(ObjectName::scheduleTable)
+                                          ->model();
     ASSERT_EQ(model->rowCount(), 121);
     EXPECT_TRUE(model->index(120, 0).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_FALSE(model->index(119, 0).data(Qt::FontRole).value<QFont>().bold());
@@ -288,8 +283,8 @@ TEST_F(ScheduleWindowTest, CsvAndPdfAreWrittenWithTheTablesFigures)
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    ScheduleWindow *schedule = openSchedules().front();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    ScheduleWindow *schedule = openWindows<ScheduleWindow>().front();
     const QAbstractItemModel *model =
         schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model();
 
@@ -320,8 +315,8 @@ TEST_F(ScheduleWindowTest, EveryPageOfALongSchedulesPdfStartsWithTheTablesHeader
     retype(ObjectName::termEdit, QStringLiteral("1200"));
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    ScheduleWindow *schedule = openSchedules().front();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    ScheduleWindow *schedule = openWindows<ScheduleWindow>().front();
     const QAbstractItemModel *model =
         schedule->findChild<QTableView *>(ObjectName::scheduleTable)->model();
     ASSERT_EQ(model->rowCount(), 1200);
@@ -368,8 +363,8 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    ScheduleWindow *schedule = openSchedules().front();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    ScheduleWindow *schedule = openWindows<ScheduleWindow>().front();
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
 
@@ -393,7 +388,10 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
             EXPECT_FALSE((schedule->*format.save)(path)) << format.name;
         }
         ASSERT_EQ(boxes.size(), 1u) << format.name;
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(path));
+        // The system's reason: past the size a file may have.
+        EXPECT_EQ(boxes[0].text,
+                  QStringLiteral("Не удалось записать файл %1: файл слишком велик для этого диска.")
+                      .arg(path));
         ASSERT_TRUE(old.open(QIODevice::ReadOnly)) << format.name;
         EXPECT_EQ(old.readAll(), oldBytes) << format.name << ": the old file replaced";
     }
@@ -420,7 +418,9 @@ TEST_F(ScheduleWindowTest, AFileThatCannotBeWrittenWholeIsReportedAndLeavesTheOl
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, QStringLiteral("Накопус"));
-    EXPECT_EQ(boxes[0].text, QStringLiteral("Не удалось записать файл %1.").arg(newPath));
+    EXPECT_EQ(boxes[0].text,
+              QStringLiteral("Не удалось записать файл %1: файл слишком велик для этого диска.")
+                  .arg(newPath));
     EXPECT_EQ(boxes[0].icon, QMessageBox::Warning);
     EXPECT_FALSE(QFile::exists(newPath));
 }
@@ -477,9 +477,9 @@ TEST_F(ScheduleWindowTest, TheChartsLinesStandOutOnLightAndDarkBackgrounds)
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
     const auto *chart =
-        openSchedules().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
+        openWindows<ScheduleWindow>().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
     ASSERT_NE(chart, nullptr);
     const std::vector<ChartSeries> &series = chart->series();
     ASSERT_EQ(series.size(), 3u);
@@ -542,8 +542,8 @@ TEST_F(ScheduleWindowTest, TheChartShowsAMonthsRowToTheKeyboardAndToThePointer)
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    ScheduleWindow *schedule = openSchedules().front();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    ScheduleWindow *schedule = openWindows<ScheduleWindow>().front();
     schedule->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
     auto *chart = schedule->findChild<SavingsChart *>(ObjectName::scheduleChart);
@@ -574,8 +574,9 @@ TEST_F(ScheduleWindowTest, TheChartTellsAssistiveTechnologiesItsLinesAndWhereThe
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    auto *chart = openSchedules().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    auto *chart =
+        openWindows<ScheduleWindow>().front()->findChild<SavingsChart *>(ObjectName::scheduleChart);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(chart);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->role(), QAccessible::Chart);
@@ -659,8 +660,8 @@ TEST_F(ScheduleWindowTest, TheTablesFiguresOutliveTheWindowThatShowsThem)
 {
     press(Qt::Key_Return);
     press(Qt::Key_G, Qt::ControlModifier);
-    ASSERT_EQ(openSchedules().size(), 1);
-    ScheduleWindow *schedule = openSchedules().front();
+    ASSERT_EQ(openWindows<ScheduleWindow>().size(), 1);
+    ScheduleWindow *schedule = openWindows<ScheduleWindow>().front();
     schedule->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(schedule));
     auto *table = schedule->findChild<QTableView *>(ObjectName::scheduleTable);

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/stepbuttons.h"
+#include "ui/widgets/stepbuttons.h"
 
 #include <QAccessible>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "window_fixture.h"
 
 #include "report/calculation.h"
-#include "ui/stepbuttons.h"
+#include "ui/widgets/stepbuttons.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "ui/stepbuttons.h"
+#include "ui/widgets/stepbuttons.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -97,6 +97,12 @@ void WindowTest::watch()
 void WindowTest::expectModal(std::function<void(QWidget *)> inspect)
 {
     m_expectedModal = std::move(inspect);
+}
+
+void WindowTest::activate(QWidget *widget)
+{
+    widget->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([widget] { return QApplication::activeWindow() == widget; }));
 }
 
 void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "controls/shellaction.h"
-#include "ui/mainwindow.h"
-#include "ui/objectnames.h"
-#include "ui/programwindows.h"
+#include "ui/platform/objectnames.h"
+#include "ui/program/programwindows.h"
+#include "ui/windows/mainwindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -48,7 +50,26 @@ protected:
         return found;
     }
     QLineEdit *field(const char *name) const { return control<QLineEdit>(name); }
+    // A part of another window, by its object name.
+    template <typename T = QWidget> static T *part(QWidget *parent, const char *name)
+    {
+        T *found = parent->findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << "no " << name;
+        return found;
+    }
+    // The windows of the kind that are open.
+    template <typename Window> static QList<Window *> openWindows()
+    {
+        QList<Window *> found;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *open = qobject_cast<Window *>(widget); open && open->isVisible())
+                found << open;
+        return found;
+    }
 
+    // The window takes the keyboard. (Qt counts the main window active while its child
+    // window is, so the active window itself is waited for.)
+    void activate(QWidget *widget);
     // Keys go to whatever has the focus, as a user's keys would.
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const QString &text);

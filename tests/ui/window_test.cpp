@@ -3,10 +3,10 @@
 #include "controls/makerlink.h"
 #include "controls/urllabel.h"
 #include "report/calculation.h"
-#include "ui/capitalisationcombobox.h"
-#include "ui/pictures.h"
-#include "ui/stepbuttons.h"
-#include "ui/taskchoice.h"
+#include "ui/platform/pictures.h"
+#include "ui/widgets/capitalisationcombobox.h"
+#include "ui/widgets/stepbuttons.h"
+#include "ui/widgets/taskchoice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
