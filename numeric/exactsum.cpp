@@ -8,6 +8,14 @@ Wide addChecked(Wide a, Wide b)
     return sum;
 }
 
+Wide subtractChecked(Wide a, Wide b)
+{
+    Wide difference;
+    if (__builtin_sub_overflow(a, b, &difference))
+        raiseFault(FaultKind::Overflow);
+    return difference;
+}
+
 Wide multiplyChecked(Wide a, Wide b)
 {
     Wide product;

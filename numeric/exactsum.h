@@ -10,8 +10,9 @@
 // (ArithmeticFault), never a wrong figure.
 using Wide = __int128;
 
-// a + b and a × b, or an overflow past 128 bits.
+// a + b, a - b and a × b, or an overflow past 128 bits.
 Wide addChecked(Wide a, Wide b);
+Wide subtractChecked(Wide a, Wide b);
 Wide multiplyChecked(Wide a, Wide b);
 
 // A sum of kopecks that must stay a figure the report can print: below 10^13 roubles in
