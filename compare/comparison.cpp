@@ -52,6 +52,13 @@ void markBest(std::vector<ComparisonRow> &rows)
 
 } // namespace
 
+const DatedTexts *loneDatedDeposit(const Comparison &comparison)
+{
+    if (comparison.offers.size() != 1)
+        return nullptr;
+    return std::get_if<DatedTexts>(&comparison.offers.front().terms);
+}
+
 std::optional<std::int32_t> offerMonths(const Offer &offer)
 {
     ensureX87Mode();

@@ -15,6 +15,10 @@ struct Comparison {
     friend bool operator==(const Comparison &, const Comparison &) = default;
 };
 
+// The dated deposit a comparison holds alone, as the dated window saves one; none for offers to
+// compare.
+const DatedTexts *loneDatedDeposit(const Comparison &comparison);
+
 // The horizon a comparison starts with: the longest of the offers' own months (offerMonths).
 // Without any, 12 months, the window's initial term.
 std::int32_t defaultHorizon(const std::vector<Offer> &offers);

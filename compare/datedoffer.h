@@ -25,6 +25,18 @@ std::string defaultOfferName(const DatedTexts &texts);
 // its term stay as typed.
 DatedTexts withSeparator(DatedTexts texts, char separator);
 
+// The dated window takes in every dated deposit as an offer: its row says what does not read.
+inline bool takenAsOffer(const DatedTexts &)
+{
+    return true;
+}
+
+// The texts as the dated window takes them back: typed with its separator.
+inline DatedTexts sentBack(DatedTexts texts, char separator)
+{
+    return withSeparator(std::move(texts), separator);
+}
+
 // The texts a dated offer is read from over a horizon: the size task for a term of the
 // horizon's months, without the operations and rate steps whose date reads and falls on or
 // after that term's maturity (a date that does not read stays, for the reader to refuse).

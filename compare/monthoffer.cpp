@@ -92,6 +92,21 @@ MonthTexts withSeparator(MonthTexts texts, char separator)
     return texts;
 }
 
+bool takenAsOffer(const MonthTexts &texts)
+{
+    DepositTerms terms;
+    MonthCircumstances circumstances;
+    return !readMonthTerms(texts, terms, circumstances);
+}
+
+MonthTexts sentBack(MonthTexts texts, char separator)
+{
+    texts = withSeparator(std::move(texts), separator);
+    if (texts.capitalisationIndex < 0)
+        texts.capitalisationIndex = int(Capitalisation::None);
+    return texts;
+}
+
 std::string termsInShort(const MonthTexts &texts, char separator)
 {
     const MonthTexts shown = withSeparator(texts, separator);

@@ -24,6 +24,15 @@ std::string defaultOfferName(const MonthTexts &texts);
 // number, and the month the deposit opens stay as typed.
 MonthTexts withSeparator(MonthTexts texts, char separator);
 
+// Whether the comparison takes the texts in as an offer: every text the offer's own task reads
+// converts, as the main window's calculation wants; else the window says they do not.
+bool takenAsOffer(const MonthTexts &texts);
+
+// The texts as the main window takes them back: typed with its separator, and with no
+// capitalisation item chosen counted as none, as the comparison counted it (the window would
+// keep its last calculation's instead).
+MonthTexts sentBack(MonthTexts texts, char separator);
+
 // The terms in short, re-typed with the given separator: "50000 руб. + 1000 руб./мес., 10 %,
 // ежемесячная, налог 35 %", and the income-tax rule's inputs a saver tells offers apart by.
 std::string termsInShort(const MonthTexts &texts, char separator);

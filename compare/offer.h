@@ -19,3 +19,8 @@ struct Offer {
 std::string defaultOfferName(const DepositTexts &terms);
 DepositTexts withSeparator(DepositTexts terms, char separator);
 std::string termsInShort(const DepositTexts &terms, char separator);
+
+// Whether the comparison takes the texts in as an offer, and the texts as the window of their
+// model takes them back, typed with its separator.
+bool takenAsOffer(const DepositTexts &terms);
+DepositTexts sentBack(DepositTexts terms, char separator);
