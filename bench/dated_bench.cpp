@@ -34,7 +34,6 @@ DatedDeposit centuryDeposit(Task task)
     deposit.monthlyTopUp = 10'000'00;
     deposit.rate = 16 * kOnePercent;
     deposit.capitalisation = Capitalisation::Monthly;
-    deposit.keyRate = 16 * kOnePercent;
     deposit.task = task;
     deposit.target = 999'999'999'999'999; // never reached: the search runs to the bound
     // A top-up in the spring and a smaller withdrawal in the autumn of each of 50 years.
@@ -49,13 +48,16 @@ DatedDeposit centuryDeposit(Task task)
     return deposit;
 }
 
+// A key rate of 16 % for the tax-free amount, no other interest.
+constexpr TaxCircumstances kCircumstances{16 * kOnePercent, 0};
+
 void datedSize(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Size);
-    if (!std::holds_alternative<DatedFigures>(solveDated(deposit)))
+    if (!std::holds_alternative<DatedFigures>(solveDated(deposit, kCircumstances)))
         state.SkipWithError("the century deposit has no figures");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -63,10 +65,10 @@ void datedSize(benchmark::State &state)
 void datedTime(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Time);
-    if (!std::holds_alternative<TaskNotice>(solveDated(deposit)))
+    if (!std::holds_alternative<TaskNotice>(solveDated(deposit, kCircumstances)))
         state.SkipWithError("the search stopped before the bound");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -74,7 +76,7 @@ void datedTime(benchmark::State &state)
 void datedStatement(benchmark::State &state)
 {
     const DatedDeposit deposit = centuryDeposit(Task::Size);
-    const DatedOutcome outcome = solveDated(deposit);
+    const DatedOutcome outcome = solveDated(deposit, kCircumstances);
     for (auto _ : state) {
         std::string csv = statementCsv(*statementRun(deposit, outcome), ',');
         benchmark::DoNotOptimize(csv);
@@ -99,10 +101,10 @@ DatedDeposit centuryAccount(Task task)
 void datedAccountSize(benchmark::State &state)
 {
     const DatedDeposit account = centuryAccount(Task::Size);
-    if (!std::holds_alternative<DatedFigures>(solveDated(account)))
+    if (!std::holds_alternative<DatedFigures>(solveDated(account, kCircumstances)))
         state.SkipWithError("the century account has no figures");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(account);
+        DatedOutcome outcome = solveDated(account, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -110,10 +112,10 @@ void datedAccountSize(benchmark::State &state)
 void datedAccountTime(benchmark::State &state)
 {
     const DatedDeposit account = centuryAccount(Task::Time);
-    if (!std::holds_alternative<TaskNotice>(solveDated(account)))
+    if (!std::holds_alternative<TaskNotice>(solveDated(account, kCircumstances)))
         state.SkipWithError("the search stopped before the bound");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(account);
+        DatedOutcome outcome = solveDated(account, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -125,10 +127,10 @@ void datedEarlyClosing(benchmark::State &state)
     deposit.kind = TermDeposit{EarlyClosing{
         addMonths(deposit.opening, kMaxDatedMonths - 1),
         {{1, EarlyRateKind::AYear, 10'000}, {181, EarlyRateKind::ShareOfRate, 60 * kOnePercent}}}};
-    if (!std::holds_alternative<DatedFigures>(solveDated(deposit)))
+    if (!std::holds_alternative<DatedFigures>(solveDated(deposit, kCircumstances)))
         state.SkipWithError("the early closing has no figures");
     for (auto _ : state) {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, kCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }
@@ -138,7 +140,7 @@ void datedEarlyClosing(benchmark::State &state)
 void datedInsuredScan(benchmark::State &state)
 {
     const DatedDeposit account = centuryAccount(Task::Size);
-    const DatedRun run = std::get<DatedFigures>(solveDated(account)).run;
+    const DatedRun run = std::get<DatedFigures>(solveDated(account, kCircumstances)).run;
     for (auto _ : state) {
         const InsuredSums sums = insuredSums(account, run);
         benchmark::DoNotOptimize(highestInsuredSum(sums));
@@ -157,7 +159,6 @@ DatedDeposit holding(std::int32_t i)
     deposit.creditDay = CreditDay(i % 3);
     deposit.interestTo = i % 4 == 0 ? InterestTo::Card : InterestTo::Deposit;
     deposit.monthlyTopUp = i % 2 == 0 ? 5'000'00 : 0;
-    deposit.keyRate = 16 * kOnePercent;
     const Date end = addMonths(day(2026, 1, 10), 120);
     if (i % 5 == 0) {
         deposit.kind = SavingsAccount{end, PartialPeriod::Forfeited};
@@ -175,7 +176,7 @@ DatedDeposit holding(std::int32_t i)
 
 InsuredSums holdingSums(const DatedDeposit &deposit)
 {
-    return insuredSums(deposit, std::get<DatedFigures>(solveDated(deposit)).run);
+    return insuredSums(deposit, std::get<DatedFigures>(solveDated(deposit, kCircumstances)).run);
 }
 
 // A bank's report over ten years for 50 deposits: each deposit's figures and insured sums,

@@ -18,7 +18,7 @@ void cheapPass(benchmark::State &state, Capitalisation mode)
 {
     const DepositTerms terms = worstTerms(mode);
     for (auto _ : state) {
-        Schedule schedule(terms, kMaxTermMonths);
+        Schedule schedule(terms, kUnreadCircumstances, kMaxTermMonths);
         double savings = schedule.savings(kMaxTermMonths);
         benchmark::DoNotOptimize(savings);
     }
@@ -30,7 +30,7 @@ void lastRow(benchmark::State &state, Capitalisation mode)
     const DepositTerms terms = worstTerms(mode);
     for (auto _ : state) {
         state.PauseTiming();
-        Schedule schedule(terms, kMaxTermMonths);
+        Schedule schedule(terms, kUnreadCircumstances, kMaxTermMonths);
         state.ResumeTiming();
         double interest = schedule.row(kMaxTermMonths).figures.accruedInterest;
         benchmark::DoNotOptimize(interest);
@@ -41,7 +41,7 @@ void allRows(benchmark::State &state, Capitalisation mode)
 {
     const DepositTerms terms = worstTerms(mode);
     for (auto _ : state) {
-        Schedule schedule(terms, kMaxTermMonths);
+        Schedule schedule(terms, kUnreadCircumstances, kMaxTermMonths);
         std::vector<ScheduleRow> rows = schedule.rows();
         ScheduleRow *first = rows.data();
         benchmark::DoNotOptimize(first);

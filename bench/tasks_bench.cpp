@@ -10,10 +10,10 @@ namespace
 {
 
 void timeTask(benchmark::State &state, DepositTerms terms,
-              TaskOutcome (*solve)(const DepositTerms &))
+              TaskOutcome (*solve)(const DepositTerms &, const MonthCircumstances &))
 {
     for (auto _ : state) {
-        TaskOutcome outcome = solve(terms);
+        TaskOutcome outcome = solve(terms, kUnreadCircumstances);
         benchmark::DoNotOptimize(outcome);
     }
 }

@@ -149,8 +149,6 @@ struct DatedDeposit {
     std::int64_t minimumBalance = 0;   // kopecks; no withdrawal may take the balance below it
     std::vector<Operation> operations; // in the order given; on one date they run so
     std::vector<RateStep> rateSteps;   // of two on one date, the one given last holds
-    RateMillionths keyRate = 0;        // for the tax-free amount from 2026
-    std::int64_t otherInterest = 0;    // kopecks a year from the saver's other deposits
     Task task = Task::Size;
     std::int64_t target = 0; // kopecks; the time task's savings to reach
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calendar.h"
+#include "calc/creditedyears.h"
 #include "calc/dateddeposit.h"
 
 #include <cstdint>
@@ -41,13 +42,6 @@ struct DatedEvent {
     friend bool operator==(const DatedEvent &, const DatedEvent &) = default;
 };
 
-// What one calendar year received: the interest credited on its days (paid out included), and
-// whether the deposit's rate passed 1 % a year on any of its days that earned.
-struct CreditedYear {
-    std::int64_t interest = 0;
-    bool rateAboveOnePercent = false;
-};
-
 struct DatedRun {
     Date maturity; // the last day: the maturity, an account's closing, an early closing
     std::vector<DatedEvent> statement;
@@ -58,8 +52,8 @@ struct DatedRun {
     std::int64_t balance = 0;    // on the deposit after the final crediting: the payout
     std::int64_t forfeited = 0;  // an account's partial period, neither paid nor taxed
     std::int64_t takenBack = 0;  // an early closing's: all the interest credited before it
-    // By calendar year, every year in which a crediting falls.
-    std::map<std::int32_t, CreditedYear> years;
+    // By calendar year, every year in which a crediting falls: what the income tax reads.
+    CreditedYears years;
 
     // What the saver holds from the deposit: the balance and what was paid to the card.
     std::int64_t savings() const { return balance + paidToCard; }

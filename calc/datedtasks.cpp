@@ -1,9 +1,6 @@
 #include "calc/datedtasks.h"
 
 #include "calc/growthroot.h"
-#include "calc/incometaxlaw.h"
-#include "numeric/exactsum.h"
-#include "numeric/kopecks.h"
 #include "numeric/x87mode.h"
 
 #include <algorithm>
@@ -21,22 +18,23 @@ std::vector<Date> monthlyMaturities(Date opening)
     return days;
 }
 
-DatedOutcome runFor(const DatedDeposit &deposit, Date maturity, std::int32_t months)
+DatedOutcome runFor(const DatedDeposit &deposit, const TaxCircumstances &circumstances,
+                    Date maturity, std::int32_t months)
 {
     std::variant<DatedRun, BelowMinimumBalance> run = runDeposit(deposit, maturity);
     if (const auto *refused = std::get_if<BelowMinimumBalance>(&run))
         return *refused;
-    return taxedFigures(deposit, std::move(std::get<DatedRun>(run)), months);
+    return taxedFigures(std::move(std::get<DatedRun>(run)), months, circumstances);
 }
 
-DatedOutcome closeEarly(const DatedDeposit &deposit)
+DatedOutcome closeEarly(const DatedDeposit &deposit, const TaxCircumstances &circumstances)
 {
     std::variant<DatedRun, BelowMinimumBalance, PayoutBelowZero> run = runToEarlyClosing(deposit);
     if (const auto *refused = std::get_if<BelowMinimumBalance>(&run))
         return *refused;
     if (const auto *refused = std::get_if<PayoutBelowZero>(&run))
         return *refused;
-    return taxedFigures(deposit, std::move(std::get<DatedRun>(run)), 0);
+    return taxedFigures(std::move(std::get<DatedRun>(run)), 0, circumstances);
 }
 
 // The whole months from the opening to an account's closing, where it is such a day; else 0.
@@ -48,7 +46,7 @@ std::int32_t monthsTo(Date opening, Date closing)
     return addMonths(opening, months) == closing ? months : 0;
 }
 
-DatedOutcome solveTime(const DatedDeposit &deposit)
+DatedOutcome solveTime(const DatedDeposit &deposit, const TaxCircumstances &circumstances)
 {
     const std::vector<Date> maturities = monthlyMaturities(deposit.opening);
     const TimeSearch search =
@@ -59,7 +57,8 @@ DatedOutcome solveTime(const DatedDeposit &deposit)
     if (!search.stoppedAt)
         return TaskNotice::TargetNotReached;
     const auto found = std::lower_bound(maturities.begin(), maturities.end(), *search.stoppedAt);
-    return runFor(deposit, *search.stoppedAt, std::int32_t(found - maturities.begin()) + 1);
+    return runFor(deposit, circumstances, *search.stoppedAt,
+                  std::int32_t(found - maturities.begin()) + 1);
 }
 
 // One of the saver's flows: kopecks at a number of days from the opening.
@@ -115,36 +114,29 @@ std::optional<Extended> yieldOf(const std::vector<Flow> &flows)
 
 } // namespace
 
-DatedFigures taxedFigures(const DatedDeposit &deposit, DatedRun run, std::int32_t months)
+DatedFigures taxedFigures(DatedRun run, std::int32_t months, const TaxCircumstances &circumstances)
 {
+    IncomeTax tax = incomeTax(run.years, circumstances);
     DatedFigures figures;
     figures.months = months;
-    std::int64_t taxRoubles = 0;
-    for (const auto &[year, credited] : run.years) {
-        const YearTax tax =
-            yearTax(year, credited.interest, deposit.otherInterest,
-                    taxFreeKopecksAtKeyRate(year, deposit.keyRate), credited.rateAboveOnePercent);
-        figures.taxableIncome = kopecksChecked(Wide(figures.taxableIncome) + tax.taxableKopecks);
-        taxRoubles += tax.taxRoubles;
-        figures.years.push_back({year, kopecksToRoubles(credited.interest),
-                                 kopecksToRoubles(tax.taxFreeKopecks),
-                                 kopecksToRoubles(tax.taxableKopecks), double(tax.taxRoubles)});
-    }
-    figures.tax = kopecksChecked(Wide(taxRoubles) * 100);
+    figures.years = std::move(tax.years);
+    figures.taxableIncome = tax.taxableIncome;
+    figures.tax = tax.tax;
     figures.run = std::move(run);
     return figures;
 }
 
-DatedOutcome solveDated(const DatedDeposit &deposit)
+DatedOutcome solveDated(const DatedDeposit &deposit, const TaxCircumstances &circumstances)
 {
     if (deposit.task == Task::Time)
-        return solveTime(deposit);
+        return solveTime(deposit, circumstances);
     if (const SavingsAccount *account = accountOf(deposit))
-        return runFor(deposit, account->closing, monthsTo(deposit.opening, account->closing));
+        return runFor(deposit, circumstances, account->closing,
+                      monthsTo(deposit.opening, account->closing));
     if (earlyClosingOf(deposit))
-        return closeEarly(deposit);
+        return closeEarly(deposit, circumstances);
     const std::int32_t months = deposit.term.unit == TermUnit::Months ? deposit.term.count : 0;
-    return runFor(deposit, maturityOf(deposit.opening, deposit.term), months);
+    return runFor(deposit, circumstances, maturityOf(deposit.opening, deposit.term), months);
 }
 
 std::optional<DatedRun> statementRun(const DatedDeposit &deposit, const DatedOutcome &outcome)
@@ -169,7 +161,7 @@ EffectiveYield datedYield(const DatedDeposit &deposit, const DatedFigures &figur
     for (const IncomeTaxYear &year : figures.years) {
         if (year.tax != 0)
             flows.push_back({calendarDate(year.year + 1, 12, 1)->days - deposit.opening.days,
-                             -Extended(year.tax) * 100});
+                             -Extended(year.tax)});
     }
     yield.afterTax = yieldOf(flows);
     return yield;

@@ -3,6 +3,7 @@
 #include "calc/datedrun.h"
 #include "calc/incometax.h"
 #include "calc/tasks.h"
+#include "calc/taxcircumstances.h"
 #include "calc/yield.h"
 
 #include <cstdint>
@@ -10,8 +11,8 @@
 #include <vector>
 
 // A dated deposit's figures for the task it was given: the run to its maturity, and its income
-// tax by the calendar year of each crediting. The dated deposit knows one tax rule, today's
-// income tax.
+// tax by the calendar year of each crediting, under the saver's tax circumstances. The dated
+// deposit knows one tax rule, today's income tax.
 struct DatedFigures {
     DatedRun run;
     // The term in months, where it is one (an account's when its closing is a whole number of
@@ -32,10 +33,10 @@ using DatedOutcome = std::variant<DatedFigures, TaskNotice, BelowMinimumBalance,
 // deposit (with the top-ups and operations dated before its maturity), or account closed then,
 // ends with savings at or above the target. Raises an overflow (ArithmeticFault) where a sum
 // would reach 10^13 roubles.
-DatedOutcome solveDated(const DatedDeposit &deposit);
+DatedOutcome solveDated(const DatedDeposit &deposit, const TaxCircumstances &circumstances);
 
-// The deposit's tax over a run: each calendar year's line and the totals.
-DatedFigures taxedFigures(const DatedDeposit &deposit, DatedRun run, std::int32_t months);
+// The tax over a run: each calendar year's line and the totals.
+DatedFigures taxedFigures(DatedRun run, std::int32_t months, const TaxCircumstances &circumstances);
 
 // The deposit that goes with an outcome's statement: the figures' own, or for a target not
 // reached the deposit of 1200 months. None for a refusal.

@@ -18,9 +18,10 @@ std::optional<std::int32_t> firstMonthAbove(const DepositTerms &terms, std::int3
 {
     if (terms.initialDeposit > limit)
         return 0;
+    // Only balances are asked of the cache, which the saver's circumstances do not touch.
     std::optional<ProjectionCache> cache;
     if (ProjectionCache::serves(terms))
-        cache.emplace(terms);
+        cache.emplace(terms, MonthCircumstances{});
     for (std::int32_t month = 1; month <= months; ++month) {
         try {
             const double savings = cache ? cache->balance(month).balance

@@ -23,8 +23,9 @@ constexpr Extended kSafeKopeckRoubles = Extended(kKopeckLimit) / 100 / 2;
 
 } // namespace
 
-ProjectionCache::ProjectionCache(const DepositTerms &terms)
-    : m_terms(projectedTerms(terms)), m_period(capitalisationPeriod(terms.capitalisation))
+ProjectionCache::ProjectionCache(const DepositTerms &terms, const MonthCircumstances &circumstances)
+    : m_terms(projectedTerms(terms)), m_otherInterest(circumstances.otherInterest),
+      m_period(capitalisationPeriod(terms.capitalisation))
 {
     if (m_terms.interestRate > m_terms.refinancingRate && m_terms.interestRate != 0)
         m_taxableShare = std::fabs((Extended(m_terms.interestRate) - m_terms.refinancingRate) /
@@ -146,7 +147,7 @@ bool ProjectionCache::figuresSafe(Extended magnitude) const
     if (!(magnitude <= kSafeInterest))
         return false;
     if (taxPaidAfterTerm(m_terms) &&
-        !(magnitude <= kSafeKopeckRoubles && m_terms.otherInterest <= kSafeKopeckRoubles))
+        !(magnitude <= kSafeKopeckRoubles && m_otherInterest <= kSafeKopeckRoubles))
         return false;
     if (!(m_terms.interestRate > m_terms.refinancingRate))
         return true; // nothing taxable: the figures are 0

@@ -29,7 +29,9 @@
 class ProjectionCache
 {
 public:
-    explicit ProjectionCache(const DepositTerms &terms);
+    // The circumstances tell only which figures are safe: under the income-tax rule, the other
+    // deposits' interest joins every year's sum of kopecks.
+    ProjectionCache(const DepositTerms &terms, const MonthCircumstances &circumstances);
 
     // Whether the cache serves these terms: every amount and rate finite.
     static bool serves(const DepositTerms &terms);
@@ -86,6 +88,7 @@ private:
     template <typename Visit> void visitAmounts(std::int32_t months, Visit &&visit);
 
     DepositTerms m_terms;
+    double m_otherInterest;      // the saver's other deposits', a year
     std::int32_t m_period;       // 0 without capitalisation
     Extended m_taxableShare = 0; // |(rate - refinancing rate) / rate| when interest is taxed
     Chain m_deposit;             // the initial deposit

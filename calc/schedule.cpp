@@ -22,7 +22,9 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome)
     return std::nullopt;
 }
 
-Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(terms)
+Schedule::Schedule(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                   std::int32_t lastMonth)
+    : m_terms(terms), m_circumstances(circumstances)
 {
     ensureX87Mode();
     lastMonth = std::clamp<std::int32_t>(lastMonth, 0, kMaxTermMonths);
@@ -30,10 +32,10 @@ Schedule::Schedule(const DepositTerms &terms, std::int32_t lastMonth) : m_terms(
     m_paidIn.reserve(std::size_t(lastMonth));
     m_rows.reserve(std::size_t(lastMonth));
 
-    // Terms the cache does not serve (an amount or a rate not finite, which readTerms never
+    // Terms the cache does not serve (an amount or a rate not finite, which readMonthTerms never
     // gives) have every month's figures computed, which is slow but exact.
     if (ProjectionCache::serves(terms))
-        m_cache.emplace(terms);
+        m_cache.emplace(terms, circumstances);
     for (std::int32_t m = 1; m <= lastMonth; ++m) {
         try {
             std::optional<ProjectionCache::CachedBalance> balance;
@@ -73,7 +75,8 @@ std::size_t Schedule::index(std::int32_t month) const
 // The size task's figures, raising its fault.
 TaskFigures Schedule::figures(std::int32_t month)
 {
-    return m_cache ? savingsFigures(m_terms, *m_cache, month) : savingsFigures(m_terms, month);
+    return m_cache ? savingsFigures(m_terms, m_circumstances, *m_cache, month)
+                   : savingsFigures(m_terms, m_circumstances, month);
 }
 
 double Schedule::savings(std::int32_t month) const

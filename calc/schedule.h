@@ -12,7 +12,7 @@
 // The savings month by month: row m holds the figures the size task gives for a term of m
 // months, bit for bit, and the sum paid in by then.
 struct ScheduleRow {
-    TaskFigures figures; // savingsFigures(terms, m); figures.months is the row's month m
+    TaskFigures figures; // savingsFigures(terms, circumstances, m): its month m is the row's
     double paidIn = 0;   // the deposit and the m - 1 top-ups paid by the end of month m
 };
 
@@ -43,10 +43,13 @@ std::optional<std::int32_t> scheduleMonths(const TaskOutcome &outcome);
 class Schedule
 {
 public:
-    // The rows for months 1 … lastMonth, lastMonth taken into 0 … kMaxTermMonths.
-    Schedule(const DepositTerms &terms, std::int32_t lastMonth);
+    // The rows for months 1 … lastMonth, lastMonth taken into 0 … kMaxTermMonths, of the
+    // terms and the saver's circumstances beside them.
+    Schedule(const DepositTerms &terms, const MonthCircumstances &circumstances,
+             std::int32_t lastMonth);
 
     const DepositTerms &terms() const { return m_terms; }
+    const MonthCircumstances &circumstances() const { return m_circumstances; }
 
     // The months that have rows: 1 … months(). Less than asked for when a fault ends it.
     std::int32_t months() const { return std::int32_t(m_savings.size()); }
@@ -71,6 +74,7 @@ private:
     TaskFigures figures(std::int32_t month);
 
     DepositTerms m_terms;
+    MonthCircumstances m_circumstances;
     std::optional<ProjectionCache> m_cache; // kept for every row; none for terms it cannot serve
     std::vector<double> m_savings;          // by month - 1
     std::vector<double> m_paidIn;           // by month - 1

@@ -1,8 +1,10 @@
 #include "calc/tasks.h"
 
 #include "calc/fastprojection.h"
+#include "calc/monthincometax.h"
 #include "calc/projection.h"
 #include "calc/taxrule.h"
+#include "numeric/kopecks.h"
 #include "numeric/x87mode.h"
 
 namespace
@@ -26,14 +28,15 @@ TaskFigures projectionFigures(const DepositTerms &terms, std::int32_t months, Pr
 
 // The figures as the terms' rule taxes them; the years' interest from the cache when there is
 // one.
-TaskFigures figuresOf(const DepositTerms &terms, std::int32_t months, Projection projection,
-                      ProjectionCache *cache = nullptr)
+TaskFigures figuresOf(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                      std::int32_t months, Projection projection, ProjectionCache *cache = nullptr)
 {
     TaskFigures figures = projectionFigures(terms, months, projection);
     if (taxPaidAfterTerm(terms)) {
-        IncomeTax tax = cache ? incomeTax(terms, *cache, months) : incomeTax(terms, months);
-        figures.taxableIncome = tax.taxableIncome;
-        figures.tax = tax.tax;
+        IncomeTax tax = cache ? incomeTax(terms, circumstances, *cache, months)
+                              : incomeTax(terms, circumstances, months);
+        figures.taxableIncome = kopecksToRoubles(tax.taxableIncome);
+        figures.tax = kopecksToRoubles(tax.tax);
         figures.netProfit = Extended(figures.accruedInterest) - figures.tax;
         figures.incomeTaxYears = std::move(tax.years);
     }
@@ -48,28 +51,32 @@ bool hasGrowthSource(const DepositTerms &terms)
            terms.initialDeposit > terms.targetSavings;
 }
 
-TaskFigures reference::savingsFigures(const DepositTerms &terms, std::int32_t months)
+TaskFigures reference::savingsFigures(const DepositTerms &terms,
+                                      const MonthCircumstances &circumstances, std::int32_t months)
 {
     ensureX87Mode();
-    return figuresOf(terms, months, projectSavings(projectedTerms(terms), months));
+    return figuresOf(terms, circumstances, months, projectSavings(projectedTerms(terms), months));
 }
 
-TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months)
+TaskFigures savingsFigures(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                           std::int32_t months)
 {
     ensureX87Mode();
     // Negative terms cost a call at most; longer ones than the tasks look at are left alone.
     if (months < 0 || months > kMaxTermMonths || !ProjectionCache::serves(terms))
-        return reference::savingsFigures(terms, months);
-    ProjectionCache cache(terms);
-    return savingsFigures(terms, cache, months);
+        return reference::savingsFigures(terms, circumstances, months);
+    ProjectionCache cache(terms, circumstances);
+    return savingsFigures(terms, circumstances, cache, months);
 }
 
-TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months)
+TaskFigures savingsFigures(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                           ProjectionCache &cache, std::int32_t months)
 {
-    return figuresOf(terms, months, cache.project(months), &cache);
+    return figuresOf(terms, circumstances, months, cache.project(months), &cache);
 }
 
-TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
+TaskOutcome reference::solveTimeTask(const DepositTerms &terms,
+                                     const MonthCircumstances &circumstances)
 {
     ensureX87Mode();
     if (!hasGrowthSource(terms))
@@ -82,23 +89,23 @@ TaskOutcome reference::solveTimeTask(const DepositTerms &terms)
         const Projection projection = projectSavings(projected, m);
         const TaskFigures figures = projectionFigures(terms, m, projection);
         if (figures.finalSavings > terms.targetSavings)
-            return figuresOf(terms, m, projection);
+            return figuresOf(terms, circumstances, m, projection);
     }
     return TaskNotice::TargetNotReached;
 }
 
-TaskOutcome solveTimeTask(const DepositTerms &terms)
+TaskOutcome solveTimeTask(const DepositTerms &terms, const MonthCircumstances &circumstances)
 {
     ensureX87Mode();
     if (!hasGrowthSource(terms))
         return TaskNotice::NoGrowth;
     if (!ProjectionCache::serves(terms))
-        return reference::solveTimeTask(terms);
+        return reference::solveTimeTask(terms, circumstances);
 
     // The search stops on the balance alone. A candidate's interest total and figures are
     // computed only for the answer, and for a candidate that the cache cannot prove free of
     // faults, since a fault there ends the search as it would in the straightforward one.
-    ProjectionCache cache(terms);
+    ProjectionCache cache(terms, circumstances);
     for (std::int32_t m = 0; m <= kMaxTermMonths; ++m) {
         ProjectionCache::CachedBalance candidate;
         try {
@@ -107,29 +114,30 @@ TaskOutcome solveTimeTask(const DepositTerms &terms)
             // Some step of this candidate faults: project it straight to raise the first one.
             const Projection projection = projectSavings(projectedTerms(terms), m);
             if (projectionFigures(terms, m, projection).finalSavings > terms.targetSavings)
-                return figuresOf(terms, m, projection);
+                return figuresOf(terms, circumstances, m, projection);
             continue;
         }
         if (candidate.balance > terms.targetSavings)
-            return savingsFigures(terms, cache, m);
+            return savingsFigures(terms, circumstances, cache, m);
         if (!candidate.figuresSafe)
             projectionFigures(terms, m, cache.project(m));
     }
     return TaskNotice::TargetNotReached;
 }
 
-TaskOutcome reference::solveSizeTask(const DepositTerms &terms)
+TaskOutcome reference::solveSizeTask(const DepositTerms &terms,
+                                     const MonthCircumstances &circumstances)
 {
     ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
-    return reference::savingsFigures(terms, terms.termMonths);
+    return reference::savingsFigures(terms, circumstances, terms.termMonths);
 }
 
-TaskOutcome solveSizeTask(const DepositTerms &terms)
+TaskOutcome solveSizeTask(const DepositTerms &terms, const MonthCircumstances &circumstances)
 {
     ensureX87Mode();
     if (terms.termMonths > kMaxTermMonths)
         return TaskNotice::TermTooLong;
-    return savingsFigures(terms, terms.termMonths);
+    return savingsFigures(terms, circumstances, terms.termMonths);
 }

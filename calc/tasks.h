@@ -40,22 +40,28 @@ inline constexpr std::int32_t kMaxTermMonths = 1200;
 // the target.
 bool hasGrowthSource(const DepositTerms &terms);
 
+// The tasks run on the deposit's terms and the saver's circumstances beside them, which only
+// the income-tax rule reads.
+//
 // The tasks reuse the work that does not change between month counts (calc/fastprojection.h);
 // their outcome, faults included, is bit for bit that of the straightforward versions below.
 // These and the straightforward versions put the x87 mode right on entry (numeric/x87mode.h),
 // except savingsFigures with a cache: the caller keeping the cache does that.
-TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months);
-// The same figures from a cache kept for these terms across many month counts; the cache
-// must serve the terms, and months lie in 0 … kMaxTermMonths.
-TaskFigures savingsFigures(const DepositTerms &terms, ProjectionCache &cache, std::int32_t months);
-TaskOutcome solveTimeTask(const DepositTerms &terms);
-TaskOutcome solveSizeTask(const DepositTerms &terms);
+TaskFigures savingsFigures(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                           std::int32_t months);
+// The same figures from a cache kept for these terms and circumstances across many month
+// counts; the cache must serve the terms, and months lie in 0 … kMaxTermMonths.
+TaskFigures savingsFigures(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                           ProjectionCache &cache, std::int32_t months);
+TaskOutcome solveTimeTask(const DepositTerms &terms, const MonthCircumstances &circumstances);
+TaskOutcome solveSizeTask(const DepositTerms &terms, const MonthCircumstances &circumstances);
 
 // Straightforward: every month count projected from the opening, all figures of every
 // candidate computed. The reference the fast tasks are checked against.
 namespace reference
 {
-TaskFigures savingsFigures(const DepositTerms &terms, std::int32_t months);
-TaskOutcome solveTimeTask(const DepositTerms &terms);
-TaskOutcome solveSizeTask(const DepositTerms &terms);
+TaskFigures savingsFigures(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                           std::int32_t months);
+TaskOutcome solveTimeTask(const DepositTerms &terms, const MonthCircumstances &circumstances);
+TaskOutcome solveSizeTask(const DepositTerms &terms, const MonthCircumstances &circumstances);
 } // namespace reference

@@ -28,7 +28,7 @@ enum class TaxRule : std::uint8_t {
 };
 
 // The terms of one calculation. Amounts in roubles, rates as annual fractions, the term
-// in months. The window owns one, created all zero, and only readTerms writes it.
+// in months. The window owns one, created all zero, and only readMonthTerms writes it.
 struct DepositTerms {
     double initialDeposit = 0;
     double monthlyTopUp = 0;
@@ -45,6 +45,13 @@ struct DepositTerms {
     // of year 0 (year * 12 + month - 1): the term's month t ends in calendar month
     // startMonth + t.
     std::int32_t startMonth = 0;
+};
+
+// The saver's tax circumstances (calc/taxcircumstances.h) as the month model reads them and
+// its report writes them back, in doubles: the income tax takes them to the exact figures
+// where it taxes (calc/monthincometax.h). Passed beside the terms, read under
+// TaxRule::IncomeTax only.
+struct MonthCircumstances {
     double keyRate = 0;       // the Bank of Russia key rate for years from 2026, a fraction
     double otherInterest = 0; // the interest the saver's other deposits bring a year, roubles
 };

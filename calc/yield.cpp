@@ -64,14 +64,15 @@ EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row)
     };
 }
 
-EffectiveYield effectiveYield(const DepositTerms &terms, std::int32_t months)
+EffectiveYield effectiveYield(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                              std::int32_t months)
 {
     ensureX87Mode();
     // As the size task: no figures beyond its longest term.
     if (months < 1 || months > kMaxTermMonths)
         return {};
     try {
-        const TaskFigures figures = savingsFigures(terms, months);
+        const TaskFigures figures = savingsFigures(terms, circumstances, months);
         return effectiveYield(terms, ScheduleRow{figures, paidInBy(terms, months)});
     } catch (const ArithmeticFault &) {
         return {};

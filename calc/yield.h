@@ -35,7 +35,8 @@ std::optional<Extended> annualYield(double deposit, double topUp, std::int32_t m
 // Both yields of a schedule row of these terms.
 EffectiveYield effectiveYield(const DepositTerms &terms, const ScheduleRow &row);
 
-// Both yields of the size task's figures for these terms over months; none when the figures
-// or the sum paid in fault, and for months outside 1 … kMaxTermMonths. Puts the x87 mode
-// right first.
-EffectiveYield effectiveYield(const DepositTerms &terms, std::int32_t months);
+// Both yields of the size task's figures for these terms and circumstances over months; none
+// when the figures or the sum paid in fault, and for months outside 1 … kMaxTermMonths. Puts
+// the x87 mode right first.
+EffectiveYield effectiveYield(const DepositTerms &terms, const MonthCircumstances &circumstances,
+                              std::int32_t months);

@@ -1,15 +1,11 @@
 #include "compare/comparison.h"
 
 #include "calc/tasks.h"
-#include "calc/taxrule.h"
 #include "compare/datedoffer.h"
+#include "compare/monthoffer.h"
 #include "numeric/x87mode.h"
-#include "numtext/fixedfield.h"
-#include "report/faulttexts.h"
-#include "report/report.h"
 
 #include <algorithm>
-#include <string>
 #include <variant>
 
 namespace
@@ -17,65 +13,6 @@ namespace
 
 // Without any offer's own month: the window's initial term.
 constexpr std::int32_t kFallbackHorizon = 12;
-
-std::int32_t clampedMonths(std::int32_t months)
-{
-    return std::clamp<std::int32_t>(months, 1, kMaxTermMonths);
-}
-
-// An offer's texts, read once: as typed, for its own task, and as the size task the table
-// runs, which reads the same texts but the target and the term.
-struct OfferTerms {
-    std::optional<DepositTerms> own;
-    std::optional<DepositTerms> sized; // its term still to be set to the horizon
-};
-
-OfferTerms readOffer(const TermTexts &texts)
-{
-    OfferTerms read;
-    DepositTerms terms;
-    if (!readTerms(texts, terms)) {
-        read.own = terms;
-        terms.targetSavings = 0; // as the size task leaves it: unread
-    } else {
-        // The text that did not convert may be one only the offer's own task reads.
-        TermTexts size = texts;
-        size.timeTaskChosen = false;
-        // Moved in rather than copied from a literal: MinGW's g++ 12 at -O3 takes the copy
-        // for an overlapping one (-Wrestrict).
-        size.termMonths = std::string(1, '1');
-        terms = DepositTerms{};
-        if (readTerms(size, terms))
-            return read;
-    }
-    terms.task = Task::Size;
-    read.sized = terms;
-    return read;
-}
-
-// The month a month-model offer's own task looks at: its term, or the month its time task
-// finds.
-std::optional<std::int32_t> ownMonths(const OfferTerms &offer)
-{
-    if (!offer.own)
-        return std::nullopt;
-    if (offer.own->task == Task::Size)
-        return clampedMonths(offer.own->termMonths);
-    try {
-        const TaskOutcome outcome = solveTimeTask(*offer.own);
-        if (const auto *figures = std::get_if<TaskFigures>(&outcome))
-            return clampedMonths(figures->months);
-    } catch (const ArithmeticFault &) {
-    }
-    return std::nullopt;
-}
-
-void setFault(ComparisonRow &row, FaultKind kind)
-{
-    row.outcome = OfferOutcome::Fault;
-    row.fault = kind;
-    row.note = std::string("Вычисление прерывается ошибкой (") + faultTexts(kind).name + ").";
-}
 
 bool lessIsBetter(ComparisonColumn column)
 {
@@ -113,63 +50,19 @@ void markBest(std::vector<ComparisonRow> &rows)
     }
 }
 
-// One projection serves the chart and the table: the schedule's savings month by month, and
-// its row for the horizon, which is the size task's bit for bit.
-void fillFigures(ComparisonRow &row, std::int32_t horizon, char separator)
-{
-    Schedule schedule(row.terms, horizon);
-    row.savings.reserve(std::size_t(schedule.months()));
-    for (std::int32_t month = 1; month <= schedule.months(); ++month)
-        row.savings.push_back(schedule.savings(month));
-    try {
-        // Where the schedule stops short, the size task's own figures raise the fault that
-        // counts for the horizon.
-        row.row = schedule.months() == horizon ? schedule.row(horizon)
-                                               : ScheduleRow{savingsFigures(row.terms, horizon),
-                                                             paidInBy(row.terms, horizon)};
-    } catch (const ArithmeticFault &fault) {
-        setFault(row, fault.kind());
-        return;
-    }
-    row.yield = effectiveYield(row.terms, row.row);
-    const TaskFigures &figures = row.row.figures;
-    row.values = {
-        figures.finalSavings, figures.accruedInterest, figures.tax,
-        figures.netProfit,    row.row.paidIn,          row.yield.afterTax,
-    };
-    row.texts = {
-        fixedNumberText(figures.finalSavings, separator),
-        fixedNumberText(figures.accruedInterest, separator),
-        fixedNumberText(figures.tax, separator),
-        fixedNumberText(figures.netProfit, separator),
-        fixedNumberText(row.row.paidIn, separator),
-        row.yield.afterTax ? fixedNumberText(*row.yield.afterTax * 100, separator) : "—",
-    };
-}
-
-std::string ruleInputInShort(RuleInput input, const TermTexts &shown)
-{
-    switch (input) {
-    case RuleInput::TaxRate:
-        return ", налог " + trimmedText(shown.taxRate) + " %";
-    case RuleInput::DepositStart:
-        return ", НДФЛ с " + trimmedText(shown.depositStart);
-    case RuleInput::KeyRate:
-        return ", ключевая ставка " + trimmedText(shown.keyRate) + " %";
-    case RuleInput::OtherInterest:
-        return ", проценты по другим вкладам " + trimmedText(shown.otherInterest) + " руб.";
-    case RuleInput::RefinancingRate:
-        break;
-    }
-    return {};
-}
-
 } // namespace
+
+const DatedTexts *loneDatedDeposit(const Comparison &comparison)
+{
+    if (comparison.offers.size() != 1)
+        return nullptr;
+    return std::get_if<DatedTexts>(&comparison.offers.front().terms);
+}
 
 std::optional<std::int32_t> offerMonths(const Offer &offer)
 {
     ensureX87Mode();
-    return offer.dated ? datedOwnMonths(*offer.dated) : ownMonths(readOffer(offer.texts));
+    return std::visit([](const auto &texts) { return ownMonths(texts); }, offer.terms);
 }
 
 std::int32_t defaultHorizon(const std::vector<Offer> &offers)
@@ -185,30 +78,9 @@ std::int32_t defaultHorizon(const std::vector<Offer> &offers)
 
 std::int32_t comparisonHorizon(const Comparison &comparison)
 {
-    return comparison.horizonMonths ? clampedMonths(*comparison.horizonMonths)
-                                    : defaultHorizon(comparison.offers);
-}
-
-std::string termsInShort(const TermTexts &texts, char separator)
-{
-    const TermTexts shown = withSeparator(texts, separator);
-    std::string text = trimmedText(shown.initialDeposit) + " руб. + " +
-                       trimmedText(shown.monthlyTopUp) + " руб./мес., " +
-                       trimmedText(shown.interestRate) + " %, " +
-                       capitalisationItemText(shown.capitalisationIndex);
-    // Then the inputs of the tax rule that a saver tells offers apart by.
-    for (const RuleInput input : {RuleInput::TaxRate, RuleInput::DepositStart, RuleInput::KeyRate,
-                                  RuleInput::OtherInterest}) {
-        if (readsInput(shown.taxRule, input))
-            text += ruleInputInShort(input, shown);
-    }
-    return text;
-}
-
-std::string termsInShort(const Offer &offer, char separator)
-{
-    return offer.dated ? termsInShort(*offer.dated, separator)
-                       : termsInShort(offer.texts, separator);
+    return comparison.horizonMonths
+               ? std::clamp<std::int32_t>(*comparison.horizonMonths, 1, kMaxTermMonths)
+               : defaultHorizon(comparison.offers);
 }
 
 ComparisonRow offerRow(const Offer &offer, std::int32_t horizonMonths, char separator)
@@ -216,26 +88,13 @@ ComparisonRow offerRow(const Offer &offer, std::int32_t horizonMonths, char sepa
     ensureX87Mode();
     ComparisonRow row;
     row.name = offer.name;
-    row.termsText = termsInShort(offer, separator);
-    if (offer.dated) {
-        try {
-            fillDatedRow(row, *offer.dated, horizonMonths, separator);
-        } catch (const ArithmeticFault &fault) {
-            setFault(row, fault.kind());
-        }
-        return row;
+    row.termsText = termsInShort(offer.terms, separator);
+    try {
+        std::visit([&](const auto &texts) { fillRow(row, texts, horizonMonths, separator); },
+                   offer.terms);
+    } catch (const ArithmeticFault &fault) {
+        markFault(row, fault.kind());
     }
-    // Exactly the size task the window would run on these texts with the horizon as its term:
-    // the target is not read, so its text cannot spoil the row.
-    const OfferTerms read = readOffer(offer.texts);
-    if (!read.sized) {
-        row.outcome = OfferOutcome::InputError;
-        row.note = kErrorBoxMessage;
-        return row;
-    }
-    row.terms = *read.sized;
-    row.terms.termMonths = horizonMonths;
-    fillFigures(row, horizonMonths, separator);
     return row;
 }
 

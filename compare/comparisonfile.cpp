@@ -1,6 +1,8 @@
 #include "compare/comparisonfile.h"
 
 #include "calc/tasks.h"
+#include "report/datedfields.h"
+#include "report/monthfields.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace
@@ -181,27 +184,20 @@ std::optional<std::int64_t> wholeNumber(const Json &value)
     return std::nullopt;
 }
 
-// The offer's texts that are written as members of its own, in the order they are written.
-struct TextMember {
-    const char *key;
-    std::string TermTexts::*text;
+// A month-model offer's texts that are written as members of their own (each under its member
+// of report/monthfields.h), in the order they are written.
+constexpr std::array<MonthField, 7> kTextMembers = {
+    MonthField::InitialDeposit,  MonthField::MonthlyTopUp, MonthField::InterestRate,
+    MonthField::TargetSavings,   MonthField::TermMonths,   MonthField::TaxRate,
+    MonthField::RefinancingRate,
 };
-constexpr std::array<TextMember, 7> kTextMembers = {{
-    {"deposit", &TermTexts::initialDeposit},
-    {"topUp", &TermTexts::monthlyTopUp},
-    {"rate", &TermTexts::interestRate},
-    {"target", &TermTexts::targetSavings},
-    {"term", &TermTexts::termMonths},
-    {"tax", &TermTexts::taxRate},
-    {"refinancingRate", &TermTexts::refinancingRate},
-}};
 // The income-tax rule's inputs, which version 2 writes after "taxRule" for an offer under
 // that rule only: under the refinancing rule they tell nothing.
-constexpr std::array<TextMember, 3> kIncomeTaxMembers = {{
-    {"depositStart", &TermTexts::depositStart},
-    {"keyRate", &TermTexts::keyRate},
-    {"otherInterest", &TermTexts::otherInterest},
-}};
+constexpr std::array<MonthField, 3> kIncomeTaxMembers = {
+    MonthField::DepositStart,
+    MonthField::KeyRate,
+    MonthField::OtherInterest,
+};
 // The name, the separator, the texts, the capitalisation and the task.
 constexpr std::size_t kVersion1OfferMembers = kTextMembers.size() + 4;
 
@@ -211,25 +207,10 @@ const std::string *textMember(const Json &object, const char *key)
     return value && value->is_string() ? &value->get_ref<const std::string &>() : nullptr;
 }
 
-// A dated deposit's texts, each a member of its own (datedObject writes them in its order).
-struct DatedTextMember {
-    const char *key;
-    std::string DatedTexts::*text;
-};
-constexpr std::array<DatedTextMember, 9> kDatedTextMembers = {{
-    {"opening", &DatedTexts::opening},
-    {"term", &DatedTexts::term},
-    {"deposit", &DatedTexts::deposit},
-    {"topUp", &DatedTexts::monthlyTopUp},
-    {"rate", &DatedTexts::rate},
-    {"minimumBalance", &DatedTexts::minimumBalance},
-    {"keyRate", &DatedTexts::keyRate},
-    {"otherInterest", &DatedTexts::otherInterest},
-    {"target", &DatedTexts::target},
-}};
-// The name, the model, the separator, the texts, the term's unit, the capitalisation, the
-// credit day, where interest goes, the day basis, the operations, the rate steps and the task.
-constexpr std::size_t kDatedOfferMembers = kDatedTextMembers.size() + 11;
+// A dated deposit's offer: its texts, each a member of its own (report/datedfields.h), then the
+// name, the model, the separator, the term's unit, the capitalisation, the credit day, where
+// interest goes, the day basis, the operations, the rate steps and the task.
+constexpr std::size_t kDatedOfferMembers = kDatedFieldTexts.size() + 11;
 
 // A choice and its word in the file.
 template <typename Choice> struct ChoiceWord {
@@ -299,13 +280,14 @@ bool readDatedList(const Json &object, const char *key, const char *valueKey,
 }
 
 template <std::size_t N>
-bool readTexts(const Json &object, const std::array<TextMember, N> &members, TermTexts &texts)
+bool readTexts(const Json &object, const std::array<MonthField, N> &fields, MonthTexts &texts)
 {
-    for (const TextMember &m : members) {
-        const std::string *value = textMember(object, m.key);
+    for (const MonthField field : fields) {
+        const MonthFieldText &row = monthFieldText(field);
+        const std::string *value = textMember(object, row.fileMember);
         if (!value)
             return false;
-        texts.*m.text = *value;
+        texts.*row.text = *value;
     }
     return true;
 }
@@ -322,11 +304,11 @@ std::optional<Offer> readDatedOffer(const Json &object)
     const std::int64_t mode =
         capitalisation ? wholeNumber(*capitalisation).value_or(-1) : std::int64_t(-1);
     DatedTexts texts;
-    for (const DatedTextMember &m : kDatedTextMembers) {
-        const std::string *text = textMember(object, m.key);
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        const std::string *text = textMember(object, field.fileMember);
         if (!text)
             return std::nullopt;
-        texts.*m.text = *text;
+        texts.*field.text = *text;
     }
     // Names are never repeated: with every member it must have there, it has no other.
     if (object.size() != kDatedOfferMembers || !name || !separator || !task ||
@@ -346,10 +328,7 @@ std::optional<Offer> readDatedOffer(const Json &object)
     texts.separator = (*separator)[0];
     texts.capitalisation = Capitalisation(mode);
     texts.timeTaskChosen = *task == "time";
-    Offer offer;
-    offer.name = *name;
-    offer.dated = std::move(texts);
-    return offer;
+    return Offer{*name, std::move(texts)};
 }
 
 // An offer as a file of the version keeps it; none when anything is amiss.
@@ -359,8 +338,7 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
         return std::nullopt;
     if (const std::string *model = textMember(object, "model"); model && version >= 3)
         return *model == "dated" ? readDatedOffer(object) : std::nullopt;
-    Offer offer;
-    TermTexts &texts = offer.texts;
+    MonthTexts texts;
     std::size_t members = kVersion1OfferMembers;
     if (version >= 2) {
         const std::string *rule = textMember(object, "taxRule");
@@ -389,11 +367,10 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
     if (separator->size() != 1 || (*separator)[0] < 0x20 || (*separator)[0] > 0x7E || item < -1 ||
         item > 4 || (*task != "time" && *task != "size"))
         return std::nullopt;
-    offer.name = *name;
     texts.separator = (*separator)[0];
     texts.capitalisationIndex = int(item);
     texts.timeTaskChosen = *task == "time";
-    return offer;
+    return Offer{*name, std::move(texts)};
 }
 
 // The comparison of a file of ours of the version; none when anything is amiss.
@@ -420,19 +397,26 @@ std::optional<Comparison> readComparison(const Json &root, std::int64_t version)
     return comparison;
 }
 
-Json datedObject(const std::string &name, const DatedTexts &texts)
+// The offer's object, of the model its texts are of; withRule: as version 2 and later write a
+// month-model offer, with its tax rule.
+Json offerObject(const std::string &name, const DatedTexts &texts, bool)
 {
     Json object = Json::object();
+    // Each text under its member, in the file's order among the others.
+    const auto text = [&](DatedField field) {
+        const DatedFieldText &row = *datedFieldText(field);
+        object[row.fileMember] = texts.*row.text;
+    };
     object["name"] = name;
     object["model"] = "dated";
     object["separator"] = std::string(1, texts.separator);
-    object["opening"] = texts.opening;
-    object["term"] = texts.term;
+    text(DatedField::Opening);
+    text(DatedField::Term);
     object["termUnit"] = wordOf(kTermUnits, texts.termUnit);
-    object["deposit"] = texts.deposit;
-    object["topUp"] = texts.monthlyTopUp;
-    object["rate"] = texts.rate;
-    object["minimumBalance"] = texts.minimumBalance;
+    text(DatedField::Deposit);
+    text(DatedField::MonthlyTopUp);
+    text(DatedField::Rate);
+    text(DatedField::MinimumBalance);
     object["capitalisation"] = int(texts.capitalisation);
     object["creditDay"] = wordOf(kCreditDays, texts.creditDay);
     object["interestTo"] = wordOf(kInterestTo, texts.interestTo);
@@ -443,23 +427,20 @@ Json datedObject(const std::string &name, const DatedTexts &texts)
     Json &steps = object["rateSteps"] = Json::array();
     for (const RateStepText &step : texts.rateSteps)
         steps.push_back({{"date", step.date}, {"rate", step.rate}});
-    object["keyRate"] = texts.keyRate;
-    object["otherInterest"] = texts.otherInterest;
+    text(DatedField::KeyRate);
+    text(DatedField::OtherInterest);
     object["task"] = texts.timeTaskChosen ? "time" : "size";
-    object["target"] = texts.target;
+    text(DatedField::Target);
     return object;
 }
 
-Json offerObject(const Offer &offer, bool withRule)
+Json offerObject(const std::string &name, const MonthTexts &texts, bool withRule)
 {
-    if (offer.dated)
-        return datedObject(offer.name, *offer.dated);
-    const TermTexts &texts = offer.texts;
     Json object = Json::object();
-    object["name"] = offer.name;
+    object["name"] = name;
     object["separator"] = std::string(1, texts.separator);
-    for (const TextMember &m : kTextMembers)
-        object[m.key] = texts.*m.text;
+    for (const MonthField field : kTextMembers)
+        object[monthFieldText(field).fileMember] = texts.*monthFieldText(field).text;
     // An index outside the list reads as no item chosen, and is written as such.
     const bool listed = texts.capitalisationIndex >= 0 && texts.capitalisationIndex <= 4;
     object["capitalisation"] = listed ? texts.capitalisationIndex : -1;
@@ -469,8 +450,8 @@ Json offerObject(const Offer &offer, bool withRule)
     const bool incomeTax = texts.taxRule == TaxRule::IncomeTax;
     object["taxRule"] = incomeTax ? "income-tax" : "refinancing";
     if (incomeTax) {
-        for (const TextMember &m : kIncomeTaxMembers)
-            object[m.key] = texts.*m.text;
+        for (const MonthField field : kIncomeTaxMembers)
+            object[monthFieldText(field).fileMember] = texts.*monthFieldText(field).text;
     }
     return object;
 }
@@ -536,9 +517,11 @@ std::string writeComparisonFile(const Comparison &comparison)
     const auto any = [&](auto holds) {
         return std::any_of(comparison.offers.begin(), comparison.offers.end(), holds);
     };
-    const bool dated = any([](const Offer &offer) { return offer.dated.has_value(); });
+    const bool dated =
+        any([](const Offer &offer) { return std::holds_alternative<DatedTexts>(offer.terms); });
     const bool incomeTax = any([](const Offer &offer) {
-        return !offer.dated && offer.texts.taxRule == TaxRule::IncomeTax;
+        const auto *texts = std::get_if<MonthTexts>(&offer.terms);
+        return texts && texts->taxRule == TaxRule::IncomeTax;
     });
     Json root = Json::object();
     root["format"] = kComparisonFileFormat;
@@ -549,7 +532,9 @@ std::string writeComparisonFile(const Comparison &comparison)
             : Json();
     Json &offers = root["offers"] = Json::array();
     for (const Offer &offer : comparison.offers)
-        offers.push_back(offerObject(offer, dated || incomeTax));
+        offers.push_back(std::visit(
+            [&](const auto &texts) { return offerObject(offer.name, texts, dated || incomeTax); },
+            offer.terms));
     // Each byte that breaks UTF-8 in a text (none that a window or a file gives) becomes U+FFFD.
     return root.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }

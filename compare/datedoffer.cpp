@@ -1,10 +1,12 @@
 #include "compare/datedoffer.h"
 
 #include "calc/datedtasks.h"
+#include "calc/tasks.h"
+#include "compare/typedtext.h"
 #include "numeric/kopecks.h"
 #include "numtext/exactdecimal.h"
-#include "numtext/fixedfield.h"
 #include "report/capitalisationnames.h"
+#include "report/datedfields.h"
 #include "report/datedreport.h"
 #include "report/report.h"
 
@@ -57,7 +59,8 @@ std::vector<Date> monthEnds(Date opening, std::int32_t horizonMonths)
     return days;
 }
 
-std::vector<double> savingsLine(const DatedDeposit &deposit, std::int32_t horizonMonths)
+// The savings were the deposit to mature at the end of each month 1 … the horizon.
+std::vector<double> maturingSavings(const DatedDeposit &deposit, std::int32_t horizonMonths)
 {
     std::vector<double> savings;
     const std::vector<Date> maturities = monthEnds(deposit.opening, horizonMonths);
@@ -73,11 +76,11 @@ std::vector<double> savingsLine(const DatedDeposit &deposit, std::int32_t horizo
     return savings;
 }
 
-std::optional<DatedDeposit> readSized(const DatedTextsOverHorizon &sized)
+std::optional<DatedInput> readSized(const DatedTextsOverHorizon &sized)
 {
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(sized.texts);
-    if (const auto *deposit = std::get_if<DatedDeposit>(&read))
-        return *deposit;
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(sized.texts);
+    if (const auto *input = std::get_if<DatedInput>(&read))
+        return *input;
     return std::nullopt;
 }
 
@@ -95,6 +98,30 @@ std::string countText(std::size_t count, const char *one, const char *few, const
 
 } // namespace
 
+std::string defaultOfferName(const DatedTexts &texts)
+{
+    const std::string rate = trimmedText(texts.rate);
+    const std::string capitalisation = capitalisationName(texts.capitalisation).item;
+    return (rate.empty() ? capitalisation : rate + " %, " + capitalisation) + ", по датам";
+}
+
+DatedTexts withSeparator(DatedTexts texts, char separator)
+{
+    if (separator == texts.separator)
+        return texts;
+    // The opening and the term are no decimal texts.
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        if (field.steps && isDecimalQuantity(*field.steps))
+            swapSeparators(texts.*field.text, texts.separator, separator);
+    }
+    for (OperationText &operation : texts.operations)
+        swapSeparators(operation.amount, texts.separator, separator);
+    for (RateStepText &step : texts.rateSteps)
+        swapSeparators(step.rate, texts.separator, separator);
+    texts.separator = separator;
+    return texts;
+}
+
 DatedTextsOverHorizon datedTextsOverHorizon(const DatedTexts &texts, std::int32_t horizonMonths)
 {
     DatedTextsOverHorizon sized;
@@ -111,31 +138,31 @@ DatedTextsOverHorizon datedTextsOverHorizon(const DatedTexts &texts, std::int32_
     return sized;
 }
 
-std::vector<double> datedSavingsLine(const DatedTexts &texts, std::int32_t horizonMonths)
+std::vector<double> savingsLine(const DatedTexts &texts, std::int32_t horizonMonths)
 {
-    const std::optional<DatedDeposit> deposit =
-        readSized(datedTextsOverHorizon(texts, horizonMonths));
-    return deposit ? savingsLine(*deposit, horizonMonths) : std::vector<double>{};
+    const std::optional<DatedInput> input = readSized(datedTextsOverHorizon(texts, horizonMonths));
+    return input ? maturingSavings(input->deposit, horizonMonths) : std::vector<double>{};
 }
 
-void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMonths,
-                  char separator)
+void fillRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMonths,
+             char separator)
 {
     const DatedTextsOverHorizon sized = datedTextsOverHorizon(texts, horizonMonths);
     if (sized.leftOut != 0)
         row.leftOutNote = "Операции и смены ставки с " + dateText(*sized.maturity) +
                           " не учтены: " + std::to_string(sized.leftOut);
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(sized.texts);
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(sized.texts);
     if (const auto *error = std::get_if<DatedInputError>(&read)) {
         row.outcome = OfferOutcome::InputError;
         row.note = std::string(kErrorBoxMessage) + ": " + datedFieldName(error->field, error->row) +
                    ": " + datedRefusalText(*error, refusedText(sized.texts, *error));
         return;
     }
-    const DatedDeposit &deposit = std::get<DatedDeposit>(read);
-    row.savings = savingsLine(deposit, horizonMonths);
+    const DatedInput &input = std::get<DatedInput>(read);
+    const DatedDeposit &deposit = input.deposit;
+    row.savings = maturingSavings(deposit, horizonMonths);
 
-    const DatedOutcome outcome = solveDated(deposit);
+    const DatedOutcome outcome = solveDated(deposit, input.circumstances);
     if (const auto *refused = std::get_if<BelowMinimumBalance>(&outcome)) {
         row.outcome = OfferOutcome::Refused;
         row.note = "Вычисление невозможно: " +
@@ -152,23 +179,20 @@ void fillDatedRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t hori
         row.values[c] = roubles(kopecks[c]);
         row.texts[c] = kopeckText(kopecks[c], separator);
     }
-    const auto yieldColumn = std::size_t(ComparisonColumn::Yield);
-    row.values[yieldColumn] = yield.afterTax;
-    row.texts[yieldColumn] =
-        yield.afterTax ? fixedNumberText(*yield.afterTax * 100, separator) : "—";
-    row.yield = yield;
+    setYieldColumn(row, yield, separator);
 }
 
-std::optional<std::int32_t> datedOwnMonths(const DatedTexts &texts)
+std::optional<std::int32_t> ownMonths(const DatedTexts &texts)
 {
-    const std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(texts);
-    const auto *deposit = std::get_if<DatedDeposit>(&read);
-    if (!deposit)
+    const std::variant<DatedInput, DatedInputError> read = readDatedInput(texts);
+    const auto *input = std::get_if<DatedInput>(&read);
+    if (!input)
         return std::nullopt;
+    const DatedDeposit *deposit = &input->deposit;
     std::int32_t months = 0;
     if (deposit->task == Task::Time) {
         try {
-            const DatedOutcome outcome = solveDated(*deposit);
+            const DatedOutcome outcome = solveDated(*deposit, input->circumstances);
             const auto *figures = std::get_if<DatedFigures>(&outcome);
             if (!figures)
                 return std::nullopt;

@@ -1,77 +1,36 @@
 #include "compare/offer.h"
 
-#include "report/capitalisationnames.h"
+#include "compare/datedoffer.h"
+#include "compare/monthoffer.h"
 
-namespace
+std::string defaultOfferName(const DepositTexts &terms)
 {
-
-void swapCharacters(std::string &text, char a, char b)
-{
-    for (char &c : text) {
-        if (c == a)
-            c = b;
-        else if (c == b)
-            c = a;
-    }
+    return std::visit([](const auto &texts) { return defaultOfferName(texts); }, terms);
 }
 
-} // namespace
-
-const char *capitalisationItemText(int index)
+DepositTexts withSeparator(DepositTexts terms, char separator)
 {
-    if (index < 0 || index >= int(kCapitalisationNames.size()))
-        index = 0;
-    return kCapitalisationNames[std::size_t(index)].item;
+    return std::visit(
+        [separator](auto texts) -> DepositTexts {
+            return withSeparator(std::move(texts), separator);
+        },
+        std::move(terms));
 }
 
-std::string trimmedText(const std::string &text)
+bool takenAsOffer(const DepositTexts &terms)
 {
-    // The blank is the only character the number texts allow around a number.
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return std::visit([](const auto &texts) { return takenAsOffer(texts); }, terms);
 }
 
-std::string defaultOfferName(const TermTexts &texts)
+DepositTexts sentBack(DepositTexts terms, char separator)
 {
-    const std::string rate = trimmedText(texts.interestRate);
-    const char *capitalisation = capitalisationItemText(texts.capitalisationIndex);
-    return rate.empty() ? capitalisation : rate + " %, " + capitalisation;
+    return std::visit(
+        [separator](auto texts) -> DepositTexts { return sentBack(std::move(texts), separator); },
+        std::move(terms));
 }
 
-std::string defaultOfferName(const DatedTexts &texts)
+std::string termsInShort(const DepositTexts &terms, char separator)
 {
-    const std::string rate = trimmedText(texts.rate);
-    const std::string capitalisation = capitalisationName(texts.capitalisation).item;
-    return (rate.empty() ? capitalisation : rate + " %, " + capitalisation) + ", по датам";
-}
-
-TermTexts withSeparator(TermTexts texts, char separator)
-{
-    if (separator == texts.separator)
-        return texts;
-    // The start "MM.YYYY" is no real-number text: its point stays.
-    for (std::string *text :
-         {&texts.initialDeposit, &texts.monthlyTopUp, &texts.interestRate, &texts.targetSavings,
-          &texts.taxRate, &texts.refinancingRate, &texts.keyRate, &texts.otherInterest})
-        swapCharacters(*text, texts.separator, separator);
-    texts.separator = separator;
-    return texts;
-}
-
-DatedTexts withSeparator(DatedTexts texts, char separator)
-{
-    if (separator == texts.separator)
-        return texts;
-    for (std::string *text :
-         {&texts.deposit, &texts.monthlyTopUp, &texts.rate, &texts.minimumBalance, &texts.keyRate,
-          &texts.otherInterest, &texts.target})
-        swapCharacters(*text, texts.separator, separator);
-    for (OperationText &operation : texts.operations)
-        swapCharacters(operation.amount, texts.separator, separator);
-    for (RateStepText &step : texts.rateSteps)
-        swapCharacters(step.rate, texts.separator, separator);
-    texts.separator = separator;
-    return texts;
+    return std::visit([separator](const auto &texts) { return termsInShort(texts, separator); },
+                      terms);
 }

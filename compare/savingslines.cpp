@@ -1,9 +1,8 @@
 #include "compare/savingslines.h"
 
-#include "calc/schedule.h"
 #include "compare/datedoffer.h"
+#include "compare/monthoffer.h"
 #include "numeric/x87mode.h"
-#include "numtext/termtexts.h"
 #include "report/report.h"
 
 #include <algorithm>
@@ -13,19 +12,10 @@ std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
 {
     ensureX87Mode();
     std::vector<std::vector<double>> lines;
-    for (const Offer &offer : offers) {
-        if (offer.dated) {
-            lines.push_back(datedSavingsLine(*offer.dated, horizonMonths));
-            continue;
-        }
-        std::vector<double> &savings = lines.emplace_back();
-        DepositTerms terms;
-        if (readTerms(offer.texts, terms))
-            continue;
-        const Schedule schedule(terms, horizonMonths);
-        for (std::int32_t month = 1; month <= schedule.months(); ++month)
-            savings.push_back(schedule.savings(month));
-    }
+    for (const Offer &offer : offers)
+        lines.push_back(std::visit(
+            [horizonMonths](const auto &texts) { return savingsLine(texts, horizonMonths); },
+            offer.terms));
     return lines;
 }
 

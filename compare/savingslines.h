@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// Each offer's savings month by month over a horizon, as its schedule has them
-// (Schedule::savings): for months 1 … the schedule's last; empty for an offer whose texts do
-// not convert. A dated deposit's are the savings were it to mature at the end of each month
-// from its opening, as its row's line has them (datedSavingsLine).
+// Each offer's savings month by month over a horizon, each model's own way (savingsLine in
+// compare/monthoffer.h, compare/datedoffer.h): a month-model offer's as its schedule has them,
+// a dated deposit's were it to mature at the end of each month from its opening; empty for an
+// offer whose texts do not convert.
 std::vector<std::vector<double>> savingsLines(const std::vector<Offer> &offers,
                                               std::int32_t horizonMonths);
 

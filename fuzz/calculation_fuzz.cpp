@@ -8,7 +8,7 @@
 #include "fuzz/require.h"
 #include "fuzz/textgrammar.h"
 #include "numeric/x87mode.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,7 +33,7 @@ const std::vector<std::string> kNotices = {
 // rule's start, key rate and other interest. Fields not given keep the window's initial
 // texts, the start December 2026.
 struct FuzzInput {
-    TermTexts texts;
+    MonthTexts texts;
     bool otherTaskFirst = false; // a calculation of the other task ran before this one
 };
 
@@ -79,7 +79,7 @@ Verdict realVerdict(const std::string &text, char separator)
 }
 
 // Whether every text that the calculation reads is a number of its form.
-Verdict textsVerdict(const TermTexts &texts)
+Verdict textsVerdict(const MonthTexts &texts)
 {
     Verdict verdict = Verdict::Accept;
     const auto add = [&](Verdict v) {
@@ -115,10 +115,11 @@ struct Solved {
     std::optional<FaultKind> fault;
 };
 
-template <typename Solve> Solved solve(Solve task, const DepositTerms &terms)
+template <typename Solve>
+Solved solve(Solve task, const DepositTerms &terms, const MonthCircumstances &circumstances)
 {
     try {
-        return {task(terms), std::nullopt};
+        return {task(terms, circumstances), std::nullopt};
     } catch (const ArithmeticFault &fault) {
         return {TaskNotice::NoGrowth, fault.kind()};
     }
@@ -174,27 +175,30 @@ constexpr double kReferenceBudget = 1e6;
 // The fast tasks give bit for bit what the straightforward ones give, faults included.
 // The straightforward search is run where it stays cheap; elsewhere the answer M is held
 // to its definition: the first month count whose balance exceeds the target.
-void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms &terms)
+void checkAgainstReference(const MonthCalculation &outcome, const DepositTerms &terms,
+                           const MonthCircumstances &circumstances)
 {
     if (terms.task == Task::Size) {
-        require(sameSolved(solve(solveSizeTask, terms), solve(reference::solveSizeTask, terms)),
+        require(sameSolved(solve(solveSizeTask, terms, circumstances),
+                           solve(reference::solveSizeTask, terms, circumstances)),
                 "the fast size task agrees with the straightforward one");
         return;
     }
-    const bool figures = outcome.kind == CalculationOutcome::Kind::Report &&
+    const bool figures = outcome.kind == MonthCalculation::Kind::Report &&
                          outcome.lines.size() >= headerLines(terms) + 6;
     const double searched = figures ? static_cast<double>(resultMonths(outcome.lines, terms))
                                     : static_cast<double>(kMaxTermMonths);
     if (referenceSearchCost(terms, searched) <= kReferenceBudget) {
-        require(sameSolved(solve(solveTimeTask, terms), solve(reference::solveTimeTask, terms)),
+        require(sameSolved(solve(solveTimeTask, terms, circumstances),
+                           solve(reference::solveTimeTask, terms, circumstances)),
                 "the fast time task agrees with the straightforward one");
         return;
     }
     if (!figures)
         return;
     const auto months = static_cast<std::int32_t>(searched);
-    const TaskFigures answer = std::get<TaskFigures>(solveTimeTask(terms));
-    require(sameFigures(answer, reference::savingsFigures(terms, months)),
+    const TaskFigures answer = std::get<TaskFigures>(solveTimeTask(terms, circumstances));
+    require(sameFigures(answer, reference::savingsFigures(terms, circumstances, months)),
             "the figures of the month found are those of its straightforward projection");
     require(answer.finalSavings > terms.targetSavings,
             "the balance at the month found exceeds the target");
@@ -204,36 +208,37 @@ void checkAgainstReference(const CalculationOutcome &outcome, const DepositTerms
 }
 
 // The time task's figures for its answer M are those the size task gives for a term of M.
-void checkTimeAnswer(const CalculationOutcome &outcome, const TermTexts &texts,
-                     const DepositTerms &terms)
+void checkTimeAnswer(const MonthCalculation &outcome, const MonthTexts &texts,
+                     const DepositTerms &terms, const MonthCircumstances &circumstances)
 {
     const long long months = resultMonths(outcome.lines, terms);
     require(months >= 0 && months <= kMaxTermMonths, "the month count found lies in 0 to 1200");
-    TermTexts sizeTexts = texts;
+    MonthTexts sizeTexts = texts;
     sizeTexts.timeTaskChosen = false;
     sizeTexts.termMonths = std::to_string(months);
     DepositTerms sizeTerms = terms;
-    const CalculationOutcome size = runCalculation(sizeTexts, sizeTerms);
-    require(size.kind == CalculationOutcome::Kind::Report && size.lines == outcome.lines,
+    MonthCircumstances sizeCircumstances = circumstances;
+    const MonthCalculation size = runMonthCalculation(sizeTexts, sizeTerms, sizeCircumstances);
+    require(size.kind == MonthCalculation::Kind::Report && size.lines == outcome.lines,
             "the size task for the month found gives the same report");
 }
 
-void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
-                  const DepositTerms &terms)
+void checkOutcome(const MonthCalculation &outcome, const MonthTexts &texts,
+                  const DepositTerms &terms, const MonthCircumstances &circumstances)
 {
     const Verdict verdict = textsVerdict(texts);
     switch (outcome.kind) {
-    case CalculationOutcome::Kind::InvalidInput:
+    case MonthCalculation::Kind::InvalidInput:
         require(outcome.lines.empty(), "the error box writes no line");
         require(verdict != Verdict::Accept, "the error box only for a text that does not convert");
         return;
-    case CalculationOutcome::Kind::Fault:
+    case MonthCalculation::Kind::Fault:
         require(verdict != Verdict::Reject, "a calculation only from texts that convert");
         require(outcome.lines.size() == headerLines(terms), "a fault leaves exactly the header");
         require(headerShapeError(outcome.lines, terms, texts.separator).empty(),
                 headerShapeError(outcome.lines, terms, texts.separator));
         return;
-    case CalculationOutcome::Kind::Report:
+    case MonthCalculation::Kind::Report:
         break;
     default:
         require(false, "an outcome of a known kind");
@@ -267,16 +272,16 @@ void checkOutcome(const CalculationOutcome &outcome, const TermTexts &texts,
         require(resultMonths(outcome.lines, terms) == terms.termMonths,
                 "the size task's term as given");
     else
-        checkTimeAnswer(outcome, texts, terms);
+        checkTimeAnswer(outcome, texts, terms, circumstances);
 }
 
 // One calculation as the window runs it, held to every rule above.
-void calculate(const TermTexts &texts, DepositTerms &terms)
+void calculate(const MonthTexts &texts, DepositTerms &terms, MonthCircumstances &circumstances)
 {
-    const CalculationOutcome outcome = runCalculation(texts, terms);
-    checkOutcome(outcome, texts, terms);
-    if (outcome.kind != CalculationOutcome::Kind::InvalidInput)
-        checkAgainstReference(outcome, terms);
+    const MonthCalculation outcome = runMonthCalculation(texts, terms, circumstances);
+    checkOutcome(outcome, texts, terms, circumstances);
+    if (outcome.kind != MonthCalculation::Kind::InvalidInput)
+        checkAgainstReference(outcome, terms, circumstances);
 }
 
 } // namespace
@@ -284,12 +289,14 @@ void calculate(const TermTexts &texts, DepositTerms &terms)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const FuzzInput input = decode(data, size);
-    DepositTerms terms; // the window's record, all zero at start
+    // The window's record, all zero at start.
+    DepositTerms terms;
+    MonthCircumstances circumstances;
     if (input.otherTaskFirst) {
-        TermTexts other = input.texts;
+        MonthTexts other = input.texts;
         other.timeTaskChosen = !other.timeTaskChosen;
-        calculate(other, terms);
+        calculate(other, terms, circumstances);
     }
-    calculate(input.texts, terms);
+    calculate(input.texts, terms, circumstances);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace
@@ -75,10 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // once an offer is under the income-tax rule, else 1. A text's quote is escaped, so only the
     // version member reads so.
     const std::vector<Offer> &offers = read.comparison->offers;
-    const bool dated = std::any_of(offers.begin(), offers.end(),
-                                   [](const Offer &offer) { return offer.dated.has_value(); });
+    const bool dated = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
+        return std::holds_alternative<DatedTexts>(offer.terms);
+    });
     const bool incomeTax = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
-        return offer.texts.taxRule == TaxRule::IncomeTax;
+        const auto *texts = std::get_if<MonthTexts>(&offer.terms);
+        return texts && texts->taxRule == TaxRule::IncomeTax;
     });
     const char *version = dated       ? "\"version\": 3,"
                           : incomeTax ? "\"version\": 2,"

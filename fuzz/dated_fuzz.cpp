@@ -112,16 +112,16 @@ bool isRowField(DatedField field)
 // first one the second reading refuses, for one of the reasons it finds.
 void checkReading(const DatedCalculation &calculation, const DatedTexts &texts)
 {
-    const std::variant<DatedDeposit, PlainRefusal> plain = readDatedPlainly(texts);
+    const std::variant<DatedInput, PlainRefusal> plain = readDatedPlainly(texts);
     if (calculation.kind != DatedCalculation::Kind::InvalidInput) {
-        require(std::holds_alternative<DatedDeposit>(plain),
+        require(std::holds_alternative<DatedInput>(plain),
                 "a calculation only from texts that read");
-        require(calculation.deposit == std::get<DatedDeposit>(plain),
-                "the deposit as the texts say it");
+        require(calculation.input == std::get<DatedInput>(plain),
+                "the deposit and the circumstances as the texts say them");
         return;
     }
     require(calculation.unread.has_value() && calculation.lines.empty() &&
-                !calculation.deposit.has_value(),
+                !calculation.input.has_value(),
             "an input error names its text and writes no line");
     const DatedInputError &error = *calculation.unread;
     const std::size_t rows =
@@ -312,7 +312,7 @@ void checkTimeAnswer(const DatedDeposit &deposit, const ReportedFigures &figures
 void checkFigures(const DatedCalculation &calculation, const DatedTexts &texts,
                   const DatedFigures &solved, std::size_t header)
 {
-    const DatedDeposit &deposit = *calculation.deposit;
+    const DatedDeposit &deposit = calculation.input->deposit;
     const bool toCard = deposit.interestTo == InterestTo::Card;
     const auto read = readReportedFigures(calculation.lines, header, toCard, texts.separator);
     if (const auto *error = std::get_if<std::string>(&read))
@@ -392,7 +392,7 @@ void checkRefusal(const DatedDeposit &deposit, const BelowMinimumBalance &refuse
 // The target not reached: the 1200-month deposit's savings fall short of it.
 void checkNotice(const DatedCalculation &calculation, const DatedTexts &texts)
 {
-    const DatedDeposit &deposit = *calculation.deposit;
+    const DatedDeposit &deposit = calculation.input->deposit;
     require(deposit.task == Task::Time, "the notice only for the time task");
     require(calculation.lines.back() == "Заданный объем сбережений не достигается за 1200 мес.",
             "the notice's text");
@@ -447,8 +447,8 @@ void checkOutcome(const DatedCalculation &calculation, const DatedTexts &texts)
     checkReading(calculation, texts);
     if (calculation.kind == DatedCalculation::Kind::InvalidInput)
         return;
-    const DatedDeposit &deposit = *calculation.deposit;
-    const ReportLines header = expectedDatedHeader(deposit, texts.separator);
+    const DatedDeposit &deposit = calculation.input->deposit;
+    const ReportLines header = expectedDatedHeader(*calculation.input, texts.separator);
     for (const std::string &line : calculation.lines)
         require(isValidUtf8(line), "report lines of UTF-8", line);
 

@@ -237,9 +237,10 @@ std::optional<Date> plainIsoDate(const std::string &text)
     return date;
 }
 
-std::variant<DatedDeposit, PlainRefusal> readDatedPlainly(const DatedTexts &texts)
+std::variant<DatedInput, PlainRefusal> readDatedPlainly(const DatedTexts &texts)
 {
-    DatedDeposit deposit;
+    DatedInput input;
+    DatedDeposit &deposit = input.deposit;
     const char separator = texts.separator;
     const auto refused = [](DatedField field, RefusalSet reasons, std::size_t row = 0) {
         return PlainRefusal{field, row, reasons};
@@ -317,10 +318,11 @@ std::variant<DatedDeposit, PlainRefusal> readDatedPlainly(const DatedTexts &text
     }
 
     if (const RefusalSet reasons = figureReasons(texts.keyRate, separator, 6, kLargestRate,
-                                                 Sign::NotNegative, deposit.keyRate))
+                                                 Sign::NotNegative, input.circumstances.keyRate))
         return refused(DatedField::KeyRate, reasons);
-    if (const RefusalSet reasons = figureReasons(texts.otherInterest, separator, 2, kLargestKopecks,
-                                                 Sign::NotNegative, deposit.otherInterest))
+    if (const RefusalSet reasons =
+            figureReasons(texts.otherInterest, separator, 2, kLargestKopecks, Sign::NotNegative,
+                          input.circumstances.otherInterest))
         return refused(DatedField::OtherInterest, reasons);
     if (deposit.task == Task::Time) {
         // Thousands of roubles with five decimals: whole kopecks.
@@ -328,5 +330,5 @@ std::variant<DatedDeposit, PlainRefusal> readDatedPlainly(const DatedTexts &text
                                                      Sign::NotNegative, deposit.target))
             return refused(DatedField::Target, reasons);
     }
-    return deposit;
+    return input;
 }

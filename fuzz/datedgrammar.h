@@ -12,7 +12,7 @@
 
 // A second reading of the dated deposit's texts, independent of numtext/ and calc/calendar:
 // its own day count, its own month arithmetic and a plain reading of the exact decimals. The
-// dated fuzz target holds readDatedDeposit and the calendar to it.
+// dated fuzz target holds readDatedInput and the calendar to it.
 
 struct PlainDay {
     std::int32_t year = 0;
@@ -47,6 +47,6 @@ struct PlainRefusal {
     RefusalSet reasons = 0;
 };
 
-// The deposit the texts describe, or the first text, in the order of DatedField, that does
-// not read.
-std::variant<DatedDeposit, PlainRefusal> readDatedPlainly(const DatedTexts &texts);
+// The deposit and the saver's circumstances the texts describe, or the first text, in the
+// order of DatedField, that does not read.
+std::variant<DatedInput, PlainRefusal> readDatedPlainly(const DatedTexts &texts);

@@ -210,8 +210,9 @@ std::optional<ReportedYear> yearLine(std::string_view line, char separator)
 
 } // namespace
 
-ReportLines expectedDatedHeader(const DatedDeposit &deposit, char separator)
+ReportLines expectedDatedHeader(const DatedInput &input, char separator)
 {
+    const DatedDeposit &deposit = input.deposit;
     ReportLines lines;
     lines.push_back(padded("Дата открытия:") + plainDotText(deposit.opening));
     if (deposit.task == Task::Size)
@@ -246,8 +247,9 @@ ReportLines expectedDatedHeader(const DatedDeposit &deposit, char separator)
         lines.push_back(
             moneyLine((kopecks > 0 ? "Пополнение " : "Снятие ") + plainDotText(date) + ":",
                       kopecks > 0 ? kopecks : -kopecks, separator));
-    lines.push_back(rateLine("Ключевая ставка:", deposit.keyRate, separator));
-    lines.push_back(moneyLine("Проценты по другим вкладам:", deposit.otherInterest, separator));
+    lines.push_back(rateLine("Ключевая ставка:", input.circumstances.keyRate, separator));
+    lines.push_back(
+        moneyLine("Проценты по другим вкладам:", input.circumstances.otherInterest, separator));
     lines.push_back(std::string(42, '-'));
     return lines;
 }

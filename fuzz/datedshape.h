@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/dateddeposit.h"
+#include "numtext/datedtexts.h"
 #include "report/report.h"
 
 #include <cstddef>
@@ -15,8 +16,8 @@
 // must have, written here on its own, and the figures and rows read back from the text, each
 // line held to its label, field and unit.
 
-// The header's lines for the deposit as read, the separator last.
-ReportLines expectedDatedHeader(const DatedDeposit &deposit, char separator);
+// The header's lines for the deposit and the saver's circumstances as read, the separator last.
+ReportLines expectedDatedHeader(const DatedInput &input, char separator);
 
 struct ReportedYear {
     std::int32_t year = 0;

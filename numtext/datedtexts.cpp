@@ -208,9 +208,10 @@ std::string dateText(Date date)
     return twoDigits(ymd.day) + "." + twoDigits(ymd.month) + "." + std::to_string(ymd.year);
 }
 
-std::variant<DatedDeposit, DatedInputError> readDatedDeposit(const DatedTexts &texts)
+std::variant<DatedInput, DatedInputError> readDatedInput(const DatedTexts &texts)
 {
-    DatedDeposit deposit;
+    DatedInput input;
+    DatedDeposit &deposit = input.deposit;
     DatedReader reader(texts.separator);
     const char sep = texts.separator;
 
@@ -240,12 +241,12 @@ std::variant<DatedDeposit, DatedInputError> readDatedDeposit(const DatedTexts &t
                               : maturityOf(deposit.opening, {kMaxDatedMonths, TermUnit::Months});
     readDatedEvents(texts, maturity, deposit, reader);
 
-    reader.store(DatedField::KeyRate, readRate(texts.keyRate, sep), deposit.keyRate);
+    reader.store(DatedField::KeyRate, readRate(texts.keyRate, sep), input.circumstances.keyRate);
     reader.store(DatedField::OtherInterest, readAmount(texts.otherInterest, sep),
-                 deposit.otherInterest);
+                 input.circumstances.otherInterest);
     if (deposit.task == Task::Time)
         reader.store(DatedField::Target, readTarget(texts.target, sep), deposit.target);
     if (reader.failed())
         return reader.error();
-    return deposit;
+    return input;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/dateddeposit.h"
+#include "calc/taxcircumstances.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,10 +91,19 @@ struct DatedInputError {
     friend bool operator==(const DatedInputError &, const DatedInputError &) = default;
 };
 
+// What the texts say: the deposit, and the saver's tax circumstances typed beside it (the key
+// rate and the other deposits' interest).
+struct DatedInput {
+    DatedDeposit deposit;
+    TaxCircumstances circumstances;
+
+    friend bool operator==(const DatedInput &, const DatedInput &) = default;
+};
+
 // Reads the texts in the order of DatedField and stops at the first that does not read. Of the
 // task's two fields only the chosen task's is read; operations and rate steps are checked
 // against the term's maturity, or for the time task the longest term's, 1200 months.
-std::variant<DatedDeposit, DatedInputError> readDatedDeposit(const DatedTexts &texts);
+std::variant<DatedInput, DatedInputError> readDatedInput(const DatedTexts &texts);
 
 // "YYYY-MM-DD" with a day that exists; nothing for any other text.
 std::optional<Date> parseIsoDate(const std::string &text);

@@ -19,21 +19,18 @@ struct StepRule {
 };
 
 // The 0.1 step is the extended value nearest to 0.1, not the double.
-StepRule stepRule(StepField field)
+StepRule stepRule(StepQuantity quantity)
 {
-    switch (field) {
-    case StepField::InitialDeposit:
-    case StepField::OtherInterest:
+    switch (quantity) {
+    case StepQuantity::Amount:
         return {1000, 1};
-    case StepField::MonthlyTopUp:
+    case StepQuantity::MonthlyAmount:
         return {100, 1};
-    case StepField::InterestRate:
-    case StepField::RefinancingRate:
-    case StepField::KeyRate:
+    case StepQuantity::Rate:
         return {0.1L, 0.1L};
-    case StepField::TargetSavings:
-    case StepField::TaxRate:
-    case StepField::TermMonths:
+    case StepQuantity::Percentage:
+    case StepQuantity::Thousands:
+    case StepQuantity::Count:
         return {1, 1};
     }
     return {1, 1};
@@ -41,9 +38,9 @@ StepRule stepRule(StepField field)
 
 // The field's number as a double; a text that does not convert counts as 0. The target
 // is read as a whole number here, though the calculation reads it as a real one.
-double fieldValue(StepField field, std::string_view text, char separator)
+double fieldValue(StepQuantity quantity, std::string_view text, char separator)
 {
-    if (field == StepField::TargetSavings)
+    if (quantity == StepQuantity::Thousands)
         return parseWholeText(text).value_or(0);
     const std::optional<Extended> value = parseRealText(text, separator);
     if (!value)
@@ -66,15 +63,15 @@ std::string steppedTerm(std::string_view text, StepDirection direction)
 
 } // namespace
 
-std::string steppedText(StepField field, std::string_view text, StepDirection direction,
+std::string steppedText(StepQuantity quantity, std::string_view text, StepDirection direction,
                         char separator)
 {
-    if (field == StepField::TermMonths)
+    if (quantity == StepQuantity::Count)
         return steppedTerm(text, direction);
 
     ensureX87Mode();
-    const StepRule rule = stepRule(field);
-    const double value = fieldValue(field, text, separator);
+    const StepRule rule = stepRule(quantity);
+    const double value = fieldValue(quantity, text, separator);
     double stepped =
         roundToDouble(direction == StepDirection::Up ? value + rule.step : value - rule.step);
     if (direction == StepDirection::Down && stepped < rule.threshold)

@@ -39,3 +39,12 @@ inline const CapitalisationName &capitalisationName(Capitalisation mode)
 {
     return kCapitalisationNames[std::size_t(mode)];
 }
+
+// The capitalisation list's item for an item index; an index outside the list (no item
+// chosen) reads as the first, as it does for terms read afresh.
+inline const char *capitalisationItemText(int index)
+{
+    if (index < 0 || index >= int(kCapitalisationNames.size()))
+        index = 0;
+    return kCapitalisationNames[std::size_t(index)].item;
+}

@@ -7,16 +7,17 @@ DatedCalculation runDatedCalculation(const DatedTexts &texts, bool withYield)
 {
     ensureX87Mode();
     DatedCalculation calculation;
-    std::variant<DatedDeposit, DatedInputError> read = readDatedDeposit(texts);
+    std::variant<DatedInput, DatedInputError> read = readDatedInput(texts);
     if (const auto *error = std::get_if<DatedInputError>(&read)) {
         calculation.kind = DatedCalculation::Kind::InvalidInput;
         calculation.unread = *error;
         return calculation;
     }
-    const DatedDeposit &deposit = calculation.deposit.emplace(std::get<DatedDeposit>(read));
-    writeDatedHeader(calculation.lines, deposit, texts.separator);
+    const DatedInput &input = calculation.input.emplace(std::get<DatedInput>(read));
+    const DatedDeposit &deposit = input.deposit;
+    writeDatedHeader(calculation.lines, deposit, input.circumstances, texts.separator);
     try {
-        DatedOutcome outcome = solveDated(deposit);
+        DatedOutcome outcome = solveDated(deposit, input.circumstances);
         if (const auto *refused = std::get_if<BelowMinimumBalance>(&outcome)) {
             calculation.kind = DatedCalculation::Kind::Refused;
             calculation.refused = *refused;

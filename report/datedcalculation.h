@@ -20,7 +20,7 @@ struct DatedCalculation {
     std::optional<DatedInputError> unread;
     std::optional<BelowMinimumBalance> refused;
     FaultKind fault = FaultKind::Overflow;
-    std::optional<DatedDeposit> deposit; // as read, unless a text did not read
+    std::optional<DatedInput> input;     // as read, unless a text did not read
     std::optional<DatedOutcome> outcome; // Kind::Report
 };
 

@@ -5,6 +5,7 @@
 #include "numtext/fixedfield.h"
 #include "report/capitalisationnames.h"
 #include "report/csvfields.h"
+#include "report/datedfields.h"
 
 #include <algorithm>
 
@@ -108,7 +109,8 @@ const char *creditDayText(CreditDay day)
     return day == CreditDay::Opening ? "в день открытия" : "в конце месяца";
 }
 
-void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator)
+void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit,
+                      const TaxCircumstances &circumstances, char separator)
 {
     lines.push_back(label("Дата открытия:") + dateText(deposit.opening));
     if (deposit.task == Task::Size)
@@ -132,8 +134,9 @@ void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char sepa
             roublesLine((topUp ? "Пополнение " : "Снятие ") + dateText(operation.date) + ":",
                         topUp ? operation.kopecks : -operation.kopecks, separator));
     }
-    lines.push_back(rateLine("Ключевая ставка:", deposit.keyRate, separator));
-    lines.push_back(roublesLine("Проценты по другим вкладам:", deposit.otherInterest, separator));
+    lines.push_back(rateLine("Ключевая ставка:", circumstances.keyRate, separator));
+    lines.push_back(
+        roublesLine("Проценты по другим вкладам:", circumstances.otherInterest, separator));
     lines.push_back(std::string(42, '-'));
 }
 
@@ -164,19 +167,9 @@ void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const Da
 
 std::string refusedText(const DatedTexts &texts, const DatedInputError &error)
 {
+    if (const DatedFieldText *row = datedFieldText(error.field))
+        return texts.*row->text;
     switch (error.field) {
-    case DatedField::Opening:
-        return texts.opening;
-    case DatedField::Term:
-        return texts.term;
-    case DatedField::Deposit:
-        return texts.deposit;
-    case DatedField::MonthlyTopUp:
-        return texts.monthlyTopUp;
-    case DatedField::Rate:
-        return texts.rate;
-    case DatedField::MinimumBalance:
-        return texts.minimumBalance;
     case DatedField::RateStepDate:
         return texts.rateSteps.at(error.row).date;
     case DatedField::RateStepRate:
@@ -185,21 +178,17 @@ std::string refusedText(const DatedTexts &texts, const DatedInputError &error)
         return texts.operations.at(error.row).date;
     case DatedField::OperationAmount:
         return texts.operations.at(error.row).amount;
-    case DatedField::KeyRate:
-        return texts.keyRate;
-    case DatedField::OtherInterest:
-        return texts.otherInterest;
-    case DatedField::Target:
-        return texts.target;
+    default:
+        return {};
     }
-    return {};
 }
 
 std::string datedRefusalText(const DatedInputError &error, const std::string &text)
 {
     const std::string quoted = "«" + text + "»";
-    const bool rate = error.field == DatedField::Rate || error.field == DatedField::RateStepRate ||
-                      error.field == DatedField::KeyRate;
+    const DatedFieldText *row = datedFieldText(error.field);
+    const bool rate =
+        error.field == DatedField::RateStepRate || (row && row->steps == StepQuantity::Rate);
     switch (error.refusal) {
     case DatedRefusal::NotADate:
         return quoted + " не является датой ГГГГ-ММ-ДД";
@@ -285,20 +274,10 @@ std::string maturityText(Date opening, DatedTerm term)
 
 std::string datedFieldName(DatedField field, std::size_t row)
 {
+    if (const DatedFieldText *text = datedFieldText(field))
+        return text->name;
     const std::string line = ", строка " + std::to_string(row + 1);
     switch (field) {
-    case DatedField::Opening:
-        return "Дата открытия";
-    case DatedField::Term:
-        return "Срок";
-    case DatedField::Deposit:
-        return "Сумма вклада";
-    case DatedField::MonthlyTopUp:
-        return "Ежемесячное пополнение";
-    case DatedField::Rate:
-        return "Ставка по вкладу";
-    case DatedField::MinimumBalance:
-        return "Неснижаемый остаток";
     case DatedField::RateStepDate:
         return "Ставки" + line + ", дата";
     case DatedField::RateStepRate:
@@ -307,14 +286,9 @@ std::string datedFieldName(DatedField field, std::size_t row)
         return "Пополнения и снятия" + line + ", дата";
     case DatedField::OperationAmount:
         return "Пополнения и снятия" + line + ", сумма";
-    case DatedField::KeyRate:
-        return "Ключевая ставка";
-    case DatedField::OtherInterest:
-        return "Проценты по другим вкладам";
-    case DatedField::Target:
-        return "Размер сбережений";
+    default:
+        return {};
     }
-    return {};
 }
 
 std::string datedDepositFileName(Date opening)

@@ -12,9 +12,10 @@
 // The dated deposit's report: its own header, then the figures under the month report's labels
 // and the income tax's year lines and insurance line, each label padded to the report's column.
 
-// The terms as understood, closed by the dashed separator. The time task's term is its answer,
-// so its header has no term.
-void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit, char separator);
+// The terms as understood and the saver's circumstances, closed by the dashed separator. The
+// time task's term is its answer, so its header has no term.
+void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit,
+                      const TaxCircumstances &circumstances, char separator);
 
 // The days interest is credited on, in the words of the capitalisation line: "в день открытия",
 // "в конце месяца".

@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include "calc/taxrule.h"
+#include "numtext/exactdecimal.h"
 #include "numtext/fixedfield.h"
 #include "numtext/monthtext.h"
 #include "report/capitalisationnames.h"
@@ -26,7 +27,8 @@ std::string capitalisationLine(Capitalisation mode)
     return std::string("Капитализация процентов: ") + capitalisationName(mode).reported;
 }
 
-std::string ruleInputLine(RuleInput input, const DepositTerms &terms, char separator)
+std::string ruleInputLine(RuleInput input, const DepositTerms &terms,
+                          const MonthCircumstances &circumstances, char separator)
 {
     switch (input) {
     case RuleInput::RefinancingRate:
@@ -41,17 +43,19 @@ std::string ruleInputLine(RuleInput input, const DepositTerms &terms, char separ
         return "Начало вклада:                " + std::string(10 - start.size(), ' ') + start;
     }
     case RuleInput::KeyRate:
-        return percentLine("Ключевая ставка:              ", Extended(terms.keyRate) * 100,
+        return percentLine("Ключевая ставка:              ", Extended(circumstances.keyRate) * 100,
                            separator);
     case RuleInput::OtherInterest:
-        return roublesLine("Проценты по другим вкладам:   ", terms.otherInterest, separator);
+        return roublesLine("Проценты по другим вкладам:   ", circumstances.otherInterest,
+                           separator);
     }
     return {};
 }
 
 } // namespace
 
-void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator)
+void writeReportHeader(ReportLines &lines, const DepositTerms &terms,
+                       const MonthCircumstances &circumstances, char separator)
 {
     // The percentages are written from the extended product, not rounded to double first.
     lines.push_back(roublesLine("Сумма вклада:                 ", terms.initialDeposit, separator));
@@ -64,16 +68,17 @@ void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separ
          {RuleInput::RefinancingRate, RuleInput::TaxRate, RuleInput::DepositStart,
           RuleInput::KeyRate, RuleInput::OtherInterest}) {
         if (readsInput(terms.taxRule, input))
-            lines.push_back(ruleInputLine(input, terms, separator));
+            lines.push_back(ruleInputLine(input, terms, circumstances, separator));
     }
     lines.push_back(std::string(42, '-'));
 }
 
 std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator)
 {
-    return std::to_string(year.year) + ": проценты " + fixedNumberText(year.interest, separator) +
-           " руб., необлагаемый доход " + fixedNumberText(year.taxFree, separator) +
-           " руб., налог " + std::to_string(std::int64_t(year.tax)) + " руб.";
+    return std::to_string(year.year) + ": проценты " +
+           exactDecimalText(year.interest, 2, 2, separator) + " руб., необлагаемый доход " +
+           exactDecimalText(year.taxFree, 2, 2, separator) + " руб., налог " +
+           std::to_string(year.tax / 100) + " руб.";
 }
 
 std::string uninsuredSavingsLine(const UninsuredSavings &uninsured, char separator)

@@ -16,8 +16,9 @@ inline constexpr const char *kErrorBoxCaption = "Ошибка";
 inline constexpr const char *kErrorBoxMessage = "Неверно указаны исходные данные";
 
 // Seven lines restating the terms, closed by a dashed separator: the deposit's own terms,
-// then the inputs its tax rule reads (calc/taxrule.h).
-void writeReportHeader(ReportLines &lines, const DepositTerms &terms, char separator);
+// then the inputs its tax rule reads (calc/taxrule.h), the saver's circumstances among them.
+void writeReportHeader(ReportLines &lines, const DepositTerms &terms,
+                       const MonthCircumstances &circumstances, char separator);
 
 // Six lines of figures, then a line for each calendar year whose tax they carry, and the line
 // of the savings above the deposit-insurance limit when there is one (calc/depositinsurance.h).
@@ -25,7 +26,7 @@ void writeTaskFigures(ReportLines &lines, const TaskFigures &figures,
                       const std::optional<UninsuredSavings> &uninsured, char separator);
 
 // "2027: проценты 5000,00 руб., необлагаемый доход 160000,00 руб., налог 0 руб.": the
-// figures unpadded, the tax in whole roubles.
+// figures unpadded, the tax in whole roubles; the same for both models.
 std::string incomeTaxYearLine(const IncomeTaxYear &year, char separator);
 
 // "Сверх страхового возмещения (1400000,00 руб.): X руб., с MM.YYYY": the savings above the

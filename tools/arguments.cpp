@@ -1,6 +1,9 @@
 #include "tools/arguments.h"
 
+#include "calc/taxrule.h"
 #include "numtext/monthtext.h"
+#include "report/datedfields.h"
+#include "report/monthfields.h"
 #include "tools/console.h"
 
 #include <algorithm>
@@ -103,49 +106,36 @@ const char *const kHelp =
 namespace
 {
 
-// The options that set a field's text, each under its name and, where it had one, the
-// earlier name that scripts may still use.
-struct TextOption {
-    std::string_view name;
-    std::string_view earlierName;
-    std::string TermTexts::*field;
-};
-
-constexpr TextOption kTextOptions[] = {
-    {"--deposit", "--begin", &TermTexts::initialDeposit},
-    {"--top-up", "--renewal", &TermTexts::monthlyTopUp},
-    {"--rate", "--profit", &TermTexts::interestRate},
-    {"--target", {}, &TermTexts::targetSavings},
-    {"--term", {}, &TermTexts::termMonths},
-    {"--tax", {}, &TermTexts::taxRate},
-    {"--refinancing-rate", "--refin", &TermTexts::refinancingRate},
-    {"--key-rate", {}, &TermTexts::keyRate},
-    {"--other-interest", {}, &TermTexts::otherInterest},
-};
-
 // A choice's values in the order of its enumeration.
 constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarterly", "half-yearly",
                                                      "yearly"};
 
-// The dated deposit's own settings, gathered until the end decides the model.
+// The dated deposit's settings besides its texts.
 struct DatedSettings {
-    std::optional<std::string> opening;
     std::optional<std::string> termDays;
     CreditDay creditDay = CreditDay::Opening;
     InterestTo interestTo = InterestTo::Deposit;
     DayBasis basis = DayBasis::Actual;
     std::vector<OperationText> operations;
     std::vector<RateStepText> rateSteps;
-    std::string minimumBalance = "0";
 };
 
-// The command line as it is read.
+// The command line as it is read, until the end decides the model.
 struct Reading {
     Request request;
+    char separator = ',';
+    // Each field's text as last given, by its option's name in the field tables; --start's
+    // already in the window's MM.YYYY.
+    std::map<std::string_view, std::string> texts;
+    int capitalisationIndex = -1;
+    bool timeTaskChosen = true;
+    TaxRule taxRule = TaxRule::Refinancing;
     DatedSettings dated;
     std::string firstTermOption;    // the first option that sets a term: not with --compare
     std::vector<std::string> given; // every option given, as spelled
     bool taxRuleRefinancingGiven = false;
+
+    bool opened() const { return texts.contains("--open"); }
 };
 
 // Why an argument is refused, in one line; nothing when it is taken.
@@ -187,7 +177,7 @@ Refusal takeSeparator(Reading &reading, const std::string &value)
     // Any other byte would turn up inside the report's numbers.
     if (value != "." && value != ",")
         return "--sep принимает только «.» или «,», а не " + inQuotes(value);
-    reading.request.texts.separator = value[0];
+    reading.separator = value[0];
     return std::nullopt;
 }
 
@@ -202,13 +192,13 @@ Refusal takeCapitalisation(Reading &reading, const std::string &value)
     const auto read = choice("--capitalisation", kCapitalisationNames, value);
     if (const auto *refusal = std::get_if<std::string>(&read))
         return *refusal;
-    reading.request.texts.capitalisationIndex = int(std::get<std::size_t>(read));
+    reading.capitalisationIndex = int(std::get<std::size_t>(read));
     return std::nullopt;
 }
 
 Refusal takeListItem(Reading &reading, const std::string &value)
 {
-    int &index = reading.request.texts.capitalisationIndex;
+    int &index = reading.capitalisationIndex;
     if (value == "-1")
         index = -1;
     else if (value.size() == 1 && value[0] >= '0' && value[0] <= '4')
@@ -221,23 +211,9 @@ Refusal takeListItem(Reading &reading, const std::string &value)
 Refusal takeTaxRule(Reading &reading, const std::string &value)
 {
     constexpr std::string_view rules[] = {"refinancing", "income-tax"};
-    const Refusal refusal = takeChoice("--tax-rule", rules, value, reading.request.texts.taxRule);
-    reading.taxRuleRefinancingGiven =
-        !refusal && reading.request.texts.taxRule == TaxRule::Refinancing;
+    const Refusal refusal = takeChoice("--tax-rule", rules, value, reading.taxRule);
+    reading.taxRuleRefinancingGiven = !refusal && reading.taxRule == TaxRule::Refinancing;
     return refusal;
-}
-
-// YYYY-MM becomes the window's MM.YYYY; any other form none, which readTerms refuses.
-Refusal takeStart(Reading &reading, const std::string &value)
-{
-    const bool yearFirst = value.size() == 7 && value[4] == '-' &&
-                           std::all_of(value.begin(), value.end(),
-                                       [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
-    Request &request = reading.request;
-    request.texts.depositStart = yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
-    request.fieldOptions.emplace_back(&TermTexts::depositStart, "--start");
-    request.startGiven = value;
-    return std::nullopt;
 }
 
 Refusal takeTask(Reading &reading, const std::string &value)
@@ -245,14 +221,8 @@ Refusal takeTask(Reading &reading, const std::string &value)
     constexpr std::string_view tasks[] = {"time", "size"};
     Task task = Task::Time;
     const Refusal refusal = takeChoice("--task", tasks, value, task);
-    reading.request.texts.timeTaskChosen = task == Task::Time;
+    reading.timeTaskChosen = task == Task::Time;
     return refusal;
-}
-
-Refusal takeOpening(Reading &reading, const std::string &value)
-{
-    reading.dated.opening = value;
-    return std::nullopt;
 }
 
 Refusal takeTermDays(Reading &reading, const std::string &value)
@@ -302,13 +272,7 @@ Refusal takeRateStep(Reading &reading, const std::string &value)
     return std::nullopt;
 }
 
-Refusal takeMinimumBalance(Reading &reading, const std::string &value)
-{
-    reading.dated.minimumBalance = value;
-    return std::nullopt;
-}
-
-// The options with a value that is not a month-model field's text.
+// The options with a value that is not a field's text.
 struct ValueOption {
     std::string_view name;
     Refusal (*take)(Reading &, const std::string &);
@@ -321,32 +285,45 @@ constexpr ValueOption kValueOptions[] = {
     {"--cap", takeListItem},
     {"--task", takeTask},
     {"--tax-rule", takeTaxRule},
-    {"--start", takeStart},
-    {"--open", takeOpening},
     {"--term-days", takeTermDays},
     {"--credit-day", takeCreditDay},
     {"--interest-to", takeInterestTo},
     {"--day-basis", takeDayBasis},
     {"--operation", takeOperation},
     {"--rate-step", takeRateStep},
-    {"--min-balance", takeMinimumBalance},
 };
 
-// The options of one model only.
-constexpr std::string_view kDatedOnly[] = {"--term-days",  "--credit-day", "--interest-to",
-                                           "--day-basis",  "--operation",  "--rate-step",
-                                           "--min-balance"};
-constexpr std::string_view kMonthOnly[] = {"--tax", "--refinancing-rate", "--refin", "--start"};
-// The month model's options that only its income-tax rule reads.
-constexpr std::string_view kIncomeTaxOnly[] = {"--start", "--key-rate", "--other-interest"};
+// The dated deposit's options that set no text of a field.
+constexpr std::string_view kDatedSettings[] = {"--term-days", "--credit-day", "--interest-to",
+                                               "--day-basis", "--operation",  "--rate-step"};
 
-const TextOption *findTextOption(std::string_view name)
+const MonthFieldText *monthFieldOf(std::string_view name)
 {
-    const auto option =
-        std::find_if(std::begin(kTextOptions), std::end(kTextOptions), [name](const TextOption &o) {
-            return name == o.name || (!o.earlierName.empty() && name == o.earlierName);
-        });
-    return option == std::end(kTextOptions) ? nullptr : option;
+    for (const MonthFieldText &field : kMonthFieldTexts) {
+        if (name == field.option || (field.earlierOption && name == field.earlierOption))
+            return &field;
+    }
+    return nullptr;
+}
+
+const DatedFieldText *datedFieldOf(std::string_view name)
+{
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        if (name == field.option)
+            return &field;
+    }
+    return nullptr;
+}
+
+// The name in the field tables of an option that sets a field's text: its own, for an earlier
+// name the option's; none for any other option.
+std::optional<std::string_view> textOptionOf(std::string_view name)
+{
+    if (const MonthFieldText *field = monthFieldOf(name))
+        return field->option;
+    if (const DatedFieldText *field = datedFieldOf(name))
+        return field->option;
+    return std::nullopt;
 }
 
 const ValueOption *findValueOption(std::string_view name)
@@ -356,6 +333,15 @@ const ValueOption *findValueOption(std::string_view name)
     return option == std::end(kValueOptions) ? nullptr : option;
 }
 
+// YYYY-MM becomes the window's MM.YYYY; any other form none, which readMonthTerms refuses.
+std::string windowMonthText(const std::string &value)
+{
+    const bool yearFirst = value.size() == 7 && value[4] == '-' &&
+                           std::all_of(value.begin(), value.end(),
+                                       [](char c) { return c == '-' || (c >= '0' && c <= '9'); });
+    return yearFirst ? value.substr(5) + "." + value.substr(0, 4) : "";
+}
+
 // Sets what a value option says; the value is the option's whether or not it looks like one.
 Refusal takeValue(Reading &reading, std::string_view name, const std::string &value)
 {
@@ -363,9 +349,14 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
     if (setsTerms && reading.firstTermOption.empty())
         reading.firstTermOption = name;
     reading.given.emplace_back(name);
-    if (const TextOption *option = findTextOption(name)) {
-        reading.request.texts.*option->field = value;
-        reading.request.fieldOptions.emplace_back(option->field, name);
+    if (const std::optional<std::string_view> option = textOptionOf(name)) {
+        reading.request.spelledOptions.insert_or_assign(std::string(*option), std::string(name));
+        if (*option == "--start") {
+            reading.request.startGiven = value;
+            reading.texts.insert_or_assign(*option, windowMonthText(value));
+        } else {
+            reading.texts.insert_or_assign(*option, value);
+        }
         return std::nullopt;
     }
     return findValueOption(name)->take(reading, value);
@@ -386,20 +377,43 @@ void takeFlag(Request &request, std::string_view name)
         request.withYield = true;
 }
 
-template <std::size_t N>
-std::optional<std::string> firstGiven(const Reading &reading, const std::string_view (&options)[N])
+template <typename Holds>
+std::optional<std::string> firstGiven(const Reading &reading, const Holds &holds)
 {
     for (const std::string &given : reading.given)
-        if (std::find(std::begin(options), std::end(options), given) != std::end(options))
+        if (holds(given))
             return given;
     return std::nullopt;
+}
+
+// The month model's options that the dated deposit has no field for.
+bool monthOnly(std::string_view name)
+{
+    const MonthFieldText *field = monthFieldOf(name);
+    return field && !datedFieldOf(field->option);
+}
+
+// The dated deposit's options that the month model has no field for, --open aside.
+bool datedOnly(std::string_view name)
+{
+    if (std::find(std::begin(kDatedSettings), std::end(kDatedSettings), name) !=
+        std::end(kDatedSettings))
+        return true;
+    return datedFieldOf(name) && !monthFieldOf(name) && name != "--open";
+}
+
+// The month model's options that only the income-tax rule reads.
+bool incomeTaxOnly(std::string_view name)
+{
+    const MonthFieldText *field = monthFieldOf(name);
+    return field && field->ruleInput && !readsInput(TaxRule::Refinancing, *field->ruleInput);
 }
 
 // Options that do not go with the model or the rule chosen.
 Refusal misplaced(const Reading &reading)
 {
-    if (reading.dated.opening) {
-        if (const std::optional<std::string> option = firstGiven(reading, kMonthOnly))
+    if (reading.opened()) {
+        if (const std::optional<std::string> option = firstGiven(reading, monthOnly))
             return *option + " нельзя указать вместе с --open";
         if (reading.taxRuleRefinancingGiven)
             return "--tax-rule refinancing нельзя указать вместе с --open: у вклада по датам "
@@ -409,10 +423,10 @@ Refusal misplaced(const Reading &reading)
             return "--term и --term-days нельзя указать вместе";
         return std::nullopt;
     }
-    if (const std::optional<std::string> option = firstGiven(reading, kDatedOnly))
+    if (const std::optional<std::string> option = firstGiven(reading, datedOnly))
         return *option + " действует только вместе с --open";
-    if (reading.request.texts.taxRule != TaxRule::IncomeTax) {
-        if (const std::optional<std::string> option = firstGiven(reading, kIncomeTaxOnly))
+    if (reading.taxRule != TaxRule::IncomeTax) {
+        if (const std::optional<std::string> option = firstGiven(reading, incomeTaxOnly))
             return *option + " действует только вместе с --tax-rule income-tax";
     }
     return std::nullopt;
@@ -434,33 +448,50 @@ Refusal clash(const Reading &reading)
     return misplaced(reading);
 }
 
-// The dated deposit's texts: the settings, and the texts its options share with the month model.
+// Each field's text given, into the model's texts by the model's table.
+template <typename Texts, typename Table>
+void setGivenTexts(const Reading &reading, const Table &table, Texts &texts)
+{
+    for (const auto &field : table) {
+        if (const auto given = reading.texts.find(field.option); given != reading.texts.end())
+            texts.*field.text = given->second;
+    }
+}
+
+// The month model's texts: the window's initial ones, as the window takes them, and what the
+// options set.
+MonthTexts monthTexts(const Reading &reading)
+{
+    MonthTexts texts;
+    texts.separator = reading.separator;
+    texts.depositStart = monthText(currentCalendarMonth());
+    setGivenTexts(reading, kMonthFieldTexts, texts);
+    texts.capitalisationIndex = reading.capitalisationIndex;
+    texts.timeTaskChosen = reading.timeTaskChosen;
+    texts.taxRule = reading.taxRule;
+    return texts;
+}
+
+// The dated deposit's texts: its initial ones, the month model's, and what the options set.
 DatedTexts datedTexts(const Reading &reading)
 {
-    const TermTexts &texts = reading.request.texts;
-    const DatedSettings &settings = reading.dated;
-    DatedTexts dated;
-    dated.opening = *settings.opening;
-    dated.term = settings.termDays ? *settings.termDays : texts.termMonths;
-    dated.termUnit = settings.termDays ? TermUnit::Days : TermUnit::Months;
-    dated.deposit = texts.initialDeposit;
-    dated.monthlyTopUp = texts.monthlyTopUp;
-    dated.rate = texts.interestRate;
-    dated.minimumBalance = settings.minimumBalance;
-    dated.capitalisation = texts.capitalisationIndex < 0
+    DatedTexts texts;
+    texts.separator = reading.separator;
+    setGivenTexts(reading, kDatedFieldTexts, texts);
+    if (reading.dated.termDays) {
+        texts.term = *reading.dated.termDays;
+        texts.termUnit = TermUnit::Days;
+    }
+    texts.capitalisation = reading.capitalisationIndex < 0
                                ? Capitalisation::None
-                               : Capitalisation(texts.capitalisationIndex);
-    dated.creditDay = settings.creditDay;
-    dated.interestTo = settings.interestTo;
-    dated.basis = settings.basis;
-    dated.operations = settings.operations;
-    dated.rateSteps = settings.rateSteps;
-    dated.keyRate = texts.keyRate;
-    dated.otherInterest = texts.otherInterest;
-    dated.timeTaskChosen = texts.timeTaskChosen;
-    dated.target = texts.targetSavings;
-    dated.separator = texts.separator;
-    return dated;
+                               : Capitalisation(reading.capitalisationIndex);
+    texts.creditDay = reading.dated.creditDay;
+    texts.interestTo = reading.dated.interestTo;
+    texts.basis = reading.dated.basis;
+    texts.operations = reading.dated.operations;
+    texts.rateSteps = reading.dated.rateSteps;
+    texts.timeTaskChosen = reading.timeTaskChosen;
+    return texts;
 }
 
 // An argument as GNU tools take it: "--name=value" is "--name" with its value attached, and
@@ -487,12 +518,11 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
     Reading reading;
     Request &request = reading.request;
     // As the window takes it.
-    request.texts.separator = userDecimalSeparator();
-    request.texts.depositStart = monthText(currentCalendarMonth());
+    reading.separator = userDecimalSeparator();
     for (std::size_t i = 0; i < arguments.size();) {
         const auto [name, attached] = splitArgument(arguments[i++]);
         const std::string spelled(name);
-        if (findTextOption(name) || findValueOption(name)) {
+        if (textOptionOf(name) || findValueOption(name)) {
             if (!attached && i == arguments.size())
                 return "у " + spelled + " нет значения";
             if (Refusal refusal = takeValue(reading, name, attached ? *attached : arguments[i++]))
@@ -510,9 +540,9 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
     }
     if (Refusal refusal = clash(reading))
         return *refusal;
-    if (reading.dated.opening) {
-        request.dated = datedTexts(reading);
-        request.termOption = reading.dated.termDays ? "--term-days" : "--term";
-    }
+    if (reading.opened())
+        request.terms = datedTexts(reading);
+    else
+        request.terms = monthTexts(reading);
     return request;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "numtext/datedtexts.h"
-#include "numtext/termtexts.h"
+#include "numtext/deposittexts.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <variant>
 #include <vector>
 
@@ -13,17 +13,18 @@
 struct Request {
     enum class Action { Run, Help, Version };
     Action action = Action::Run;
-    TermTexts texts;                 // the month model's texts: the window's initial ones
-    std::optional<DatedTexts> dated; // with --open, the dated deposit's instead
+    // The deposit's texts: the month model's, the window's initial ones where no option sets
+    // them, or with --open the dated deposit's.
+    DepositTexts terms;
     bool schedule = false;
     bool withYield = false;
     std::optional<std::string> comparisonFile;
-    // Each field's text with the option that set it, as it was spelled, latest last.
-    std::vector<std::pair<std::string TermTexts::*, std::string>> fieldOptions;
+    // The option each field's text was last given with, as it was spelled (an earlier name,
+    // say), by the option's name in the field tables (report/monthfields.h,
+    // report/datedfields.h).
+    std::map<std::string, std::string, std::less<>> spelledOptions;
     // --start as typed (YYYY-MM), for a message about it.
     std::string startGiven;
-    // The option that set the dated deposit's term: --term or --term-days.
-    std::string termOption = "--term";
 };
 
 // The command line read in order: help and the version as soon as they are asked for, else the

@@ -7,10 +7,12 @@
 #include "compare/comparisonfileopen.h"
 #include "numeric/x87mode.h"
 #include "numtext/realtext.h"
-#include "report/calculation.h"
 #include "report/datedcalculation.h"
+#include "report/datedfields.h"
 #include "report/datedreport.h"
 #include "report/faulttexts.h"
+#include "report/monthcalculation.h"
+#include "report/monthfields.h"
 #include "report/scheduletexts.h"
 #include "tools/arguments.h"
 #include "tools/console.h"
@@ -33,31 +35,6 @@ constexpr int kExitFault = 3;
 constexpr int kExitNoSchedule = 4;
 constexpr int kExitFileRefused = 5;
 constexpr int kExitUsage = 64;
-
-// The kinds of text a field holds, for the message that says why one did not convert.
-enum class TextKind { Real, Whole, Month, KeyRate, OtherInterest };
-
-// Each field's text, its kind and the option that sets it.
-struct FieldText {
-    TermField field;
-    std::string TermTexts::*text;
-    TextKind kind;
-    std::string_view option;
-};
-
-constexpr FieldText kFieldTexts[] = {
-    {TermField::InitialDeposit, &TermTexts::initialDeposit, TextKind::Real, "--deposit"},
-    {TermField::MonthlyTopUp, &TermTexts::monthlyTopUp, TextKind::Real, "--top-up"},
-    {TermField::InterestRate, &TermTexts::interestRate, TextKind::Real, "--rate"},
-    {TermField::TaxRate, &TermTexts::taxRate, TextKind::Real, "--tax"},
-    {TermField::RefinancingRate, &TermTexts::refinancingRate, TextKind::Real, "--refinancing-rate"},
-    {TermField::DepositStart, &TermTexts::depositStart, TextKind::Month, "--start"},
-    {TermField::KeyRate, &TermTexts::keyRate, TextKind::KeyRate, "--key-rate"},
-    {TermField::OtherInterest, &TermTexts::otherInterest, TextKind::OtherInterest,
-     "--other-interest"},
-    {TermField::TargetSavings, &TermTexts::targetSavings, TextKind::Real, "--target"},
-    {TermField::TermMonths, &TermTexts::termMonths, TextKind::Whole, "--term"},
-};
 
 // The text's bytes, whole: an offer's name may hold a NUL, where "%s" and fputs would stop.
 void write(std::FILE *stream, std::string_view text)
@@ -84,41 +61,37 @@ int usage(const std::string &reason)
     return kExitUsage;
 }
 
-// Why the text readTerms stopped at did not convert, as its parser sees it.
-std::string unreadableReason(const std::string &text, TextKind kind, char separator)
+// Why the text readMonthTerms stopped at did not convert, as its parser sees it.
+std::string unreadableReason(MonthField field, const std::string &text, char separator)
 {
-    switch (kind) {
-    case TextKind::Month:
+    switch (field) {
+    case MonthField::DepositStart:
         return inQuotes(text) + " не является месяцем от 2021-01 до 2100-12";
-    case TextKind::KeyRate:
+    case MonthField::KeyRate:
         return inQuotes(text) + " не является ставкой от 0 до 100 %";
-    case TextKind::OtherInterest:
+    case MonthField::OtherInterest:
         return inQuotes(text) + " не является суммой от 0 руб.";
-    case TextKind::Real:
-    case TextKind::Whole:
+    case MonthField::TermMonths:
+        return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
+    default:
         break;
     }
-    if (kind == TextKind::Whole)
-        return inQuotes(text) + " не является целым числом от -2147483648 до 2147483647";
     if (!parseRealText(text, separator))
         return inQuotes(text) + " не является числом";
     return inQuotes(text) + " слишком велико по модулю";
 }
 
-// The option and text of the field that did not convert, and why.
-std::string unreadableText(const Request &request, TermField unread)
+// The option and text of the field that did not convert, and why: the option as it was given,
+// the start as it was typed.
+std::string unreadableText(const Request &request, const MonthTexts &texts, MonthField unread)
 {
-    const FieldText &field =
-        *std::find_if(std::begin(kFieldTexts), std::end(kFieldTexts),
-                      [unread](const FieldText &f) { return f.field == unread; });
-    const auto given =
-        std::find_if(request.fieldOptions.rbegin(), request.fieldOptions.rend(),
-                     [&field](const auto &fieldOption) { return fieldOption.first == field.text; });
+    const MonthFieldText &field = monthFieldText(unread);
+    const auto given = request.spelledOptions.find(std::string_view(field.option));
     const std::string name =
-        given != request.fieldOptions.rend() ? given->second : std::string(field.option);
+        given != request.spelledOptions.end() ? given->second : std::string(field.option);
     const std::string &text =
-        unread == TermField::DepositStart ? request.startGiven : request.texts.*field.text;
-    return name + ": " + unreadableReason(text, field.kind, request.texts.separator);
+        unread == MonthField::DepositStart ? request.startGiven : texts.*field.text;
+    return name + ": " + unreadableReason(unread, text, texts.separator);
 }
 
 int invalidInput(const std::string &detail)
@@ -135,33 +108,34 @@ int fault(FaultKind kind)
     return kExitFault;
 }
 
-int printReport(const Request &request)
+int printReport(const Request &request, const MonthTexts &texts)
 {
-    const TermTexts &texts = request.texts;
     DepositTerms terms;
-    CalculationOutcome outcome = runCalculation(texts, terms);
-    if (outcome.kind == CalculationOutcome::Kind::InvalidInput)
-        return invalidInput(unreadableText(request, *outcome.unread));
+    MonthCircumstances circumstances;
+    MonthCalculation outcome = runMonthCalculation(texts, terms, circumstances);
+    if (outcome.kind == MonthCalculation::Kind::InvalidInput)
+        return invalidInput(unreadableText(request, texts, *outcome.unread));
     // After the report's own lines, so that they stay byte for byte what they were.
-    if (request.withYield && outcome.kind == CalculationOutcome::Kind::Report) {
+    if (request.withYield && outcome.kind == MonthCalculation::Kind::Report) {
         if (const auto *figures = std::get_if<TaskFigures>(&*outcome.task))
-            writeYieldLines(outcome.lines, effectiveYield(terms, figures->months), texts.separator);
+            writeYieldLines(outcome.lines, effectiveYield(terms, circumstances, figures->months),
+                            texts.separator);
     }
     for (const std::string &line : outcome.lines)
         writeLine(stdout, line);
-    if (outcome.kind == CalculationOutcome::Kind::Fault)
+    if (outcome.kind == MonthCalculation::Kind::Fault)
         return fault(outcome.fault);
     return 0;
 }
 
-int printSchedule(const Request &request)
+int printSchedule(const Request &request, const MonthTexts &texts)
 {
-    const TermTexts &texts = request.texts;
     DepositTerms terms;
-    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms, circumstances);
     switch (calculation.kind) {
     case ScheduleCalculation::Kind::InvalidInput:
-        return invalidInput(unreadableText(request, *calculation.unread));
+        return invalidInput(unreadableText(request, texts, *calculation.unread));
     case ScheduleCalculation::Kind::Notice:
         writeLine(stderr, calculation.noticeLine);
         return kExitNoSchedule;
@@ -180,22 +154,13 @@ int printSchedule(const Request &request)
 
 // The option a dated deposit's refused text was given with: its name, and for an operation or a
 // rate step also the value as given.
-std::string datedOption(const Request &request, const DatedInputError &error)
+std::string datedOption(const DatedTexts &texts, const DatedInputError &error)
 {
-    const DatedTexts &texts = *request.dated;
+    if (const DatedFieldText *field = datedFieldText(error.field)) {
+        const bool inDays = error.field == DatedField::Term && texts.termUnit == TermUnit::Days;
+        return inDays ? "--term-days" : field->option;
+    }
     switch (error.field) {
-    case DatedField::Opening:
-        return "--open";
-    case DatedField::Term:
-        return request.termOption;
-    case DatedField::Deposit:
-        return "--deposit";
-    case DatedField::MonthlyTopUp:
-        return "--top-up";
-    case DatedField::Rate:
-        return "--rate";
-    case DatedField::MinimumBalance:
-        return "--min-balance";
     case DatedField::RateStepDate:
     case DatedField::RateStepRate: {
         const RateStepText &step = texts.rateSteps.at(error.row);
@@ -207,31 +172,26 @@ std::string datedOption(const Request &request, const DatedInputError &error)
         return "--operation " + operation.date +
                (operation.amount.empty() ? "" : ":" + operation.amount);
     }
-    case DatedField::KeyRate:
-        return "--key-rate";
-    case DatedField::OtherInterest:
-        return "--other-interest";
-    case DatedField::Target:
-        return "--target";
+    default:
+        return {};
     }
-    return {};
 }
 
-int printDated(const Request &request)
+int printDated(const Request &request, const DatedTexts &texts)
 {
-    const DatedTexts &texts = *request.dated;
     const DatedCalculation calculation =
         runDatedCalculation(texts, request.withYield && !request.schedule);
     switch (calculation.kind) {
     case DatedCalculation::Kind::InvalidInput: {
         const DatedInputError &error = *calculation.unread;
-        return invalidInput(datedOption(request, error) + ": " +
+        return invalidInput(datedOption(texts, error) + ": " +
                             datedRefusalText(error, refusedText(texts, error)));
     }
     case DatedCalculation::Kind::Refused:
-        return invalidInput("--operation: " + belowMinimumText(*calculation.refused,
-                                                               calculation.deposit->minimumBalance,
-                                                               texts.separator));
+        return invalidInput("--operation: " +
+                            belowMinimumText(*calculation.refused,
+                                             calculation.input->deposit.minimumBalance,
+                                             texts.separator));
     case DatedCalculation::Kind::Fault:
         if (!request.schedule)
             for (const std::string &line : calculation.lines)
@@ -247,7 +207,7 @@ int printDated(const Request &request)
     }
     try {
         const std::optional<DatedRun> run =
-            statementRun(*calculation.deposit, *calculation.outcome);
+            statementRun(calculation.input->deposit, *calculation.outcome);
         if (!run)
             return kExitNoSchedule;
         write(stdout, statementCsv(*run, texts.separator));
@@ -266,6 +226,17 @@ int printComparison(const std::string &path, char separator)
     }
     write(stdout, comparisonCsv(compareOffers(*file.comparison, separator)));
     return 0;
+}
+
+// The run of the model the texts are of.
+int printDeposit(const Request &request, const MonthTexts &texts)
+{
+    return request.schedule ? printSchedule(request, texts) : printReport(request, texts);
+}
+
+int printDeposit(const Request &request, const DatedTexts &texts)
+{
+    return printDated(request, texts);
 }
 
 } // namespace
@@ -288,8 +259,7 @@ int runTool(const std::vector<std::string> &arguments)
         break;
     }
     if (request.comparisonFile)
-        return printComparison(*request.comparisonFile, request.texts.separator);
-    if (request.dated)
-        return printDated(request);
-    return request.schedule ? printSchedule(request) : printReport(request);
+        return printComparison(*request.comparisonFile, separatorOf(request.terms));
+    return std::visit([&request](const auto &texts) { return printDeposit(request, texts); },
+                      request.terms);
 }

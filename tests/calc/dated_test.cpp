@@ -31,12 +31,12 @@ TEST(DatedDeposit, WorkedFiguresOfTheBanks)
 {
     // 100 000 at 11 % from 1 November to 1 December: 30 days of 365.
     EXPECT_EQ(figuresOf(solveDated(sizedDeposit(day(2027, 11, 1), {1, TermUnit::Months}, 100'000'00,
-                                                11 * kOnePercent)))
+                                                11 * kOnePercent), kCircumstances))
                   .run.interest,
               904'11);
     // 100 000 at 8 % for 180 days.
     EXPECT_EQ(figuresOf(solveDated(sizedDeposit(day(2027, 3, 1), {180, TermUnit::Days}, 100'000'00,
-                                                8 * kOnePercent)))
+                                                8 * kOnePercent), kCircumstances))
                   .run.interest,
               3'945'21);
 
@@ -46,17 +46,17 @@ TEST(DatedDeposit, WorkedFiguresOfTheBanks)
         sizedDeposit(day(2026, 12, 16), {12, TermUnit::Months}, 1'000'000'00, 16 * kOnePercent);
     million.capitalisation = Capitalisation::Monthly;
     million.creditDay = CreditDay::MonthEnd;
-    const DatedFigures figures = figuresOf(solveDated(million));
+    const DatedFigures figures = figuresOf(solveDated(million, kCircumstances));
     ASSERT_GE(figures.run.statement.size(), 2u);
     EXPECT_EQ(figures.run.statement[1].date, day(2026, 12, 31));
     EXPECT_EQ(figures.run.statement[1].amount, 6'575'34);
     ASSERT_EQ(figures.years.size(), 2u);
     EXPECT_EQ(figures.years[0].tax, 0);
-    EXPECT_EQ(figures.years[1].tax, 747);
+    EXPECT_EQ(figures.years[1].tax, 747'00);
 
     // The same paid to a card: each month's interest on the same million, nothing compounded.
     million.interestTo = InterestTo::Card;
-    const DatedFigures toCard = figuresOf(solveDated(million));
+    const DatedFigures toCard = figuresOf(solveDated(million, kCircumstances));
     EXPECT_EQ(toCard.run.interest, 159'999'97);
     EXPECT_EQ(toCard.run.paidToCard, 159'999'97);
     EXPECT_EQ(toCard.run.balance, 1'000'000'00);
@@ -69,7 +69,7 @@ TEST(DatedDeposit, MoneyEarnsFromTheDayAfterItArrivesToTheDayItLeaves)
         sizedDeposit(day(2027, 1, 1), {10, TermUnit::Days}, 365'000'00, 10 * kOnePercent);
     deposit.operations = {{day(2027, 1, 4), 365'000'00}, {day(2027, 1, 8), -365'000'00}};
     // Days 2 … 11 at the deposit, 5 … 8 at twice it: 10 + 4 days' worth.
-    EXPECT_EQ(figuresOf(solveDated(deposit)).run.interest, 1'400'00);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).run.interest, 1'400'00);
 }
 
 TEST(DatedDeposit, TheTimeTaskFindsTheLeastMonthAtOrAboveTheTarget)
@@ -79,19 +79,19 @@ TEST(DatedDeposit, TheTimeTaskFindsTheLeastMonthAtOrAboveTheTarget)
     // Simple interest on a million at 12 %: 1 030 000 is first held after three months,
     // whose days are 90 of 365 (29 589,04).
     deposit.target = 1'029'589'04;
-    EXPECT_EQ(figuresOf(solveDated(deposit)).months, 3);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 3);
     deposit.target = 1'029'589'05;
-    EXPECT_EQ(figuresOf(solveDated(deposit)).months, 4);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 4);
     deposit.target = 100'000'000'00;
-    EXPECT_EQ(std::get<TaskNotice>(solveDated(deposit)), TaskNotice::TargetNotReached);
+    EXPECT_EQ(std::get<TaskNotice>(solveDated(deposit, kCircumstances)), TaskNotice::TargetNotReached);
 
     // A withdrawal below the minimum refuses the search only if met before the answer.
     deposit.target = 1'029'589'04;
     deposit.minimumBalance = 1'000'000'00;
     deposit.operations = {{day(2027, 5, 1), -1'00}};
-    EXPECT_EQ(figuresOf(solveDated(deposit)).months, 3);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 3);
     deposit.operations = {{day(2027, 3, 1), -1'00}};
-    EXPECT_EQ(std::get<BelowMinimumBalance>(solveDated(deposit)),
+    EXPECT_EQ(std::get<BelowMinimumBalance>(solveDated(deposit, kCircumstances)),
               (BelowMinimumBalance{day(2027, 3, 1), 999'999'00}));
 }
 
@@ -101,7 +101,7 @@ TEST(DatedDeposit, FiguresBeyondTheKopecksRangeAreAnOverflow)
                                         9'000'000'000'000'00, 100 * kOnePercent);
     deposit.capitalisation = Capitalisation::Monthly;
     try {
-        solveDated(deposit);
+        solveDated(deposit, kCircumstances);
         FAIL() << "no fault";
     } catch (const ArithmeticFault &fault) {
         EXPECT_EQ(fault.kind(), FaultKind::Overflow);

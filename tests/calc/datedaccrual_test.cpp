@@ -49,12 +49,12 @@ TEST(DatedAccrual, EachDayOfAPeriodEarnsOnThePeriodsLowestBalance)
                           {day(2027, 3, 20), 100'000'00},
                           {day(2027, 4, 14), -60'000'00}};
     deposit.accrual = Accrual::MinimumBalance;
-    const DatedRun minimum = figuresOf(solveDated(deposit)).run;
+    const DatedRun minimum = figuresOf(solveDated(deposit, kCircumstances)).run;
     EXPECT_EQ(creditsOf(minimum), (std::vector<std::int64_t>{493'15, 412'99}));
     EXPECT_EQ(minimum.balance, 100'906'14);
 
     deposit.accrual = Accrual::DailyBalance;
-    EXPECT_EQ(creditsOf(figuresOf(solveDated(deposit)).run),
+    EXPECT_EQ(creditsOf(figuresOf(solveDated(deposit, kCircumstances)).run),
               (std::vector<std::int64_t>{893'15, 644'77}));
 }
 
@@ -71,7 +71,7 @@ TEST(DatedAccrual, UnderCreditingOnTheFirstAPeriodIsTheDaysItsCreditingTakes)
     deposit.creditDay = CreditDay::NextMonthFirst;
     deposit.accrual = Accrual::MinimumBalance;
     deposit.operations = {{day(2027, 3, 31), -50'000'00}};
-    const DatedRun run = figuresOf(solveDated(deposit)).run;
+    const DatedRun run = figuresOf(solveDated(deposit, kCircumstances)).run;
     EXPECT_EQ(datesOf(run, DatedEventKind::Interest),
               (std::vector<Date>{day(2027, 4, 1), day(2027, 5, 1), day(2027, 5, 15)}));
     EXPECT_EQ(creditsOf(run), (std::vector<std::int64_t>{526'03, 493'15, 249'17}));
@@ -98,7 +98,7 @@ TEST(DatedAccrual, CreditingOnTheFirstFallsOnTheFirstOfEachPeriodsNextMonth)
         deposit.capitalisation = c.capitalisation;
         deposit.creditDay = CreditDay::NextMonthFirst;
         deposit.interestTo = InterestTo::Card;
-        const DatedFigures figures = figuresOf(solveDated(deposit));
+        const DatedFigures figures = figuresOf(solveDated(deposit, kCircumstances));
         std::vector<Date> expected = c.credits;
         expected.push_back(day(2027, 12, 10));
         EXPECT_EQ(datesOf(figures.run, DatedEventKind::InterestToCard), expected)
@@ -139,7 +139,7 @@ TEST(DatedAccrual, RatesByBalanceAreSummedByPartsOrTakenOnTheWhole)
             sizedDeposit(day(2027, 3, 1), {30, TermUnit::Days}, c.balance, 18 * kOnePercent);
         deposit.balanceRates = {{1'500'000'00, 10 * kOnePercent}, {10'000'000'00, 10'000}};
         deposit.balanceReading = c.reading;
-        EXPECT_EQ(figuresOf(solveDated(deposit)).run.interest, c.interest)
+        EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).run.interest, c.interest)
             << c.balance << " " << int(c.reading);
     }
 }
@@ -153,14 +153,14 @@ TEST(DatedAccrual, TheDepositsRateStepsBelowTheFirstRowAndTheRowsDoNot)
         sizedDeposit(day(2027, 3, 1), {20, TermUnit::Days}, 2'000'000'00, 18 * kOnePercent);
     deposit.rateSteps = {{day(2027, 3, 12), 12 * kOnePercent}};
     deposit.balanceRates = {{1'500'000'00, 10 * kOnePercent}};
-    EXPECT_EQ(figuresOf(solveDated(deposit)).run.interest, 15'068'49);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).run.interest, 15'068'49);
 
     // The parts are summed before the rounding: 3 roubles for a day at 73 %, 36,5 % above
     // 2 roubles, earn 200 × 73 / 36 500 = 0,4 and 100 × 36,5 / 36 500 = 0,1 kopeck, 0,5 in
     // all, a kopeck; rounded apart, nothing.
     DatedDeposit tiny = sizedDeposit(day(2027, 3, 1), {1, TermUnit::Days}, 3'00, 73 * kOnePercent);
     tiny.balanceRates = {{2'00, 36'500'000}};
-    EXPECT_EQ(figuresOf(solveDated(tiny)).run.interest, 1);
+    EXPECT_EQ(figuresOf(solveDated(tiny, kCircumstances)).run.interest, 1);
 }
 
 TEST(DatedAccrual, TheTopUpFallsOnItsDayOfEachMonthAfterTheOpeningAndBeforeTheEnd)
@@ -191,7 +191,7 @@ TEST(DatedAccrual, TheTopUpFallsOnItsDayOfEachMonthAfterTheOpeningAndBeforeTheEn
         DatedDeposit deposit = sizedDeposit(c.opening, {c.months, TermUnit::Months}, 1'000'00, 0);
         deposit.monthlyTopUp = 10'00;
         deposit.topUpDay = c.topUpDay;
-        EXPECT_EQ(datesOf(figuresOf(solveDated(deposit)).run, DatedEventKind::TopUp), c.topUps)
+        EXPECT_EQ(datesOf(figuresOf(solveDated(deposit, kCircumstances)).run, DatedEventKind::TopUp), c.topUps)
             << c.topUpDay;
     }
 }
@@ -204,9 +204,9 @@ TEST(DatedAccrual, TheOnePercentRuleReadsTheRatesOfTheTermsWithTheirRows)
         sizedDeposit(day(2026, 12, 1), {2, TermUnit::Months}, 100'000'00, 900'000);
     deposit.capitalisation = Capitalisation::Monthly;
     deposit.creditDay = CreditDay::MonthEnd;
-    EXPECT_FALSE(figuresOf(solveDated(deposit)).run.years.at(2026).rateAboveOnePercent);
+    EXPECT_FALSE(figuresOf(solveDated(deposit, kCircumstances)).run.years.at(2026).rateAboveOnePercent);
     deposit.balanceRates = {{10'000'000'00, 5 * kOnePercent}};
-    EXPECT_TRUE(figuresOf(solveDated(deposit)).run.years.at(2026).rateAboveOnePercent);
+    EXPECT_TRUE(figuresOf(solveDated(deposit, kCircumstances)).run.years.at(2026).rateAboveOnePercent);
     EXPECT_TRUE(rateAboveOnePercent(900'000, deposit));
     deposit.balanceRates = {{10'000'000'00, kOnePercent}};
     EXPECT_FALSE(rateAboveOnePercent(900'000, deposit));

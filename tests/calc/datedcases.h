@@ -21,7 +21,6 @@ inline DatedDeposit sizedDeposit(Date opening, DatedTerm term, std::int64_t kope
     deposit.term = term;
     deposit.deposit = kopecks;
     deposit.rate = rate;
-    deposit.keyRate = 16 * kOnePercent;
     deposit.task = Task::Size;
     return deposit;
 }
@@ -35,6 +34,9 @@ inline DatedDeposit account(Date opening, Date closing, std::int64_t kopecks, Ra
     deposit.capitalisation = Capitalisation::Monthly;
     return deposit;
 }
+
+// The saver's circumstances: a key rate of 16 % for the tax-free amount, no other interest.
+inline constexpr TaxCircumstances kCircumstances{16 * kOnePercent, 0};
 
 inline const DatedFigures &figuresOf(const DatedOutcome &outcome)
 {

@@ -41,7 +41,7 @@ TEST(EarlyClosing, InterestPaidToTheCardComesBackOutOfThePrincipal)
         sizedDeposit(day(2026, 12, 19), {12, TermUnit::Months}, 500'000'00, 16 * kOnePercent);
     deposit.capitalisation = Capitalisation::Monthly;
     deposit.interestTo = InterestTo::Card;
-    const DatedFigures figures = figuresOf(solveDated(closedEarly(deposit, day(2027, 3, 29))));
+    const DatedFigures figures = figuresOf(solveDated(closedEarly(deposit, day(2027, 3, 29)), kCircumstances));
     const DatedRun &run = figures.run;
     EXPECT_EQ(run.maturity, day(2027, 3, 29));
     EXPECT_EQ(run.paidToCard, 19'726'03);
@@ -102,7 +102,7 @@ TEST(EarlyClosing, AShareOfTheRateFollowsItsStepsAndTheClosingsYearTakesTheCredi
                                              {{1, EarlyRateKind::AYear, 10'000},
                                               {91, EarlyRateKind::ShareOfRate, 60 * kOnePercent},
                                               {181, EarlyRateKind::AYear, 3 * kOnePercent}});
-    const DatedFigures figures = figuresOf(solveDated(deposit));
+    const DatedFigures figures = figuresOf(solveDated(deposit, kCircumstances));
     EXPECT_EQ(figures.run.interest, 39'189'04);
     EXPECT_EQ(figures.run.takenBack, 60'039'23);
     EXPECT_EQ(figures.run.balance, 1'039'189'04);
@@ -112,7 +112,7 @@ TEST(EarlyClosing, AShareOfTheRateFollowsItsStepsAndTheClosingsYearTakesTheCredi
 
     // Closed on 20.01.2027 at 0,01 %: 2027 takes back more than it gets, and counts nothing.
     const DatedFigures january =
-        figuresOf(solveDated(closedEarly(autumnDeposit(), day(2027, 1, 20))));
+        figuresOf(solveDated(closedEarly(autumnDeposit(), day(2027, 1, 20)), kCircumstances));
     EXPECT_EQ(january.run.interest, 21'92);
     EXPECT_EQ(january.run.years.at(2026).interest, 33'146'63);
     EXPECT_EQ(january.run.years.at(2027).interest, 0);
@@ -127,7 +127,7 @@ TEST(EarlyClosing, NothingDatedOnOrAfterTheClosingHappens)
     DatedDeposit deposit = autumnDeposit();
     deposit.minimumBalance = 900'000'00;
     deposit.operations = {{day(2027, 3, 31), 50'000'00}, {day(2027, 4, 10), -500'000'00}};
-    const DatedRun run = figuresOf(solveDated(closedEarly(deposit, day(2027, 3, 31)))).run;
+    const DatedRun run = figuresOf(solveDated(closedEarly(deposit, day(2027, 3, 31)), kCircumstances)).run;
     EXPECT_EQ(run.paidIn, 1'000'000'00);
     EXPECT_EQ(run.withdrawn, 0);
     EXPECT_EQ(run.takenBack, 60'039'23);
@@ -149,10 +149,10 @@ TEST(EarlyClosing, TheInterestCountedAgainIgnoresRatesByBalanceAndTheMinimumBala
     DatedDeposit deposit = autumnDeposit();
     deposit.operations = {{day(2027, 1, 10), 300'000'00}};
     const std::vector<EarlyRate> rates{{1, EarlyRateKind::AYear, 3 * kOnePercent}};
-    const DatedRun plain = figuresOf(solveDated(closedEarly(deposit, day(2027, 2, 15), rates))).run;
+    const DatedRun plain = figuresOf(solveDated(closedEarly(deposit, day(2027, 2, 15), rates), kCircumstances)).run;
     deposit.balanceRates = {{1'200'000'00, 2 * kOnePercent}};
     deposit.accrual = Accrual::MinimumBalance;
-    const DatedRun rows = figuresOf(solveDated(closedEarly(deposit, day(2027, 2, 15), rates))).run;
+    const DatedRun rows = figuresOf(solveDated(closedEarly(deposit, day(2027, 2, 15), rates), kCircumstances)).run;
     // 106 d × 1 000 000 + 36 d × 300 000, at 3 % / 365: 8 712,33 + 887,67 = 9 600,00.
     EXPECT_EQ(plain.interest, 9'600'00);
     EXPECT_EQ(rows.interest, 9'600'00);
@@ -169,17 +169,17 @@ TEST(EarlyClosing, APayoutBelowZeroIsRefusedAndTheRateRuleReadsTheDepositsRate)
     deposit.capitalisation = Capitalisation::Monthly;
     deposit.interestTo = InterestTo::Card;
     deposit.operations = {{day(2027, 4, 10), -99'000'00}};
-    EXPECT_EQ(std::get<PayoutBelowZero>(solveDated(closedEarly(deposit, day(2027, 6, 1)))),
+    EXPECT_EQ(std::get<PayoutBelowZero>(solveDated(closedEarly(deposit, day(2027, 6, 1)), kCircumstances)),
               (PayoutBelowZero{day(2027, 6, 1), -2'735'66}));
 
     // The year counts as earning above 1 % by the deposit's own 20 %, not the early 0,01 %.
     deposit.operations.clear();
-    const DatedRun run = figuresOf(solveDated(closedEarly(deposit, day(2027, 6, 1)))).run;
+    const DatedRun run = figuresOf(solveDated(closedEarly(deposit, day(2027, 6, 1)), kCircumstances)).run;
     EXPECT_TRUE(run.years.at(2027).rateAboveOnePercent);
     deposit.rate = 900'000;
     const DatedRun low =
         figuresOf(solveDated(closedEarly(deposit, day(2027, 6, 1),
-                                         {{1, EarlyRateKind::AYear, 5 * kOnePercent}})))
+                                         {{1, EarlyRateKind::AYear, 5 * kOnePercent}}), kCircumstances))
             .run;
     EXPECT_FALSE(low.years.at(2027).rateAboveOnePercent);
 }
@@ -188,11 +188,11 @@ TEST(EarlyClosing, AClosingOutsideTheTermOrOfTheTimeTaskIsNone)
 {
     // The reader refuses such closings; the model runs such a deposit to its maturity.
     const DatedDeposit plain = autumnDeposit();
-    const std::int64_t toMaturity = figuresOf(solveDated(plain)).run.balance;
+    const std::int64_t toMaturity = figuresOf(solveDated(plain, kCircumstances)).run.balance;
     for (const Date closing : {day(2026, 11, 1), day(2027, 11, 1), day(2028, 1, 1)})
-        EXPECT_EQ(figuresOf(solveDated(closedEarly(plain, closing))).run.balance, toMaturity);
+        EXPECT_EQ(figuresOf(solveDated(closedEarly(plain, closing), kCircumstances)).run.balance, toMaturity);
     DatedDeposit timed = closedEarly(plain, day(2027, 3, 1));
     timed.task = Task::Time;
     timed.target = 1'100'000'00;
-    EXPECT_EQ(figuresOf(solveDated(timed)).run.takenBack, 0);
+    EXPECT_EQ(figuresOf(solveDated(timed, kCircumstances)).run.takenBack, 0);
 }

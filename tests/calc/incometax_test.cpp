@@ -1,5 +1,6 @@
 #include "calc/incometax.h"
 #include "calc/incometaxlaw.h"
+#include "calc/monthincometax.h"
 #include "calc/schedule.h"
 #include "calc/tasks.h"
 #include "calc/taxrule.h"
@@ -34,10 +35,15 @@ DepositTerms incomeTaxTerms(Capitalisation mode, double deposit, double rate, st
     terms.initialDeposit = deposit;
     terms.interestRate = rate;
     terms.startMonth = start;
-    terms.keyRate = 0.16;
     terms.taxRate = 0.35;
     terms.refinancingRate = -1;
     return terms;
+}
+
+// The saver's circumstances: a key rate of 16 % and the other interest given.
+MonthCircumstances circumstancesWith(double otherInterest = 0)
+{
+    return {0.16, otherInterest};
 }
 
 // A year's figures in kopecks (the tax in roubles).
@@ -54,11 +60,10 @@ void expectYears(const TaskFigures &figures, const std::vector<Year> &expected, 
     std::int64_t taxable = 0, tax = 0;
     for (std::size_t i = 0; i < years.size(); ++i) {
         EXPECT_EQ(years[i].year, expected[i].year) << name;
-        EXPECT_EQ(cents(years[i].interest), expected[i].interest) << name << " " << years[i].year;
-        EXPECT_EQ(cents(years[i].taxFree), expected[i].taxFree) << name << " " << years[i].year;
-        EXPECT_EQ(cents(years[i].taxableIncome), expected[i].taxable)
-            << name << " " << years[i].year;
-        EXPECT_EQ(years[i].tax, expected[i].tax) << name << " " << years[i].year;
+        EXPECT_EQ(years[i].interest, expected[i].interest) << name << " " << years[i].year;
+        EXPECT_EQ(years[i].taxFree, expected[i].taxFree) << name << " " << years[i].year;
+        EXPECT_EQ(years[i].taxableIncome, expected[i].taxable) << name << " " << years[i].year;
+        EXPECT_EQ(years[i].tax, expected[i].tax * 100) << name << " " << years[i].year;
         taxable += expected[i].taxable;
         tax += expected[i].tax;
     }
@@ -83,7 +88,9 @@ TEST(IncomeTaxLaw, TaxFreeAmountAndThresholdByYear)
         {2100, 0.0, 0, 2'400'000},           {2027, 0.123456789, 12'345'679, 2'400'000},
     };
     for (const Case &c : cases) {
-        EXPECT_EQ(taxFreeKopecks(c.year, c.keyRate), c.taxFreeKopecks)
+        // The month model's key rate, a fraction, taken to the exact one.
+        const TaxCircumstances circumstances = exactCircumstances({c.keyRate, 0});
+        EXPECT_EQ(taxFreeKopecks(circumstances, c.year), c.taxFreeKopecks)
             << c.year << " " << c.keyRate;
         EXPECT_EQ(incomeTaxLaw(c.year).thresholdRoubles, c.thresholdRoubles) << c.year;
     }
@@ -110,6 +117,32 @@ TEST(IncomeTaxLaw, TaxIsInWholeRoublesHalfRoundingUp)
         EXPECT_EQ(incomeTaxRoubles(2026, c.incomeKopecks, taxFree), c.taxRoubles) << c.name;
 }
 
+TEST(IncomeTax, TheTaxRunsOverEachYearOfTheRecord)
+{
+    // Either model's record: 2022 exempt by law, 2026 taxed above the 160 000 of a 16 % key
+    // rate, 2027 at a rate that never passed 1 %.
+    const CreditedYears years = {
+        {2022, {1'000'000'00, true}},
+        {2026, {200'000'00, true}},
+        {2027, {200'000'00, false}},
+    };
+    const IncomeTax tax = incomeTax(years, {16 * 1'000'000, 0});
+    const std::vector<IncomeTaxYear> expected = {
+        {2022, 1'000'000'00, 1'000'000'00, 0, 0},
+        {2026, 200'000'00, 160'000'00, 40'000'00, 5'200'00},
+        {2027, 200'000'00, 200'000'00, 0, 0},
+    };
+    EXPECT_EQ(tax.years, expected);
+    EXPECT_EQ(tax.taxableIncome, 40'000'00);
+    EXPECT_EQ(tax.tax, 5'200'00);
+
+    // Other interest of 150 000 leaves 10 000 of the amount; totals of 10^13 roubles overflow.
+    EXPECT_EQ(incomeTax(years, {16 * 1'000'000, 150'000'00}).years[1].taxableIncome, 190'000'00);
+    const CreditedYears huge = {{2026, {900'000'000'000'000, true}},
+                                {2027, {900'000'000'000'000, true}}};
+    EXPECT_THROW(incomeTax(huge, {}), ArithmeticFault);
+}
+
 TEST(IncomeTax, InterestIsCreditedAtTheEndOfEachPeriod)
 {
     // 120 000 at 12 %: 1 200 a month of simple interest.
@@ -117,54 +150,59 @@ TEST(IncomeTax, InterestIsCreditedAtTheEndOfEachPeriod)
         const char *name;
         Capitalisation mode;
         std::int32_t start;
-        std::vector<YearInterest> years; // interest in cents
+        CreditedYears years; // interest in kopecks, and every rate above 1 %
     };
     const Case cases[] = {
-        {"none: all at the term's end", Capitalisation::None, month(2026, 11), {{2027, 600000}}},
+        {"none: all at the term's end",
+         Capitalisation::None,
+         month(2026, 11),
+         {{2027, {600000, true}}}},
         {"monthly: the first month's in December",
          Capitalisation::Monthly,
          month(2026, 11),
-         {{2026, 120000}, {2027, 492121}}},
+         {{2026, {120000, true}}, {2027, {492121, true}}}},
         {"quarterly from November: months 3 and 5 fall in 2027",
          Capitalisation::Quarterly,
          month(2026, 11),
-         {{2027, 607200}}},
+         {{2027, {607200, true}}}},
         {"quarterly from September: month 3 is December",
          Capitalisation::Quarterly,
          month(2026, 9),
-         {{2026, 360000}, {2027, 247200}}},
+         {{2026, {360000, true}}, {2027, {247200, true}}}},
         {"half-yearly: one short period",
          Capitalisation::HalfYearly,
          month(2026, 11),
-         {{2027, 600000}}},
-        {"yearly: one short period", Capitalisation::Yearly, month(2026, 8), {{2027, 600000}}},
+         {{2027, {600000, true}}}},
+        {"yearly: one short period",
+         Capitalisation::Yearly,
+         month(2026, 8),
+         {{2027, {600000, true}}}},
     };
     for (const Case &c : cases) {
         DepositTerms terms = incomeTaxTerms(c.mode, 120000, 0.12, c.start);
-        const std::vector<YearInterest> years = interestByYear(projectedTerms(terms), 5);
-        ASSERT_EQ(years.size(), c.years.size()) << c.name;
-        for (std::size_t i = 0; i < years.size(); ++i) {
-            EXPECT_EQ(years[i].year, c.years[i].year) << c.name;
-            EXPECT_EQ(cents(years[i].interest), std::int64_t(c.years[i].interest)) << c.name;
-        }
+        EXPECT_EQ(creditedYears(projectedTerms(terms), 5), c.years) << c.name;
     }
 
     // Top-ups credit on the deposit's dates: a 5-month quarterly term opened in November,
     // whose top-up paid in December earns in 2027 only.
     DepositTerms withTopUps = incomeTaxTerms(Capitalisation::Quarterly, 0, 0.12, month(2026, 11));
     withTopUps.monthlyTopUp = 10000;
-    const std::vector<YearInterest> years = interestByYear(projectedTerms(withTopUps), 5);
-    ASSERT_EQ(years.size(), 1u);
-    EXPECT_EQ(years[0].year, 2027);
     // The top-ups of months 1 to 4: 200 + 204, 100 + 202, 200, 100.
-    EXPECT_EQ(cents(years[0].interest), 100600);
+    EXPECT_EQ(creditedYears(projectedTerms(withTopUps), 5),
+              (CreditedYears{{2027, {100600, true}}}));
+    // A rate of 1 % never passes it.
+    withTopUps.interestRate = 0.01;
+    const CreditedYears atOnePercent = creditedYears(projectedTerms(withTopUps), 5);
+    ASSERT_EQ(atOnePercent.size(), 1u);
+    EXPECT_FALSE(atOnePercent.at(2027).rateAboveOnePercent);
 
-    EXPECT_TRUE(interestByYear(projectedTerms(withTopUps), 0).empty());
-    EXPECT_TRUE(interestByYear(projectedTerms(withTopUps), -3).empty());
+    EXPECT_TRUE(creditedYears(projectedTerms(withTopUps), 0).empty());
+    EXPECT_TRUE(creditedYears(projectedTerms(withTopUps), -3).empty());
 }
 
 TEST(IncomeTax, ADepositOverThreeCalendarYearsInEveryMode)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // 2 000 000 at 12 % opened in September 2025 for 27 months, to December 2027: 2025 has
     // the tax-free 210 000, 2026 and 2027 the 160 000 of a 16 % key rate.
     struct Case {
@@ -198,13 +236,13 @@ TEST(IncomeTax, ADepositOverThreeCalendarYearsInEveryMode)
     for (const Case &c : cases) {
         DepositTerms terms = incomeTaxTerms(c.mode, 2'000'000, 0.12, month(2025, 9));
         terms.termMonths = 27;
-        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms));
+        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms, circumstances));
         const char *name = capitalisationName(c.mode);
         EXPECT_EQ(cents(figures.accruedInterest), c.interest) << name;
         EXPECT_EQ(cents(figures.finalSavings), c.savings) << name;
         expectYears(figures, c.years, name);
         // The straightforward projection gives the same figures, years and all.
-        const TaskFigures reference = reference::savingsFigures(terms, 27);
+        const TaskFigures reference = reference::savingsFigures(terms, circumstances, 27);
         EXPECT_EQ(figureDifferences(figures, reference), "") << name;
         EXPECT_EQ(figures.incomeTaxYears, reference.incomeTaxYears) << name;
     }
@@ -212,6 +250,7 @@ TEST(IncomeTax, ADepositOverThreeCalendarYearsInEveryMode)
 
 TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // 1 000 000 at 12 %, no capitalisation, opened in December 2026: 120 000 of interest,
     // all in 2027, against a tax-free 160 000 and a threshold of 2 400 000.
     struct Case {
@@ -230,9 +269,9 @@ TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
     };
     for (const Case &c : cases) {
         DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1'000'000, 0.12, month(2026, 12));
-        terms.otherInterest = c.otherInterest;
+        circumstances.otherInterest = c.otherInterest;
         terms.termMonths = 12;
-        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms));
+        const TaskFigures figures = std::get<TaskFigures>(solveSizeTask(terms, circumstances));
         expectYears(figures, {{2027, 12000000, 16000000, c.taxable, c.tax}}, c.name);
         EXPECT_EQ(cents(figures.finalSavings), 112000000) << c.name;
     }
@@ -240,6 +279,7 @@ TEST(IncomeTax, OtherInterestUsesUpTheTaxFreeAmountFirst)
 
 TEST(IncomeTax, YearsTheLawExemptsAndRatesOfAtMostOnePercentAreNotTaxed)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // No capitalisation: the interest of the whole term is credited in its last month's year,
     // with other interest that alone would use up the tax-free amount.
     struct Case {
@@ -258,27 +298,28 @@ TEST(IncomeTax, YearsTheLawExemptsAndRatesOfAtMostOnePercentAreNotTaxed)
     };
     for (const Case &c : cases) {
         DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1'000'000, c.rate, c.start);
-        terms.otherInterest = 200000;
+        circumstances.otherInterest = 200000;
         terms.termMonths = 12;
-        expectYears(std::get<TaskFigures>(solveSizeTask(terms)),
+        expectYears(std::get<TaskFigures>(solveSizeTask(terms, circumstances)),
                     {{c.year, c.interest, c.taxFree, c.taxable, c.tax}}, c.name);
     }
 }
 
 TEST(IncomeTax, AMillionAtSixteenPercentMonthlyForAYear)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // 1 000 000 at 16 %, monthly, 12 months.
     DepositTerms december =
         incomeTaxTerms(Capitalisation::Monthly, 1'000'000, 0.16, month(2026, 12));
     december.termMonths = 12;
-    const TaskFigures taxed = std::get<TaskFigures>(solveSizeTask(december));
+    const TaskFigures taxed = std::get<TaskFigures>(solveSizeTask(december, circumstances));
     EXPECT_EQ(cents(taxed.accruedInterest), 17227080);
     EXPECT_EQ(cents(taxed.finalSavings), 117227080);
     expectYears(taxed, {{2027, 17227080, 16000000, 1227080, 1595}}, "opened in December 2026");
 
     DepositTerms june = december;
     june.startMonth = month(2026, 6);
-    const TaskFigures untaxed = std::get<TaskFigures>(solveSizeTask(june));
+    const TaskFigures untaxed = std::get<TaskFigures>(solveSizeTask(june, circumstances));
     EXPECT_EQ(cents(untaxed.finalSavings), 117227080);
     ASSERT_EQ(untaxed.incomeTaxYears->size(), 2u);
     EXPECT_EQ(untaxed.tax, 0);
@@ -287,6 +328,7 @@ TEST(IncomeTax, AMillionAtSixteenPercentMonthlyForAYear)
 
 TEST(IncomeTax, TheTimeTaskSearchesTheUntaxedBalance)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     for (const Capitalisation mode : kAllModes) {
         DepositTerms terms = incomeTaxTerms(mode, 1'000'000, 0.16, month(2026, 3));
         terms.monthlyTopUp = 20000;
@@ -294,34 +336,36 @@ TEST(IncomeTax, TheTimeTaskSearchesTheUntaxedBalance)
         DepositTerms untaxed = terms;
         untaxed.taxRule = TaxRule::Refinancing;
         untaxed.taxRate = 0;
-        const TaskFigures expected = std::get<TaskFigures>(solveTimeTask(untaxed));
+        const TaskFigures expected = std::get<TaskFigures>(solveTimeTask(untaxed, circumstances));
 
-        const TaskFigures figures = std::get<TaskFigures>(solveTimeTask(terms));
+        const TaskFigures figures = std::get<TaskFigures>(solveTimeTask(terms, circumstances));
         const char *name = capitalisationName(mode);
         EXPECT_EQ(figures.months, expected.months) << name;
         EXPECT_EQ(figures.finalSavings, expected.finalSavings) << name;
         EXPECT_EQ(figures.accruedInterest, expected.accruedInterest) << name;
         EXPECT_GT(figures.tax, 0) << name;
-        const TaskFigures sized = savingsFigures(terms, figures.months);
+        const TaskFigures sized = savingsFigures(terms, circumstances, figures.months);
         EXPECT_EQ(figureDifferences(figures, sized), "") << name;
         EXPECT_EQ(figures.incomeTaxYears, sized.incomeTaxYears) << name;
-        EXPECT_EQ(
-            figureDifferences(figures, std::get<TaskFigures>(reference::solveTimeTask(terms))), "")
+        EXPECT_EQ(figureDifferences(figures, std::get<TaskFigures>(
+                                                 reference::solveTimeTask(terms, circumstances))),
+                  "")
             << name;
     }
 }
 
 TEST(IncomeTax, ScheduleRowsAreTheStraightforwardFigures)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // The schedule takes the years' interest from the projection cache: the same sums, in the
     // same order, as the straightforward projection's.
     for (const Capitalisation mode : kAllModes) {
         DepositTerms terms = incomeTaxTerms(mode, 3'000'000, 0.2, month(2026, 7));
         terms.monthlyTopUp = 50000;
-        Schedule schedule(terms, 40);
+        Schedule schedule(terms, circumstances, 40);
         ASSERT_EQ(schedule.months(), 40);
         for (std::int32_t m = 1; m <= 40; ++m) {
-            const TaskFigures expected = reference::savingsFigures(terms, m);
+            const TaskFigures expected = reference::savingsFigures(terms, circumstances, m);
             const ScheduleRow &row = schedule.row(m);
             EXPECT_EQ(figureDifferences(row.figures, expected), "")
                 << capitalisationName(mode) << " " << m;
@@ -333,32 +377,34 @@ TEST(IncomeTax, ScheduleRowsAreTheStraightforwardFigures)
 
 TEST(IncomeTax, TheAfterTaxYieldPaysTheTaxAtTheTermsEnd)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     DepositTerms terms = incomeTaxTerms(Capitalisation::Monthly, 1'000'000, 0.16, month(2026, 12));
-    const EffectiveYield yield = effectiveYield(terms, 12);
+    const EffectiveYield yield = effectiveYield(terms, circumstances, 12);
     ASSERT_TRUE(yield.beforeTax && yield.afterTax);
     // One deposit for a year: the yield is the year's growth, of the interest before tax and
     // of the interest less the 1 595 roubles paid after the term.
-    const double interest = savingsFigures(terms, 12).accruedInterest;
+    const double interest = savingsFigures(terms, circumstances, 12).accruedInterest;
     EXPECT_NEAR(double(*yield.beforeTax), interest / 1e6, 1e-12);
     EXPECT_NEAR(double(*yield.afterTax), (interest - 1595) / 1e6, 1e-12);
 }
 
 TEST(IncomeTax, FiguresBeyondWholeKopecksFault)
 {
+    MonthCircumstances circumstances = circumstancesWith();
     // The schedule ends at the first month whose figures fault, and every row before it
     // can be shown.
     DepositTerms growing = incomeTaxTerms(Capitalisation::Monthly, 5e12, 1, month(2026, 1));
-    Schedule schedule(growing, 40);
+    Schedule schedule(growing, circumstances, 40);
     EXPECT_EQ(schedule.fault(), FaultKind::Overflow);
     ASSERT_GT(schedule.months(), 0);
     ASSERT_LT(schedule.months(), 40);
     for (std::int32_t m = 1; m <= schedule.months(); ++m)
         EXPECT_NO_THROW(schedule.row(m)) << m;
-    EXPECT_THROW(savingsFigures(growing, schedule.months() + 1), ArithmeticFault);
+    EXPECT_THROW(savingsFigures(growing, circumstances, schedule.months() + 1), ArithmeticFault);
 
     DepositTerms terms = incomeTaxTerms(Capitalisation::None, 1e14, 0.12, month(2026, 12));
-    EXPECT_THROW(savingsFigures(terms, 12), ArithmeticFault);
+    EXPECT_THROW(savingsFigures(terms, circumstances, 12), ArithmeticFault);
     terms.initialDeposit = 1'000'000;
-    terms.otherInterest = 1e13;
-    EXPECT_THROW(savingsFigures(terms, 12), ArithmeticFault);
+    circumstances.otherInterest = 1e13;
+    EXPECT_THROW(savingsFigures(terms, circumstances, 12), ArithmeticFault);
 }

@@ -15,7 +15,7 @@ constexpr std::int64_t kLimit = 1'400'000'00;
 
 InsuredSums sumsOf(const DatedDeposit &deposit)
 {
-    return insuredSums(deposit, figuresOf(solveDated(deposit)).run);
+    return insuredSums(deposit, figuresOf(solveDated(deposit, kCircumstances)).run);
 }
 
 // 1 350 000 at 18 % from 19.12.2026 for 6 months, credited monthly at each month's end,
@@ -107,14 +107,14 @@ TEST(InsuredSum, OnTheLastDayOnlyWhatTheDepositPaysOutCounts)
     early.interestTo = InterestTo::Card;
     early.kind = TermDeposit{EarlyClosing{day(2027, 3, 29), {}}};
     for (const DatedDeposit &deposit : {card, forfeiting, early}) {
-        const DatedRun run = figuresOf(solveDated(deposit)).run;
+        const DatedRun run = figuresOf(solveDated(deposit, kCircumstances)).run;
         const InsuredSums sums = insuredSums(deposit, run);
         EXPECT_EQ(sums.lastDay(), run.maturity);
         EXPECT_EQ(sums.on(run.maturity), run.balance + run.forfeited);
     }
     EXPECT_EQ(sumsOf(card).on(day(2027, 6, 19)), 1'140'000'00);
     EXPECT_EQ(sumsOf(early).on(day(2027, 3, 29)), 480'287'67);
-    EXPECT_GT(figuresOf(solveDated(forfeiting)).run.forfeited, 0);
+    EXPECT_GT(figuresOf(solveDated(forfeiting, kCircumstances)).run.forfeited, 0);
 }
 
 TEST(InsuredSum, OnEachDayWithoutEventsItIsWhatAMaturityThatDayWouldLeave)
@@ -139,7 +139,7 @@ TEST(InsuredSum, OnEachDayWithoutEventsItIsWhatAMaturityThatDayWouldLeave)
             deposits.push_back(deposit);
         }
     for (const DatedDeposit &deposit : deposits) {
-        const DatedRun run = figuresOf(solveDated(deposit)).run;
+        const DatedRun run = figuresOf(solveDated(deposit, kCircumstances)).run;
         const InsuredSums sums = insuredSums(deposit, run);
         std::vector<Date> eventDays;
         for (const DatedEvent &event : run.statement)

@@ -52,7 +52,7 @@ TEST(SavingsAccount, ClosedMidMonthItPaysNothingForThePartOfTheMonthWhenItForfei
     //   balance on 31.03: 930 384,79; less 200 000 on 01.04, plus 30 000 on 05.04: 760 384,79
     //   Apr  1     930 384,79 = 382,3499; 2…5 4 d × 730 384,79 = 1 200,6325;
     //        6…15 10 d × 760 384,79 = 3 124,8690, at 15 %                    → 4 707,85
-    const DatedFigures forfeited = figuresOf(solveDated(springAccount(PartialPeriod::Forfeited)));
+    const DatedFigures forfeited = figuresOf(solveDated(springAccount(PartialPeriod::Forfeited), kCircumstances));
     EXPECT_EQ(forfeited.run.maturity, day(2027, 4, 15));
     EXPECT_EQ(amountsOf(forfeited.run, DatedEventKind::Interest),
               (std::vector<std::int64_t>{4'734'25, 12'687'17, 11'320'49, 11'642'88}));
@@ -68,7 +68,7 @@ TEST(SavingsAccount, ClosedMidMonthItPaysNothingForThePartOfTheMonthWhenItForfei
     EXPECT_EQ(forfeited.run.years.at(2027).interest, 35'650'54);
     EXPECT_EQ(forfeited.months, 0);
 
-    const DatedFigures paid = figuresOf(solveDated(springAccount(PartialPeriod::Paid)));
+    const DatedFigures paid = figuresOf(solveDated(springAccount(PartialPeriod::Paid), kCircumstances));
     EXPECT_EQ(paid.run.forfeited, 0);
     EXPECT_EQ(amountsOf(paid.run, DatedEventKind::Interest).back(), 4'707'85);
     EXPECT_EQ(paid.run.balance, 765'092'64);
@@ -79,7 +79,7 @@ TEST(SavingsAccount, ClosedOnACreditingDayItCreditsThatPeriodWhole)
     // Closed on 31.03, a crediting day, the account that forfeits still credits March whole.
     DatedDeposit deposit = springAccount(PartialPeriod::Forfeited);
     std::get<SavingsAccount>(deposit.kind).closing = day(2027, 3, 31);
-    const DatedRun run = figuresOf(solveDated(deposit)).run;
+    const DatedRun run = figuresOf(solveDated(deposit, kCircumstances)).run;
     EXPECT_EQ(amountsOf(run, DatedEventKind::Interest).back(), 11'642'88);
     EXPECT_EQ(run.balance, 930'384'79);
     EXPECT_EQ(run.forfeited, 0);
@@ -91,7 +91,7 @@ TEST(SavingsAccount, ClosedOnACreditingDayItCreditsThatPeriodWhole)
     // credited on 01.01.2027, is 2027's.
     deposit.creditDay = CreditDay::NextMonthFirst;
     std::get<SavingsAccount>(deposit.kind).closing = day(2027, 4, 1);
-    const DatedFigures first = figuresOf(solveDated(deposit));
+    const DatedFigures first = figuresOf(solveDated(deposit, kCircumstances));
     EXPECT_EQ(first.run.statement[1].date, day(2027, 1, 1));
     EXPECT_EQ(first.run.statement[1].amount, 4'734'25);
     EXPECT_EQ(amountsOf(first.run, DatedEventKind::Interest).back(), 11'638'12);
@@ -112,17 +112,17 @@ TEST(SavingsAccount, TheTimeTaskClosesOnTheLeastMonthAndHonoursTheForfeiting)
     deposit.creditDay = CreditDay::MonthEnd;
     deposit.task = Task::Time;
     deposit.target = 1'015'000'00;
-    const DatedFigures paid = figuresOf(solveDated(deposit));
+    const DatedFigures paid = figuresOf(solveDated(deposit, kCircumstances));
     EXPECT_EQ(paid.months, 2);
     EXPECT_EQ(paid.run.maturity, day(2027, 3, 15));
     EXPECT_EQ(paid.run.savings(), 1'019'517'25);
 
     std::get<SavingsAccount>(deposit.kind).partialPeriod = PartialPeriod::Forfeited;
-    EXPECT_EQ(figuresOf(solveDated(deposit)).months, 3);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 3);
     // Credited on the opening's day, every month's closing is a crediting day and credits
     // its month whole: forfeiting changes nothing.
     deposit.creditDay = CreditDay::Opening;
-    EXPECT_EQ(figuresOf(solveDated(deposit)).months, 2);
+    EXPECT_EQ(figuresOf(solveDated(deposit, kCircumstances)).months, 2);
 }
 
 TEST(SavingsAccount, EachCandidateClosingOfTheSearchHoldsWhatTheAccountClosedThenHolds)

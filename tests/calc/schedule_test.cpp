@@ -28,7 +28,7 @@ std::optional<Fault> firstFault(const DepositTerms &terms, std::int32_t lastMont
 {
     for (std::int32_t m = 1; m <= lastMonth; ++m) {
         try {
-            reference::savingsFigures(terms, m);
+            reference::savingsFigures(terms, kUnreadCircumstances, m);
         } catch (const ArithmeticFault &fault) {
             return Fault{m, fault.kind()};
         }
@@ -43,7 +43,9 @@ void expectRowsOfTheSizeTask(Schedule &schedule, const std::string &name)
     const DepositTerms &terms = schedule.terms();
     for (std::int32_t m = 1; m <= schedule.months(); ++m) {
         const ScheduleRow &row = schedule.row(m);
-        EXPECT_EQ(figureDifferences(row.figures, reference::savingsFigures(terms, m)), "")
+        EXPECT_EQ(figureDifferences(row.figures,
+                                    reference::savingsFigures(terms, kUnreadCircumstances, m)),
+                  "")
             << name << ", month " << m;
         EXPECT_EQ(bits(schedule.savings(m)), bits(row.figures.finalSavings))
             << name << ", month " << m;
@@ -73,7 +75,7 @@ TEST(Schedule, RowsAreTheSizeTaskBitForBitInEveryMode)
             terms.interestRate = base.profit;
             terms.refinancingRate = base.refin;
             terms.taxRate = base.tax;
-            Schedule schedule(terms, 40);
+            Schedule schedule(terms, kUnreadCircumstances, 40);
             const std::string name = std::string(base.name) + ", mode " + std::to_string(int(mode));
             ASSERT_EQ(schedule.months(), 40) << name;
             EXPECT_FALSE(schedule.fault()) << name;
@@ -95,24 +97,26 @@ TEST(Schedule, TheCheapSavingsMatchTheSizeTaskToTheBound)
     months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
     for (Capitalisation mode : kAllModes) {
         const DepositTerms terms = depositTerms(mode, 50000, 100);
-        Schedule schedule(terms, kMaxTermMonths);
+        Schedule schedule(terms, kUnreadCircumstances, kMaxTermMonths);
         ASSERT_EQ(schedule.months(), kMaxTermMonths);
         for (std::int32_t m : months)
-            EXPECT_EQ(bits(schedule.savings(m)), bits(savingsFigures(terms, m).finalSavings))
+            EXPECT_EQ(bits(schedule.savings(m)),
+                      bits(savingsFigures(terms, kUnreadCircumstances, m).finalSavings))
                 << "mode " << int(mode) << ", month " << m;
         EXPECT_EQ(figureDifferences(schedule.row(kMaxTermMonths).figures,
-                                    savingsFigures(terms, kMaxTermMonths)),
+                                    savingsFigures(terms, kUnreadCircumstances, kMaxTermMonths)),
                   "");
     }
 }
 
 TEST(Schedule, PaidInIsTheDepositAndTheTopUpsBeforeTheMonth)
 {
-    Schedule schedule(depositTerms(Capitalisation::Quarterly, 123456.78, 3333.33), 12);
+    Schedule schedule(depositTerms(Capitalisation::Quarterly, 123456.78, 3333.33),
+                      kUnreadCircumstances, 12);
     EXPECT_EQ(schedule.paidIn(1), 123456.78);
     EXPECT_EQ(cents(schedule.paidIn(12)), 12345678 + 11 * 333333);
     // 0.1 + 0.2 × 2 in doubles is 0.5000000000000001; rounded once it is 0.5.
-    Schedule small(depositTerms(Capitalisation::None, 0.1, 0.2), 3);
+    Schedule small(depositTerms(Capitalisation::None, 0.1, 0.2), kUnreadCircumstances, 3);
     EXPECT_EQ(small.paidIn(3), 0.5);
 }
 
@@ -143,7 +147,7 @@ TEST(Schedule, AFaultEndsTheScheduleWithTheSizeTasksFault)
         ASSERT_TRUE(expected) << c.name << ": no fault within 40 months";
         ASSERT_GT(expected->month, 1) << c.name << ": the fault should come after a row";
 
-        Schedule schedule(terms, 40);
+        Schedule schedule(terms, kUnreadCircumstances, 40);
         EXPECT_EQ(schedule.months(), expected->month - 1) << c.name;
         ASSERT_TRUE(schedule.fault()) << c.name;
         EXPECT_EQ(*schedule.fault(), expected->kind) << c.name << ": " << int(*schedule.fault());
@@ -151,7 +155,7 @@ TEST(Schedule, AFaultEndsTheScheduleWithTheSizeTasksFault)
         EXPECT_THROW(schedule.row(expected->month), std::out_of_range) << c.name;
 
         // A schedule that ends before the fault has all its rows.
-        Schedule before(terms, expected->month - 1);
+        Schedule before(terms, kUnreadCircumstances, expected->month - 1);
         EXPECT_EQ(before.months(), expected->month - 1) << c.name;
         EXPECT_FALSE(before.fault()) << c.name;
     }
@@ -162,22 +166,23 @@ TEST(Schedule, APaidInSumBeyondTheDoubleRangeIsAnOverflow)
     // The balance shrinks under a rate of -1200 %, the sum paid in does not.
     DepositTerms terms = depositTerms(Capitalisation::Monthly, 1e308, 1e308);
     terms.interestRate = -12;
-    Schedule schedule(terms, 5);
+    Schedule schedule(terms, kUnreadCircumstances, 5);
     EXPECT_EQ(schedule.months(), 1);
     EXPECT_EQ(schedule.fault(), FaultKind::Overflow);
 }
 
 TEST(Schedule, OnlyMonthsWithRowsAreServed)
 {
-    Schedule schedule(depositTerms(Capitalisation::Monthly, 1000), 3);
+    Schedule schedule(depositTerms(Capitalisation::Monthly, 1000), kUnreadCircumstances, 3);
     for (std::int32_t month : {0, -1, 4})
         EXPECT_THROW(schedule.row(month), std::out_of_range) << month;
     EXPECT_THROW(schedule.savings(4), std::out_of_range);
     EXPECT_THROW(schedule.paidIn(0), std::out_of_range);
     EXPECT_EQ(schedule.rows().size(), 3u);
 
-    EXPECT_EQ(Schedule(depositTerms(), -5).months(), 0);
-    EXPECT_EQ(Schedule(depositTerms(), kMaxTermMonths + 1).months(), kMaxTermMonths);
+    EXPECT_EQ(Schedule(depositTerms(), kUnreadCircumstances, -5).months(), 0);
+    EXPECT_EQ(Schedule(depositTerms(), kUnreadCircumstances, kMaxTermMonths + 1).months(),
+              kMaxTermMonths);
 }
 
 TEST(Schedule, ItsLengthFollowsTheTasksOutcome)

@@ -44,8 +44,8 @@ TEST(EffectiveYield, WithoutTopUpsIsTheGrowthOfTheDepositAnnualised)
             const DepositTerms terms = depositTerms(mode, 50000);
             const std::string name =
                 "mode " + std::to_string(int(mode)) + ", " + std::to_string(months) + " months";
-            const TaskFigures figures = savingsFigures(terms, months);
-            const EffectiveYield yield = effectiveYield(terms, months);
+            const TaskFigures figures = savingsFigures(terms, kUnreadCircumstances, months);
+            const EffectiveYield yield = effectiveYield(terms, kUnreadCircumstances, months);
             ASSERT_TRUE(yield.afterTax && yield.beforeTax) << name;
             const Extended power = Extended(12) / months;
             const Extended afterTax = std::pow(figures.finalSavings / Extended(50000), power) - 1;
@@ -74,7 +74,7 @@ TEST(EffectiveYield, TenPercentCapitalisedMonthlyWithoutTaxIsTenPointFortySeven)
             terms.taxRate = 0;
             const std::string name =
                 std::to_string(topUp) + " a month, " + std::to_string(months) + " months";
-            const EffectiveYield yield = effectiveYield(terms, months);
+            const EffectiveYield yield = effectiveYield(terms, kUnreadCircumstances, months);
             ASSERT_TRUE(yield.afterTax && yield.beforeTax) << name;
             EXPECT_EQ(std::llround(*yield.afterTax * 10000), 1047) << name;
             EXPECT_NEAR(double(*yield.afterTax), 0.104713067, 1e-8) << name;
@@ -110,7 +110,7 @@ TEST(EffectiveYield, MixedTermsReproduceTheirSavingsAtTheFoundRate)
         terms.interestRate = c.rate;
         terms.refinancingRate = c.refinancing;
         terms.taxRate = c.tax;
-        const TaskFigures figures = savingsFigures(terms, c.months);
+        const TaskFigures figures = savingsFigures(terms, kUnreadCircumstances, c.months);
         const ScheduleRow row{figures, paidInBy(terms, c.months)};
         const EffectiveYield yield = effectiveYield(terms, row);
         expectReproduces(yield.afterTax, figures.finalSavings, terms, c.months,
@@ -118,7 +118,7 @@ TEST(EffectiveYield, MixedTermsReproduceTheirSavingsAtTheFoundRate)
         expectReproduces(yield.beforeTax, Extended(row.paidIn) + figures.accruedInterest, terms,
                          c.months, std::string(c.name) + ", before tax");
         // The overload that computes the row itself gives the same.
-        const EffectiveYield computed = effectiveYield(terms, c.months);
+        const EffectiveYield computed = effectiveYield(terms, kUnreadCircumstances, c.months);
         EXPECT_EQ(computed.afterTax, yield.afterTax) << c.name;
         EXPECT_EQ(computed.beforeTax, yield.beforeTax) << c.name;
     }
@@ -157,17 +157,17 @@ TEST(EffectiveYield, NoneForTheSizeTasksFaultsAndTermsBeyondIt)
     DepositTerms invalid = depositTerms(Capitalisation::Monthly, 50000);
     invalid.interestRate = 0;
     invalid.refinancingRate = -0.01;
-    const EffectiveYield faulted = effectiveYield(invalid, 12);
+    const EffectiveYield faulted = effectiveYield(invalid, kUnreadCircumstances, 12);
     EXPECT_FALSE(faulted.afterTax || faulted.beforeTax);
 
-    const EffectiveYield tooLong =
-        effectiveYield(depositTerms(Capitalisation::Monthly, 50000), kMaxTermMonths + 1);
+    const EffectiveYield tooLong = effectiveYield(depositTerms(Capitalisation::Monthly, 50000),
+                                                  kUnreadCircumstances, kMaxTermMonths + 1);
     EXPECT_FALSE(tooLong.afterTax || tooLong.beforeTax);
 
     // Nothing grows, but the money is all there: a yield of exactly 0.
     DepositTerms still = depositTerms(Capitalisation::None, 50000, 1000);
     still.interestRate = 0;
-    const EffectiveYield zero = effectiveYield(still, 24);
+    const EffectiveYield zero = effectiveYield(still, kUnreadCircumstances, 24);
     ASSERT_TRUE(zero.afterTax && zero.beforeTax);
     EXPECT_EQ(*zero.afterTax, 0);
     EXPECT_EQ(*zero.beforeTax, 0);

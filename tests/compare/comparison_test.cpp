@@ -1,7 +1,8 @@
 #include "calc/schedule.h"
 #include "compare/comparison.h"
+#include "compare/monthoffer.h"
 #include "numtext/fixedfield.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,15 @@
 namespace
 {
 
-Offer offer(std::string name, TermTexts texts)
+Offer offer(std::string name, MonthTexts texts)
 {
     return Offer{std::move(name), std::move(texts)};
 }
 
-TermTexts texts(const char *deposit, const char *topUp, const char *rate, int item,
-                char separator = ',')
+MonthTexts texts(const char *deposit, const char *topUp, const char *rate, int item,
+                 char separator = ',')
 {
-    TermTexts t;
+    MonthTexts t;
     t.initialDeposit = deposit;
     t.monthlyTopUp = topUp;
     t.interestRate = rate;
@@ -28,7 +29,7 @@ TermTexts texts(const char *deposit, const char *topUp, const char *rate, int it
     return t;
 }
 
-TermTexts sizeTask(TermTexts t, const char *term)
+MonthTexts sizeTask(MonthTexts t, const char *term)
 {
     t.timeTaskChosen = false;
     t.termMonths = term;
@@ -46,12 +47,12 @@ std::string numberOf(const std::string &line)
 
 TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
 {
-    TermTexts taxed = texts("100000", "5000", "16", 1);
+    MonthTexts taxed = texts("100000", "5000", "16", 1);
     taxed.taxRate = "13";
     taxed.refinancingRate = "7,5";
-    TermTexts withPoint = texts("25000.5", "1000", "17.25", 4, '.');
+    MonthTexts withPoint = texts("25000.5", "1000", "17.25", 4, '.');
     withPoint.targetSavings = "not read"; // the horizon's size task reads no target
-    TermTexts quarterly = sizeTask(texts("7000", "300", "21", 2), "5");
+    MonthTexts quarterly = sizeTask(texts("7000", "300", "21", 2), "5");
     const std::vector<Offer> offers = {
         offer("taxed", taxed),
         offer("point", withPoint),
@@ -70,10 +71,12 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
                 ASSERT_EQ(row.outcome, OfferOutcome::Figures) << name;
 
                 // The report the window writes for the same texts, typed with this separator.
-                TermTexts report = sizeTask(withSeparator(offers[i].texts, separator), "");
+                MonthTexts report =
+                    sizeTask(withSeparator(std::get<MonthTexts>(offers[i].terms), separator), "");
                 report.termMonths = std::to_string(horizon);
                 DepositTerms terms;
-                const CalculationOutcome outcome = runCalculation(report, terms);
+                MonthCircumstances circumstances;
+                const MonthCalculation outcome = runMonthCalculation(report, terms, circumstances);
                 ASSERT_EQ(outcome.lines.size(), 13u) << name;
                 EXPECT_EQ(numberOf(outcome.lines[7]), std::to_string(horizon)) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Interest)],
@@ -91,25 +94,27 @@ TEST(CompareOffers, EachRowIsTheSizeReportForTheHorizon)
 
                 // Bit for bit the schedule's row for that month, whose figures are the size
                 // task's by the schedule's own, cached road.
-                Schedule schedule(terms, horizon);
+                Schedule schedule(terms, circumstances, horizon);
                 ASSERT_EQ(schedule.months(), horizon) << name;
                 const ScheduleRow &expected = schedule.row(horizon);
                 // The chart's line, from the same projection.
                 ASSERT_EQ(row.savings.size(), std::size_t(horizon)) << name;
                 for (std::int32_t m = 1; m <= horizon; ++m)
                     ASSERT_EQ(row.savings[std::size_t(m - 1)], schedule.savings(m)) << name;
-                EXPECT_EQ(row.row.figures.finalSavings, expected.figures.finalSavings) << name;
-                EXPECT_EQ(row.row.figures.accruedInterest, expected.figures.accruedInterest)
+                const auto value = [&row](ComparisonColumn column) {
+                    return row.values[std::size_t(column)];
+                };
+                EXPECT_EQ(value(ComparisonColumn::Savings), expected.figures.finalSavings) << name;
+                EXPECT_EQ(value(ComparisonColumn::Interest), expected.figures.accruedInterest)
                     << name;
-                EXPECT_EQ(row.row.figures.taxableIncome, expected.figures.taxableIncome) << name;
-                EXPECT_EQ(row.row.figures.tax, expected.figures.tax) << name;
-                EXPECT_EQ(row.row.figures.netProfit, expected.figures.netProfit) << name;
-                EXPECT_EQ(row.row.paidIn, expected.paidIn) << name;
+                EXPECT_EQ(value(ComparisonColumn::Tax), expected.figures.tax) << name;
+                EXPECT_EQ(value(ComparisonColumn::NetProfit), expected.figures.netProfit) << name;
+                EXPECT_EQ(value(ComparisonColumn::PaidIn), expected.paidIn) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::PaidIn)],
                           fixedNumberText(expected.paidIn, separator))
                     << name;
 
-                const EffectiveYield yield = effectiveYield(terms, horizon);
+                const EffectiveYield yield = effectiveYield(terms, circumstances, horizon);
                 ASSERT_TRUE(yield.afterTax) << name;
                 EXPECT_EQ(row.texts[std::size_t(ComparisonColumn::Yield)],
                           fixedNumberText(*yield.afterTax * 100, separator))
@@ -123,9 +128,9 @@ TEST(CompareOffers, MarksTheBestOfEachColumnWithTies)
 {
     // 10 % monthly below the refinancing rate: untaxed. 15 % without capitalisation: more
     // interest and savings, but taxed. All pay in the same.
-    TermTexts monthly = texts("100000", "0", "10", 1);
-    TermTexts simple = texts("100000", "0", "15", 0);
-    TermTexts nothing = texts("0", "0", "10", 1); // no payment: no yield
+    MonthTexts monthly = texts("100000", "0", "10", 1);
+    MonthTexts simple = texts("100000", "0", "15", 0);
+    MonthTexts nothing = texts("0", "0", "10", 1); // no payment: no yield
     nothing.taxRate = "0";
     const Comparison comparison{{offer("monthly", monthly), offer("twin", monthly),
                                  offer("simple", simple), offer("broken", texts("x", "0", "10", 1)),
@@ -156,13 +161,13 @@ TEST(CompareOffers, MarksTheBestOfEachColumnWithTies)
 
 TEST(CompareOffers, MarksOnlyWhereTheValuesDiffer)
 {
-    const TermTexts ten = texts("100000", "0", "10", 1);
-    const TermTexts five = texts("100000", "0", "5", 1);
-    const TermTexts smaller = texts("50000", "0", "10", 1);
-    const TermTexts broken = texts("x", "0", "10", 1);
+    const MonthTexts ten = texts("100000", "0", "10", 1);
+    const MonthTexts five = texts("100000", "0", "5", 1);
+    const MonthTexts smaller = texts("50000", "0", "10", 1);
+    const MonthTexts broken = texts("x", "0", "10", 1);
     struct Case {
         const char *what;
-        std::vector<TermTexts> offers;
+        std::vector<MonthTexts> offers;
         ComparisonColumn column;
         const char *marks;
     };
@@ -183,7 +188,7 @@ TEST(CompareOffers, MarksOnlyWhereTheValuesDiffer)
     };
     for (const Case &c : cases) {
         Comparison comparison{{}, 12};
-        for (const TermTexts &offerTexts : c.offers)
+        for (const MonthTexts &offerTexts : c.offers)
             comparison.offers.push_back(offer("offer", offerTexts));
         std::string marks;
         for (const ComparisonRow &row : compareOffers(comparison, ',').rows)
@@ -195,7 +200,7 @@ TEST(CompareOffers, MarksOnlyWhereTheValuesDiffer)
 TEST(CompareOffers, NothingIsBestAlone)
 {
     const ComparisonTable table = compareOffers(
-        {{offer("one", TermTexts{}), offer("broken", texts("", "0", "10", 1))}, 12}, ',');
+        {{offer("one", MonthTexts{}), offer("broken", texts("", "0", "10", 1))}, 12}, ',');
     for (const ComparisonRow &row : table.rows)
         for (bool best : row.best)
             EXPECT_FALSE(best) << row.name;
@@ -203,9 +208,9 @@ TEST(CompareOffers, NothingIsBestAlone)
 
 TEST(CompareOffers, RowsWithoutFiguresSayWhy)
 {
-    TermTexts invalid = texts("50000", "0", "0", 1);
+    MonthTexts invalid = texts("50000", "0", "0", 1);
     invalid.refinancingRate = "-1"; // zero divided by zero in the taxable share
-    TermTexts overflow = texts("1e307", "0", "1200", 1);
+    MonthTexts overflow = texts("1e307", "0", "1200", 1);
     overflow.refinancingRate = "1200";
     const ComparisonTable table =
         compareOffers({{offer("invalid", invalid), offer("overflow", overflow),
@@ -228,7 +233,7 @@ TEST(CompareOffers, RowsWithoutFiguresSayWhy)
 
 TEST(CompareOffers, TermsInShortAsTypedInTheTablesSeparator)
 {
-    TermTexts typed = texts(" 25000.5 ", "1000", "17.25", 4, '.');
+    MonthTexts typed = texts(" 25000.5 ", "1000", "17.25", 4, '.');
     typed.taxRate = "13.0";
     const ComparisonTable table = compareOffers({{offer("a", typed)}, 12}, ',');
     EXPECT_EQ(table.rows[0].termsText,
@@ -237,36 +242,36 @@ TEST(CompareOffers, TermsInShortAsTypedInTheTablesSeparator)
 
 TEST(DefaultHorizon, TheLongestOwnMonthAmongTheOffers)
 {
-    TermTexts notReached = texts("1000", "0", "1", 1);
+    MonthTexts notReached = texts("1000", "0", "1", 1);
     notReached.targetSavings = "1e9";
-    TermTexts noGrowth = texts("1000", "0", "0", 1);
-    TermTexts badTarget = texts("1000", "0", "10", 1);
+    MonthTexts noGrowth = texts("1000", "0", "0", 1);
+    MonthTexts badTarget = texts("1000", "0", "10", 1);
     badTarget.targetSavings = "lots";
     struct Case {
         const char *name;
-        std::vector<TermTexts> offers;
+        std::vector<MonthTexts> offers;
         std::int32_t horizon;
     };
     const Case cases[] = {
         {"no offers", {}, 12},
-        {"two terms", {sizeTask(TermTexts{}, "36"), sizeTask(TermTexts{}, "24")}, 36},
+        {"two terms", {sizeTask(MonthTexts{}, "36"), sizeTask(MonthTexts{}, "24")}, 36},
         // The window's initial time task passes its target in month 121.
-        {"a found month", {TermTexts{}, sizeTask(TermTexts{}, "12")}, 121},
-        {"never reached", {notReached, sizeTask(TermTexts{}, "6")}, 6},
+        {"a found month", {MonthTexts{}, sizeTask(MonthTexts{}, "12")}, 121},
+        {"never reached", {notReached, sizeTask(MonthTexts{}, "6")}, 6},
         {"no growth", {noGrowth}, 12},
-        {"a text that does not convert", {badTarget, sizeTask(TermTexts{}, "9")}, 9},
-        {"a term beyond the longest", {sizeTask(TermTexts{}, "5000")}, kMaxTermMonths},
-        {"a negative term", {sizeTask(TermTexts{}, "-3")}, 1},
+        {"a text that does not convert", {badTarget, sizeTask(MonthTexts{}, "9")}, 9},
+        {"a term beyond the longest", {sizeTask(MonthTexts{}, "5000")}, kMaxTermMonths},
+        {"a negative term", {sizeTask(MonthTexts{}, "-3")}, 1},
     };
     for (const Case &c : cases) {
         std::vector<Offer> offers;
-        for (const TermTexts &t : c.offers)
+        for (const MonthTexts &t : c.offers)
             offers.push_back(offer("offer", t));
         EXPECT_EQ(defaultHorizon(offers), c.horizon) << c.name;
         EXPECT_EQ(compareOffers({offers, std::nullopt}, ',').horizonMonths, c.horizon) << c.name;
     }
 
-    const std::vector<Offer> one = {offer("offer", sizeTask(TermTexts{}, "36"))};
+    const std::vector<Offer> one = {offer("offer", sizeTask(MonthTexts{}, "36"))};
     EXPECT_EQ(comparisonHorizon({one, 48}), 48);
     EXPECT_EQ(comparisonHorizon({one, 0}), 1);
     EXPECT_EQ(comparisonHorizon({one, 5000}), kMaxTermMonths);

@@ -4,10 +4,10 @@
 
 TEST(ComparisonCsv, HeaderThenOneQuotedRowPerOffer)
 {
-    TermTexts broken;
+    MonthTexts broken;
     broken.interestRate = "ten";
     const ComparisonTable table =
-        compareOffers({{{"Вклад \"А\"; 1", TermTexts{}}, {"plain", broken}}, 12}, ',');
+        compareOffers({{{"Вклад \"А\"; 1", MonthTexts{}}, {"plain", broken}}, 12}, ',');
     // The window's initial terms over 12 months: 10 % simple interest, untaxed.
     EXPECT_EQ(
         comparisonCsv(table),

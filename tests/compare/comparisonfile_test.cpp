@@ -15,11 +15,11 @@ Comparison sampleComparison()
 {
     Comparison comparison;
     comparison.horizonMonths = 36;
-    TermTexts first;
+    MonthTexts first;
     first.capitalisationIndex = 1;
     first.monthlyTopUp = " 1 000,5 ";
     comparison.offers.push_back({"16 %, ежемесячная", first});
-    TermTexts second;
+    MonthTexts second;
     second.separator = '.';
     second.interestRate = "17.25";
     second.termMonths = "$C";
@@ -29,7 +29,7 @@ Comparison sampleComparison()
         {std::string("quote \" backslash \\ slash / tab \t line\nend \x01\x1f\x7f nul ") + '\0' +
              " emoji \xF0\x9F\x98\x80",
          second});
-    TermTexts third;
+    MonthTexts third;
     third.capitalisationIndex = -1;
     third.targetSavings = "";
     third.taxRate = "\"35\"";
@@ -108,10 +108,7 @@ Offer datedOffer()
     texts.otherInterest = "\"0\"";
     texts.timeTaskChosen = false;
     texts.target = "";
-    Offer offer;
-    offer.name = "по датам";
-    offer.dated = texts;
-    return offer;
+    return Offer{"по датам", texts};
 }
 const std::string kIncomeTaxTexts =
     R"(, "depositStart": "12.2026", "keyRate": "16,5", "otherInterest": "1 000")";
@@ -137,7 +134,7 @@ TEST(ComparisonFile, RoundTripsEveryText)
     // As many offers as the reader takes.
     Comparison full;
     for (std::size_t i = 0; i < kMaxComparisonOffers; ++i)
-        full.offers.push_back({std::to_string(i), TermTexts{}});
+        full.offers.push_back({std::to_string(i), MonthTexts{}});
     EXPECT_EQ(readComparisonFile(writeComparisonFile(full)).comparison, full);
 }
 
@@ -156,11 +153,12 @@ TEST(ComparisonFile, ReadsAnyJsonSpellingOfTheSameFile)
     ASSERT_EQ(read.comparison->offers.size(), 1u);
     const Offer &offer = read.comparison->offers[0];
     EXPECT_EQ(offer.name, "Вклад \xF0\x9F\x98\x80 / \b\f\r");
-    EXPECT_EQ(offer.texts.separator, '.');
-    EXPECT_EQ(offer.texts.initialDeposit, "1e3");
-    EXPECT_EQ(offer.texts.interestRate, "10.5");
-    EXPECT_EQ(offer.texts.capitalisationIndex, -1);
-    EXPECT_TRUE(offer.texts.timeTaskChosen);
+    const MonthTexts &texts = std::get<MonthTexts>(offer.terms);
+    EXPECT_EQ(texts.separator, '.');
+    EXPECT_EQ(texts.initialDeposit, "1e3");
+    EXPECT_EQ(texts.interestRate, "10.5");
+    EXPECT_EQ(texts.capitalisationIndex, -1);
+    EXPECT_TRUE(texts.timeTaskChosen);
     EXPECT_EQ(read.comparison->horizonMonths, 1200);
 }
 
@@ -381,13 +379,13 @@ TEST(ComparisonFile, Version2KeepsEachOffersTaxRuleAndTheIncomeTaxRulesTexts)
 {
     Comparison comparison;
     comparison.horizonMonths = 12;
-    TermTexts incomeTax;
+    MonthTexts incomeTax;
     incomeTax.taxRule = TaxRule::IncomeTax;
     incomeTax.depositStart = "12.2026";
     incomeTax.keyRate = "16,5";
     incomeTax.otherInterest = "1 000";
     comparison.offers.push_back({"НДФЛ", incomeTax});
-    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    comparison.offers.push_back({"Ставка рефинансирования", MonthTexts{}});
     const std::string bytes = writeComparisonFile(comparison);
     EXPECT_EQ(bytes, R"({
   "format": "nakopus-comparison",
@@ -439,7 +437,7 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
     // The income-tax rule's texts of an offer under the other rule tell nothing, and are not
     // kept: the offer reads back with the texts a new one has.
     Comparison comparison;
-    TermTexts typed;
+    MonthTexts typed;
     typed.depositStart = "03.2026";
     typed.keyRate = "21";
     comparison.offers.push_back({"a", typed});
@@ -448,7 +446,7 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
     EXPECT_EQ(bytes.find("taxRule"), std::string::npos) << bytes;
     const ComparisonFileResult read = readComparisonFile(bytes);
     ASSERT_TRUE(read.comparison.has_value()) << read.error;
-    EXPECT_EQ(read.comparison->offers.at(0), (Offer{"a", TermTexts{}}));
+    EXPECT_EQ(read.comparison->offers.at(0), (Offer{"a", MonthTexts{}}));
 
     // A version 1 file's offers are under the refinancing rule, as are those of a version 2
     // file that says so.
@@ -458,7 +456,8 @@ TEST(ComparisonFile, UnderTheRefinancingRuleAloneTheFileStaysVersion1)
         readComparisonFile(version2With(withMembers(kRefinancingRule)));
     ASSERT_TRUE(version1.comparison.has_value()) << version1.error;
     ASSERT_TRUE(version2.comparison.has_value()) << version2.error;
-    EXPECT_EQ(version1.comparison->offers.at(0).texts.taxRule, TaxRule::Refinancing);
+    EXPECT_EQ(std::get<MonthTexts>(version1.comparison->offers.at(0).terms).taxRule,
+              TaxRule::Refinancing);
     EXPECT_EQ(*version2.comparison, *version1.comparison);
 }
 
@@ -466,7 +465,7 @@ TEST(ComparisonFile, Version3KeepsEveryTextOfADatedOffer)
 {
     Comparison comparison;
     comparison.offers.push_back(datedOffer());
-    comparison.offers.push_back({"Ставка рефинансирования", TermTexts{}});
+    comparison.offers.push_back({"Ставка рефинансирования", MonthTexts{}});
     const std::string bytes = writeComparisonFile(comparison);
     EXPECT_EQ(bytes, R"({
   "format": "nakopus-comparison",
@@ -536,7 +535,7 @@ TEST(ComparisonFile, DatedOffersRoundTripWithEveryChoice)
 {
     // Each choice's other value, the defaults with no operations or rate steps, the most of
     // both, and a separator of its own.
-    std::vector<DatedTexts> variants(6, *datedOffer().dated);
+    std::vector<DatedTexts> variants(6, std::get<DatedTexts>(datedOffer().terms));
     variants[0] = DatedTexts{};
     variants[1].termUnit = TermUnit::Months;
     variants[1].creditDay = CreditDay::Opening;
@@ -552,10 +551,7 @@ TEST(ComparisonFile, DatedOffersRoundTripWithEveryChoice)
     for (std::size_t i = 0; i < variants.size(); ++i) {
         Comparison comparison;
         comparison.horizonMonths = 36;
-        Offer offer;
-        offer.name = "variant " + std::to_string(i);
-        offer.dated = variants[i];
-        comparison.offers.push_back(offer);
+        comparison.offers.push_back({"variant " + std::to_string(i), variants[i]});
         const std::string bytes = writeComparisonFile(comparison);
         const ComparisonFileResult read = readComparisonFile(bytes);
         ASSERT_TRUE(read.comparison.has_value()) << i << ": " << read.error;
@@ -569,15 +565,15 @@ TEST(ComparisonFile, DatedOffersRoundTripWithEveryChoice)
         withMembers(kRefinancingRule)));
     ASSERT_TRUE(spelt.comparison.has_value()) << spelt.error;
     ASSERT_EQ(spelt.comparison->offers.size(), 2u);
-    const std::optional<DatedTexts> &dated = spelt.comparison->offers[0].dated;
-    ASSERT_TRUE(dated.has_value());
+    const auto *dated = std::get_if<DatedTexts>(&spelt.comparison->offers[0].terms);
+    ASSERT_NE(dated, nullptr);
     EXPECT_EQ(dated->operations, (std::vector<OperationText>{{"2027-05-20", "200000"}}));
     EXPECT_EQ(dated->rateSteps, (std::vector<RateStepText>{{"2027-03-16", "15"}}));
     EXPECT_EQ(dated->creditDay, CreditDay::MonthEnd);
     EXPECT_EQ(dated->interestTo, InterestTo::Card);
     EXPECT_EQ(dated->capitalisation, Capitalisation::Monthly);
     EXPECT_FALSE(dated->timeTaskChosen);
-    EXPECT_FALSE(spelt.comparison->offers[1].dated.has_value());
+    EXPECT_TRUE(std::holds_alternative<MonthTexts>(spelt.comparison->offers[1].terms));
 }
 
 TEST(ComparisonFile, OpensTheFilesOfVersion3AndSavesThemToTheSameBytes)
@@ -589,7 +585,7 @@ TEST(ComparisonFile, OpensTheFilesOfVersion3AndSavesThemToTheSameBytes)
     ASSERT_TRUE(read.comparison.has_value()) << read.error;
     EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
     ASSERT_EQ(read.comparison->offers.size(), 3u);
-    EXPECT_TRUE(read.comparison->offers[0].dated.has_value());
-    EXPECT_TRUE(read.comparison->offers[1].dated.has_value());
-    EXPECT_FALSE(read.comparison->offers[2].dated.has_value());
+    EXPECT_TRUE(std::holds_alternative<DatedTexts>(read.comparison->offers[0].terms));
+    EXPECT_TRUE(std::holds_alternative<DatedTexts>(read.comparison->offers[1].terms));
+    EXPECT_TRUE(std::holds_alternative<MonthTexts>(read.comparison->offers[2].terms));
 }

@@ -49,8 +49,8 @@ Comparison twoOffers()
 {
     Comparison comparison;
     comparison.horizonMonths = 24;
-    comparison.offers.push_back({"Первый", TermTexts{}});
-    TermTexts second;
+    comparison.offers.push_back({"Первый", MonthTexts{}});
+    MonthTexts second;
     second.capitalisationIndex = 2;
     comparison.offers.push_back({"Второй", second});
     return comparison;

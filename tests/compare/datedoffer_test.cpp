@@ -1,4 +1,5 @@
 #include "compare/comparison.h"
+#include "compare/datedoffer.h"
 #include "compare/savingslines.h"
 #include "numtext/fixedfield.h"
 #include "report/datedcalculation.h"
@@ -54,20 +55,16 @@ DatedTexts quarterlyDeposit()
 
 Offer datedOffer(std::string name, DatedTexts texts)
 {
-    Offer offer;
-    offer.name = std::move(name);
-    offer.dated = std::move(texts);
-    return offer;
+    return Offer{std::move(name), std::move(texts)};
 }
 
 Offer monthOffer(std::string name, const char *deposit, const char *rate, int item)
 {
-    Offer offer;
-    offer.name = std::move(name);
-    offer.texts.initialDeposit = deposit;
-    offer.texts.interestRate = rate;
-    offer.texts.capitalisationIndex = item;
-    return offer;
+    MonthTexts texts;
+    texts.initialDeposit = deposit;
+    texts.interestRate = rate;
+    texts.capitalisationIndex = item;
+    return Offer{std::move(name), std::move(texts)};
 }
 
 // The number field of the report's line that begins with the label.
@@ -298,9 +295,10 @@ TEST(DatedOffer, DefaultHorizonCountsItsOwnMonths)
         const Offer offer = datedOffer("offer", c.texts);
         EXPECT_EQ(offerMonths(offer), c.months) << c.name;
         // Beside a month-model offer of 3 months.
-        Offer months;
-        months.texts.timeTaskChosen = false;
-        months.texts.termMonths = "3";
+        MonthTexts threeMonths;
+        threeMonths.timeTaskChosen = false;
+        threeMonths.termMonths = "3";
+        const Offer months{"months", threeMonths};
         EXPECT_EQ(defaultHorizon({months, offer}), std::max(c.months.value_or(0), 3)) << c.name;
     }
 }
@@ -393,13 +391,12 @@ TEST(DatedOffer, TermsInShortAndDefaultName)
     for (const Case &c : cases) {
         const ComparisonRow row = offerRow(datedOffer("offer", c.texts), 12, ',');
         EXPECT_EQ(row.termsText, c.terms);
-        EXPECT_EQ(termsInShort(datedOffer("offer", c.texts), ','), c.terms);
+        EXPECT_EQ(termsInShort(c.texts, ','), c.terms);
     }
     // "с 2026-13-01": a text that is no date is shown as typed.
     DatedTexts noDate = plain;
     noDate.opening = " 2026-13-01 ";
-    EXPECT_EQ(termsInShort(datedOffer("offer", noDate), '.'),
-              "с 2026-13-01, 16.5 %, без капитализации");
+    EXPECT_EQ(termsInShort(noDate, '.'), "с 2026-13-01, 16.5 %, без капитализации");
 
     struct Name {
         const char *rate;
@@ -435,6 +432,6 @@ TEST(DatedOffer, RetypedTextsReadAsTheyDidUnderTheirOwnSeparator)
     // Dates and the term stay as typed; the texts read to the same deposit.
     EXPECT_EQ(point.opening, comma.opening);
     EXPECT_EQ(point.operations[0].date, comma.operations[0].date);
-    EXPECT_EQ(readDatedDeposit(point), readDatedDeposit(comma));
+    EXPECT_EQ(readDatedInput(point), readDatedInput(comma));
     EXPECT_EQ(withSeparator(point, ','), comma);
 }

@@ -1,5 +1,5 @@
 #include "compare/comparison.h"
-#include "compare/offer.h"
+#include "compare/monthoffer.h"
 #include "numtext/fixedfield.h"
 
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@ namespace
 {
 
 // 1 000 000 at 16 %, monthly, opened in December 2026.
-TermTexts deposit(TaxRule rule)
+MonthTexts deposit(TaxRule rule)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "1000000";
     texts.interestRate = "16";
     texts.capitalisationIndex = int(Capitalisation::Monthly);
@@ -45,14 +45,14 @@ TEST(CompareOffers, EachOfferIsTaxedUnderItsOwnRule)
     EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::Savings)], "1172270.80");
     EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::NetProfit)], "171195.80");
     // One deposit for a year: the after-tax yield is the year's growth less the tax.
-    EXPECT_EQ(
-        incomeTax.texts[std::size_t(ComparisonColumn::Yield)],
-        fixedNumberText((Extended(incomeTax.row.figures.accruedInterest) - 1075) / 1e4L, '.'));
+    EXPECT_EQ(incomeTax.texts[std::size_t(ComparisonColumn::Yield)],
+              fixedNumberText(
+                  (*incomeTax.values[std::size_t(ComparisonColumn::Interest)] - 1075) / 1e4L, '.'));
 }
 
 TEST(Offer, RetypingKeepsTheStartMonthsPoint)
 {
-    const TermTexts retyped = withSeparator(deposit(TaxRule::IncomeTax), '.');
+    const MonthTexts retyped = withSeparator(deposit(TaxRule::IncomeTax), '.');
     EXPECT_EQ(retyped.depositStart, "12.2026");
     EXPECT_EQ(retyped.keyRate, "16.5");
     EXPECT_EQ(retyped.otherInterest, "1000.5");

@@ -10,11 +10,11 @@ namespace
 
 TEST(SavingsLines, AreEachOffersScheduleOverTheHorizon)
 {
-    TermTexts monthly;
+    MonthTexts monthly;
     monthly.capitalisationIndex = 1;
-    TermTexts withTopUp;
+    MonthTexts withTopUp;
     withTopUp.monthlyTopUp = "1000";
-    TermTexts unreadable;
+    MonthTexts unreadable;
     unreadable.interestRate = "abc";
     const std::vector<Offer> offers{{"a", monthly}, {"b", withTopUp}, {"c", unreadable}};
 
@@ -23,8 +23,10 @@ TEST(SavingsLines, AreEachOffersScheduleOverTheHorizon)
     EXPECT_TRUE(lines[2].empty());
     for (std::size_t i = 0; i < 2; ++i) {
         DepositTerms terms;
-        ASSERT_EQ(std::nullopt, readTerms(offers[i].texts, terms));
-        const Schedule schedule(terms, 36);
+        MonthCircumstances circumstances;
+        ASSERT_EQ(std::nullopt,
+                  readMonthTerms(std::get<MonthTexts>(offers[i].terms), terms, circumstances));
+        const Schedule schedule(terms, circumstances, 36);
         ASSERT_EQ(lines[i].size(), 36u);
         for (std::int32_t m = 1; m <= 36; ++m)
             EXPECT_EQ(lines[i][std::size_t(m - 1)], schedule.savings(m)) << i << ' ' << m;

@@ -120,12 +120,13 @@ Outcome cachedProjection(ProjectionCache &cache, std::int32_t months)
 
 Outcome referenceFigures(const DepositTerms &terms, std::int32_t months)
 {
-    return outcomeOf([&] { return reference::savingsFigures(terms, months); });
+    return outcomeOf(
+        [&] { return reference::savingsFigures(terms, kUnreadCircumstances, months); });
 }
 
 Outcome fastFigures(const DepositTerms &terms, std::int32_t months)
 {
-    return outcomeOf([&] { return savingsFigures(terms, months); });
+    return outcomeOf([&] { return savingsFigures(terms, kUnreadCircumstances, months); });
 }
 
 std::string describe(const DepositTerms &t)
@@ -191,9 +192,9 @@ TEST(FastProjection, MatchesProjectSavingsBitForBit)
                 months.insert(months.end(), {kMaxTermMonths - 1, kMaxTermMonths});
             // One cache for every term, a fresh one for each: a kept call must not depend on
             // the order in which the terms were asked for.
-            ProjectionCache shared(terms);
+            ProjectionCache shared(terms, kUnreadCircumstances);
             for (std::int32_t m : months) {
-                ProjectionCache fresh(terms);
+                ProjectionCache fresh(terms, kUnreadCircumstances);
                 const Outcome expected = referenceProjection(terms, m);
                 EXPECT_EQ(cachedProjection(shared, m), expected)
                     << base.name << ", " << m << " months, " << describe(terms);
@@ -210,7 +211,7 @@ TEST(FastProjection, BalanceOfEveryMonthMatchesProjectSavings)
         for (Capitalisation mode : kAllModes) {
             const DepositTerms terms =
                 makeTerms(mode, base.begin, base.renewal, base.profit, base.refin, base.tax);
-            ProjectionCache cache(terms);
+            ProjectionCache cache(terms, kUnreadCircumstances);
             for (std::int32_t m = 0; m <= 40; ++m) {
                 const Outcome expected = referenceProjection(terms, m);
                 if (expected.kind == Outcome::kFault)
@@ -240,8 +241,10 @@ TEST(FastTasks, SizeTaskFiguresMatchTheReferenceTask)
             // The size task adds its guard to the same figures.
             for (std::int32_t m : {0, 1, 13, -3, kMaxTermMonths + 1}) {
                 terms.termMonths = m;
-                EXPECT_EQ(outcomeOf([&] { return solveSizeTask(terms); }),
-                          outcomeOf([&] { return reference::solveSizeTask(terms); }))
+                EXPECT_EQ(outcomeOf([&] { return solveSizeTask(terms, kUnreadCircumstances); }),
+                          outcomeOf([&] {
+                              return reference::solveSizeTask(terms, kUnreadCircumstances);
+                          }))
                     << base.name << ", " << describe(terms);
             }
         }
@@ -314,8 +317,11 @@ TEST(FastTasks, TimeTaskMatchesTheReferenceSearch)
                          fault(FaultKind::Overflow)});
 
     for (const Case &c : cases) {
-        const Outcome fast = outcomeOf([&] { return solveTimeTask(c.terms); });
-        EXPECT_EQ(fast, outcomeOf([&] { return reference::solveTimeTask(c.terms); }))
+        const Outcome fast =
+            outcomeOf([&] { return solveTimeTask(c.terms, kUnreadCircumstances); });
+        EXPECT_EQ(fast, outcomeOf([&] {
+                      return reference::solveTimeTask(c.terms, kUnreadCircumstances);
+                  }))
             << c.name << ", " << describe(c.terms);
         EXPECT_EQ(fast.kind, c.expected.kind) << c.name << ": " << fast;
         if (fast.kind == Outcome::kFigures) {
@@ -334,19 +340,23 @@ TEST(FastTasks, TimeTaskReachesTheBoundWithTheReferenceFigures)
     for (Capitalisation mode :
          {Capitalisation::Monthly, Capitalisation::Quarterly, Capitalisation::HalfYearly}) {
         DepositTerms terms = makeTerms(mode, 50000, 100, 0.1, 0.11, 0.35);
-        const TaskFigures last = reference::savingsFigures(terms, kMaxTermMonths);
+        const TaskFigures last =
+            reference::savingsFigures(terms, kUnreadCircumstances, kMaxTermMonths);
         terms.targetSavings = std::nextafter(last.finalSavings, 0.0);
-        ASSERT_LE(reference::savingsFigures(terms, kMaxTermMonths - 1).finalSavings,
-                  terms.targetSavings);
+        ASSERT_LE(
+            reference::savingsFigures(terms, kUnreadCircumstances, kMaxTermMonths - 1).finalSavings,
+            terms.targetSavings);
         Outcome expected;
         expected.figures = last;
-        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }), expected) << describe(terms);
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms, kUnreadCircumstances); }), expected)
+            << describe(terms);
 
         terms.targetSavings = last.finalSavings;
         Outcome notReached;
         notReached.kind = Outcome::kNotice;
         notReached.notice = TaskNotice::TargetNotReached;
-        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }), notReached) << describe(terms);
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms, kUnreadCircumstances); }), notReached)
+            << describe(terms);
     }
 }
 
@@ -382,7 +392,7 @@ TEST(FastTasks, RandomTermsMatchTheReferenceTasks)
             << months << " months, " << describe(terms);
 
         // A cache asked in an order of its own.
-        ProjectionCache cache(terms);
+        ProjectionCache cache(terms, kUnreadCircumstances);
         for (std::int32_t m : {months, 0, months / 2, std::max(months - 1, 0), 1})
             EXPECT_EQ(cachedProjection(cache, m), referenceProjection(terms, m))
                 << m << " months, " << describe(terms);
@@ -392,8 +402,8 @@ TEST(FastTasks, RandomTermsMatchTheReferenceTasks)
         if (atTerm.kind != Outcome::kFigures)
             continue;
         terms.targetSavings = std::nextafter(atTerm.figures.finalSavings, -DBL_MAX);
-        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms); }),
-                  outcomeOf([&] { return reference::solveTimeTask(terms); }))
+        EXPECT_EQ(outcomeOf([&] { return solveTimeTask(terms, kUnreadCircumstances); }),
+                  outcomeOf([&] { return reference::solveTimeTask(terms, kUnreadCircumstances); }))
             << describe(terms);
     }
 }

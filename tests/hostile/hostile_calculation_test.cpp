@@ -2,7 +2,7 @@
 // a report, a notice or a fault named in advance, and nothing else.
 #include "hangwatchdog.h"
 #include "noticetexts.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 namespace
 {
 
-using Field = std::string TermTexts::*;
+using Field = std::string MonthTexts::*;
 
 const std::string kMegabyte(1 << 20, '0');
 
@@ -20,25 +20,25 @@ enum class Expect { InvalidInput, Report, Fault };
 
 struct Case {
     std::string name;
-    TermTexts texts;
+    MonthTexts texts;
     Expect expect;
     // Whole lines the outcome must hold, by number from 1; the header is lines 1 to 7.
     std::vector<std::pair<int, std::string>> lines = {};
     FaultKind fault = FaultKind::InvalidOperation;
 };
 
-TermTexts timeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
+MonthTexts timeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.capitalisationIndex = capIndex;
     for (auto &[field, text] : changes)
         texts.*field = text;
     return texts;
 }
 
-TermTexts sizeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
+MonthTexts sizeTask(std::vector<std::pair<Field, std::string>> changes, int capIndex = -1)
 {
-    TermTexts texts = timeTask(std::move(changes), capIndex);
+    MonthTexts texts = timeTask(std::move(changes), capIndex);
     texts.timeTaskChosen = false;
     return texts;
 }
@@ -58,22 +58,23 @@ std::string roubles(const char *label, const std::string &field)
 void expectOutcome(const Case &c)
 {
     DepositTerms terms;
-    const CalculationOutcome outcome = [&] {
+    MonthCircumstances circumstances;
+    const MonthCalculation outcome = [&] {
         const HangWatchdog watchdog(c.name);
-        return runCalculation(c.texts, terms);
+        return runMonthCalculation(c.texts, terms, circumstances);
     }();
 
     switch (c.expect) {
     case Expect::InvalidInput:
-        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::InvalidInput) << c.name;
+        EXPECT_EQ(outcome.kind, MonthCalculation::Kind::InvalidInput) << c.name;
         EXPECT_TRUE(outcome.lines.empty()) << c.name;
         break;
     case Expect::Report:
-        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.name;
+        EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Report) << c.name;
         EXPECT_TRUE(outcome.lines.size() == 8 || outcome.lines.size() == 13) << c.name;
         break;
     case Expect::Fault:
-        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault) << c.name;
+        EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Fault) << c.name;
         EXPECT_EQ(outcome.fault, c.fault) << c.name;
         EXPECT_EQ(outcome.lines.size(), 7u) << c.name;
         break;
@@ -88,21 +89,21 @@ void expectOutcome(const Case &c)
 
 TEST(HostileTexts, EmptyAndBlankFieldsDoNotConvert)
 {
-    const Field realFields[] = {&TermTexts::initialDeposit, &TermTexts::monthlyTopUp,
-                                &TermTexts::interestRate,   &TermTexts::targetSavings,
-                                &TermTexts::taxRate,        &TermTexts::refinancingRate};
+    const Field realFields[] = {&MonthTexts::initialDeposit, &MonthTexts::monthlyTopUp,
+                                &MonthTexts::interestRate,   &MonthTexts::targetSavings,
+                                &MonthTexts::taxRate,        &MonthTexts::refinancingRate};
     for (const char *text : {"", " ", "   "}) {
         for (const Field field : realFields)
             expectOutcome({"blank real field", timeTask({{field, text}}), Expect::InvalidInput});
         expectOutcome(
-            {"blank term", sizeTask({{&TermTexts::termMonths, text}}), Expect::InvalidInput});
+            {"blank term", sizeTask({{&MonthTexts::termMonths, text}}), Expect::InvalidInput});
         // The field of the other task is not read.
         expectOutcome({"blank term, time task",
-                       timeTask({{&TermTexts::termMonths, text}}),
+                       timeTask({{&MonthTexts::termMonths, text}}),
                        Expect::Report,
                        {{8, kMonths121}}});
         expectOutcome({"blank target, size task",
-                       sizeTask({{&TermTexts::targetSavings, text}}),
+                       sizeTask({{&MonthTexts::targetSavings, text}}),
                        Expect::Report,
                        {{8, months("        12")}}});
     }
@@ -113,32 +114,32 @@ TEST(HostileTexts, AMegabyteInAFieldIsReadInOnePass)
     const std::string ones(1 << 20, '1');
     const std::string blanks(1 << 20, ' ');
     const Case cases[] = {
-        {"1 MB of blanks", timeTask({{&TermTexts::initialDeposit, blanks}}), Expect::InvalidInput},
+        {"1 MB of blanks", timeTask({{&MonthTexts::initialDeposit, blanks}}), Expect::InvalidInput},
         {"1 MB of zeros before 50000",
-         timeTask({{&TermTexts::initialDeposit, kMegabyte + "50000"}}),
+         timeTask({{&MonthTexts::initialDeposit, kMegabyte + "50000"}}),
          Expect::Report,
          {{1, roubles("Сумма вклада:                 ", "  50000,00")}, {8, kMonths121}}},
         {"50000 and 1 MB of blanks",
-         timeTask({{&TermTexts::initialDeposit, "50000" + blanks}}),
+         timeTask({{&MonthTexts::initialDeposit, "50000" + blanks}}),
          Expect::Report,
          {{8, kMonths121}}},
-        {"a million-digit rate", timeTask({{&TermTexts::interestRate, ones}}),
+        {"a million-digit rate", timeTask({{&MonthTexts::interestRate, ones}}),
          Expect::InvalidInput},
         {"a rate of 10^-1048577",
-         timeTask({{&TermTexts::interestRate, "0," + kMegabyte + "1"}}),
+         timeTask({{&MonthTexts::interestRate, "0," + kMegabyte + "1"}}),
          Expect::Report,
          {{3, "Ставка по вкладу:                   0,00 %"}, {8, kNoGrowthLine}}},
         {"a million-digit fraction",
-         timeTask({{&TermTexts::interestRate, "10," + ones}}),
+         timeTask({{&MonthTexts::interestRate, "10," + ones}}),
          Expect::Report,
          {{3, "Ставка по вкладу:                  10,11 %"}}},
         {"1 MB of zeros before a term of 12",
-         sizeTask({{&TermTexts::termMonths, kMegabyte + "12"}}),
+         sizeTask({{&MonthTexts::termMonths, kMegabyte + "12"}}),
          Expect::Report,
          {{8, months("        12")}}},
-        {"a million-digit term", sizeTask({{&TermTexts::termMonths, ones}}), Expect::InvalidInput},
+        {"a million-digit term", sizeTask({{&MonthTexts::termMonths, ones}}), Expect::InvalidInput},
         {"1 MB of zeros after a hex prefix",
-         sizeTask({{&TermTexts::termMonths, "$" + kMegabyte}}),
+         sizeTask({{&MonthTexts::termMonths, "$" + kMegabyte}}),
          Expect::Report,
          {{8, months("         0")}}},
     };
@@ -153,35 +154,35 @@ TEST(HostileTexts, NamesAndPrefixesOfOtherNumberSyntaxesAreNotNumbers)
           "$",     "$10",   "-",     "+",    "1e4932",   "1E5000", "1e500", "1 000",
           "1_000", "1e3e3", "1,2,3", "--1",  "+-1",      "e5",     "\xff",  "5\t"})
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::InvalidInput});
+                       timeTask({{&MonthTexts::initialDeposit, text}}), Expect::InvalidInput});
     for (const char *text : {"0x", "$", "x", "-", "+", "12,5", "1e3", "12 ", "0x1G", "$100000000",
                              "2147483648", "-2147483649", "nan"})
-        expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
+        expectOutcome({std::string("term ") + text, sizeTask({{&MonthTexts::termMonths, text}}),
                        Expect::InvalidInput});
     // The edges of what does read.
     expectOutcome({"term 0x10",
-                   sizeTask({{&TermTexts::termMonths, "0x10"}}),
+                   sizeTask({{&MonthTexts::termMonths, "0x10"}}),
                    Expect::Report,
                    {{8, months("        16")}}});
     expectOutcome({"term $C",
-                   sizeTask({{&TermTexts::termMonths, "$C"}}),
+                   sizeTask({{&MonthTexts::termMonths, "$C"}}),
                    Expect::Report,
                    {{8, months("        12")}}});
     // The double nearest to 1e308 has the 18 digits 100000000000000001.
     expectOutcome({"deposit 1e308",
-                   timeTask({{&TermTexts::initialDeposit, "1e308"}}),
+                   timeTask({{&MonthTexts::initialDeposit, "1e308"}}),
                    Expect::Report,
                    {{1, roubles("Сумма вклада:                 ", "1,00000000000000001E308")},
                     {8, months("         0")},
                     {13, roubles("Сумма сбережений:             ", "1,00000000000000001E308")}}});
     expectOutcome({"the separator and an empty exponent",
-                   timeTask({{&TermTexts::monthlyTopUp, ",e"}}),
+                   timeTask({{&MonthTexts::monthlyTopUp, ",e"}}),
                    Expect::Report,
                    {{8, kMonths121}}});
     expectOutcome({"a target beyond the double range once in roubles",
-                   timeTask({{&TermTexts::targetSavings, "1e306"}}), Expect::InvalidInput});
+                   timeTask({{&MonthTexts::targetSavings, "1e306"}}), Expect::InvalidInput});
     expectOutcome({"a rate of 1E-4999 reads as 0",
-                   timeTask({{&TermTexts::interestRate, "1E-4999"}}),
+                   timeTask({{&MonthTexts::interestRate, "1E-4999"}}),
                    Expect::Report,
                    {{8, kNoGrowthLine}}});
 }
@@ -190,18 +191,18 @@ TEST(HostileTexts, OnlyTheRegionalSeparatorCounts)
 {
     expectOutcome(
         {"lone comma as the top-up",
-         timeTask({{&TermTexts::monthlyTopUp, ","}}),
+         timeTask({{&MonthTexts::monthlyTopUp, ","}}),
          Expect::Report,
          {{2, roubles("Размер ежемесячных пополнений:", "      0,00")}, {8, kMonths121}}});
     expectOutcome({"lone comma as the rate",
-                   timeTask({{&TermTexts::interestRate, ","}}),
+                   timeTask({{&MonthTexts::interestRate, ","}}),
                    Expect::Report,
                    {{8, kNoGrowthLine}}});
     for (const char *text : {".", "10.5", ".5", "10,5.", "10,,5"})
-        expectOutcome({std::string("rate ") + text, timeTask({{&TermTexts::interestRate, text}}),
+        expectOutcome({std::string("rate ") + text, timeTask({{&MonthTexts::interestRate, text}}),
                        Expect::InvalidInput});
 
-    TermTexts point = timeTask({{&TermTexts::interestRate, "."}});
+    MonthTexts point = timeTask({{&MonthTexts::interestRate, "."}});
     point.separator = '.';
     expectOutcome({"lone point under a point locale", point, Expect::Report, {{8, kNoGrowthLine}}});
     point.interestRate = "10,5";
@@ -225,8 +226,8 @@ TEST(HostileTexts, DigitsOfOtherScriptsAreNotDigits)
     };
     for (const char *text : texts) {
         expectOutcome({std::string("deposit ") + text,
-                       timeTask({{&TermTexts::initialDeposit, text}}), Expect::InvalidInput});
-        expectOutcome({std::string("term ") + text, sizeTask({{&TermTexts::termMonths, text}}),
+                       timeTask({{&MonthTexts::initialDeposit, text}}), Expect::InvalidInput});
+        expectOutcome({std::string("term ") + text, sizeTask({{&MonthTexts::termMonths, text}}),
                        Expect::InvalidInput});
     }
 }
@@ -236,31 +237,31 @@ TEST(HostileTexts, TheEndsOfTheTermRange)
     // Capitalisation::None: the deposit makes its one period with the negative count, 5000 a year
     // less for 2147483648 months; the other modes make no period at all.
     expectOutcome({"-2147483648 months, no capitalisation",
-                   sizeTask({{&TermTexts::termMonths, "-2147483648"}}, 0),
+                   sizeTask({{&MonthTexts::termMonths, "-2147483648"}}, 0),
                    Expect::Report,
                    {{8, months("-2147483648")},
                     {9, roubles("Сумма начисленных процентов:  ", "-894784853333,33")},
                     {13, roubles("Сумма сбережений:             ", "-894784803333,33")}}});
     expectOutcome({"-2147483648 months, monthly",
-                   sizeTask({{&TermTexts::termMonths, "-2147483648"}}, 1),
+                   sizeTask({{&MonthTexts::termMonths, "-2147483648"}}, 1),
                    Expect::Report,
                    {{8, months("-2147483648")},
                     {9, roubles("Сумма начисленных процентов:  ", "      0,00")},
                     {13, roubles("Сумма сбережений:             ", "  50000,00")}}});
     expectOutcome({"-$80000000 months",
-                   sizeTask({{&TermTexts::termMonths, "-$80000000"}}, 4),
+                   sizeTask({{&MonthTexts::termMonths, "-$80000000"}}, 4),
                    Expect::Report,
                    {{8, months("-2147483648")}}});
     expectOutcome({"2147483647 months",
-                   sizeTask({{&TermTexts::termMonths, "2147483647"}}),
+                   sizeTask({{&MonthTexts::termMonths, "2147483647"}}),
                    Expect::Report,
                    {{8, kTermTooLongLine}}});
     expectOutcome({"1201 months",
-                   sizeTask({{&TermTexts::termMonths, "1201"}}, 1),
+                   sizeTask({{&MonthTexts::termMonths, "1201"}}, 1),
                    Expect::Report,
                    {{8, kTermTooLongLine}}});
     expectOutcome({"1200 months",
-                   sizeTask({{&TermTexts::termMonths, "1200"}}, 1),
+                   sizeTask({{&MonthTexts::termMonths, "1200"}}, 1),
                    Expect::Report,
                    {{8, months("      1200")}}});
 }
@@ -270,9 +271,9 @@ TEST(HostileTexts, TaxRatesOutsideZeroToTheInterest)
     // 12000 at 12 % for 12 months without capitalisation: 1440 of interest, of which 120
     // lies above the refinancing rate of 11 %.
     const auto terms = [](const char *taxRate) {
-        return sizeTask({{&TermTexts::initialDeposit, "12000"},
-                         {&TermTexts::interestRate, "12"},
-                         {&TermTexts::taxRate, taxRate}},
+        return sizeTask({{&MonthTexts::initialDeposit, "12000"},
+                         {&MonthTexts::interestRate, "12"},
+                         {&MonthTexts::taxRate, taxRate}},
                         0);
     };
     expectOutcome({"a negative tax",
@@ -296,36 +297,36 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
 {
     const Case cases[] = {
         {"a zero rate with a negative refinancing rate",
-         sizeTask({{&TermTexts::interestRate, "0"}, {&TermTexts::refinancingRate, "-1"}}),
+         sizeTask({{&MonthTexts::interestRate, "0"}, {&MonthTexts::refinancingRate, "-1"}}),
          Expect::Fault,
          {{3, "Ставка по вкладу:                   0,00 %"},
           {5, "Ставка рефинансирования:           -1,00 %"}},
          FaultKind::InvalidOperation},
         {"the same in the time task with a top-up",
-         timeTask({{&TermTexts::interestRate, "0"},
-                   {&TermTexts::monthlyTopUp, "100"},
-                   {&TermTexts::refinancingRate, "-1"}}),
+         timeTask({{&MonthTexts::interestRate, "0"},
+                   {&MonthTexts::monthlyTopUp, "100"},
+                   {&MonthTexts::refinancingRate, "-1"}}),
          Expect::Fault,
          {},
          FaultKind::InvalidOperation},
         {"the deposit overflows in its first period",
-         sizeTask({{&TermTexts::initialDeposit, "1e308"}, {&TermTexts::interestRate, "1e6"}}),
+         sizeTask({{&MonthTexts::initialDeposit, "1e308"}, {&MonthTexts::interestRate, "1e6"}}),
          Expect::Fault,
          {{1, roubles("Сумма вклада:                 ", "1,00000000000000001E308")}},
          FaultKind::Overflow},
         {"the top-ups overflow the sum",
-         sizeTask({{&TermTexts::initialDeposit, "1,7e308"},
-                   {&TermTexts::monthlyTopUp, "1,7e308"},
-                   {&TermTexts::interestRate, "0"},
-                   {&TermTexts::refinancingRate, "0"},
-                   {&TermTexts::termMonths, "2"}}),
+         sizeTask({{&MonthTexts::initialDeposit, "1,7e308"},
+                   {&MonthTexts::monthlyTopUp, "1,7e308"},
+                   {&MonthTexts::interestRate, "0"},
+                   {&MonthTexts::refinancingRate, "0"},
+                   {&MonthTexts::termMonths, "2"}}),
          Expect::Fault,
          {},
          FaultKind::Overflow},
         {"the search overflows under monthly capitalisation",
-         timeTask({{&TermTexts::initialDeposit, "1e300"},
-                   {&TermTexts::interestRate, "1e300"},
-                   {&TermTexts::targetSavings, "1e303"}},
+         timeTask({{&MonthTexts::initialDeposit, "1e300"},
+                   {&MonthTexts::interestRate, "1e300"},
+                   {&MonthTexts::targetSavings, "1e303"}},
                   1),
          Expect::Fault,
          {},
@@ -334,20 +335,21 @@ TEST(HostileTexts, FloatingPointFaultsLeaveTheHeader)
     for (const Case &c : cases)
         expectOutcome(c);
     // Without a top-up the time task's guard stops before any period divides 0 by 0.
-    expectOutcome({"a zero rate, a negative refinancing rate and no growth",
-                   timeTask({{&TermTexts::interestRate, "0"}, {&TermTexts::refinancingRate, "-1"}}),
-                   Expect::Report,
-                   {{8, kNoGrowthLine}}});
+    expectOutcome(
+        {"a zero rate, a negative refinancing rate and no growth",
+         timeTask({{&MonthTexts::interestRate, "0"}, {&MonthTexts::refinancingRate, "-1"}}),
+         Expect::Report,
+         {{8, kNoGrowthLine}}});
 }
 
 TEST(HostileTexts, AnUnreachableTargetEndsTheSearch)
 {
     expectOutcome({"a target of 10^300 thousand",
-                   timeTask({{&TermTexts::targetSavings, "1e300"}}, 0),
+                   timeTask({{&MonthTexts::targetSavings, "1e300"}}, 0),
                    Expect::Report,
                    {{8, kTargetNotReachedLine}}});
     expectOutcome({"a target below minus the deposit",
-                   timeTask({{&TermTexts::targetSavings, "-1e300"}}, 1),
+                   timeTask({{&MonthTexts::targetSavings, "-1e300"}}, 1),
                    Expect::Report,
                    {{8, months("         0")}}});
 }

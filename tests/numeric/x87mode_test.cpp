@@ -4,7 +4,7 @@
 #include "numtext/fixedfield.h"
 #include "numtext/generalnumber.h"
 #include "numtext/steps.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 #include "report/scheduletexts.h"
 
 #include <gtest/gtest.h>
@@ -59,9 +59,9 @@ TEST_F(X87Mode, TheSetterChangesPrecisionAndRoundingOnly)
 
 // 50000 at 23.2 % with 300 a month for 4 months, no capitalisation: a cent more savings when
 // the steps round up to a 53-bit significand.
-TermTexts centSensitiveTexts()
+MonthTexts centSensitiveTexts()
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "50000";
     texts.monthlyTopUp = "300";
     texts.interestRate = "23,2";
@@ -78,7 +78,8 @@ constexpr const char *kStepSensitiveRate = "71,22076718314674999982";
 TEST_F(X87Mode, TheFiguresDependOnTheModeInTheseCases)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readTerms(centSensitiveTexts(), terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms, circumstances));
     // Through volatiles, so that the compiler neither folds the step nor moves it across a
     // change of mode.
     const volatile double rate = 71.22076718314674999982;
@@ -107,33 +108,39 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
         {"the report",
          [] {
              DepositTerms terms;
-             return runCalculation(centSensitiveTexts(), terms).lines.back();
+             MonthCircumstances circumstances;
+             return runMonthCalculation(centSensitiveTexts(), terms, circumstances).lines.back();
          }},
         {"the schedule",
          [] {
              DepositTerms terms;
-             ScheduleCalculation calculation = runScheduleCalculation(centSensitiveTexts(), terms);
+             MonthCircumstances circumstances;
+             ScheduleCalculation calculation =
+                 runScheduleCalculation(centSensitiveTexts(), terms, circumstances);
              return scheduleCsv(*calculation.schedule, ',');
          }},
         {"the size task",
          [] {
              DepositTerms terms;
-             readTerms(centSensitiveTexts(), terms);
-             return fixedNumberText(std::get<TaskFigures>(solveSizeTask(terms)).finalSavings, ',');
+             MonthCircumstances circumstances;
+             readMonthTerms(centSensitiveTexts(), terms, circumstances);
+             return fixedNumberText(
+                 std::get<TaskFigures>(solveSizeTask(terms, circumstances)).finalSavings, ',');
          }},
         {"the time task",
          [] {
-             TermTexts texts = centSensitiveTexts();
+             MonthTexts texts = centSensitiveTexts();
              texts.timeTaskChosen = true;
              texts.targetSavings = "54,083395"; // passed in month 4 only by the savings rounded up
              DepositTerms terms;
-             readTerms(texts, terms);
-             return formatIntegerField(std::get<TaskFigures>(solveTimeTask(terms)).months);
+             MonthCircumstances circumstances;
+             readMonthTerms(texts, terms, circumstances);
+             return formatIntegerField(
+                 std::get<TaskFigures>(solveTimeTask(terms, circumstances)).months);
          }},
         {"a step",
          [] {
-             return steppedText(StepField::InterestRate, kStepSensitiveRate, StepDirection::Up,
-                                ',');
+             return steppedText(StepQuantity::Rate, kStepSensitiveRate, StepDirection::Up, ',');
          }},
     };
 
@@ -150,17 +157,19 @@ TEST_F(X87Mode, EveryCalculationPutsTheModeRightBeforeComputing)
 
     enterMode(kExtendedToNearest);
     DepositTerms terms;
-    EXPECT_EQ(runCalculation(centSensitiveTexts(), terms).lines.back(),
+    MonthCircumstances circumstances;
+    EXPECT_EQ(runMonthCalculation(centSensitiveTexts(), terms, circumstances).lines.back(),
               "Сумма сбережений:               54083,39 руб.");
-    EXPECT_EQ(steppedText(StepField::InterestRate, kStepSensitiveRate, StepDirection::Up, ','),
+    EXPECT_EQ(steppedText(StepQuantity::Rate, kStepSensitiveRate, StepDirection::Up, ','),
               "71,3207671831467");
 }
 
 TEST_F(X87Mode, AScheduleRowAskedForLaterIsComputedInTheRightMode)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readTerms(centSensitiveTexts(), terms));
-    Schedule schedule(terms, 4);
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(centSensitiveTexts(), terms, circumstances));
+    Schedule schedule(terms, circumstances, 4);
     enterMode(kDoubleRoundingUp);
     const double savings = schedule.row(4).figures.finalSavings;
     const bool modeRight = x87ModeIsSet();

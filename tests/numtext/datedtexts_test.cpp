@@ -62,23 +62,27 @@ TEST(ReadDatedDeposit, NamesTheFirstTextThatDoesNotReadAndItsRow)
     texts.timeTaskChosen = false;
     texts.rateSteps = {{"2027-03-16", "15"}};
     texts.operations = {{"2027-05-20", "200000"}, {"2027-09-01", "-300000,001"}};
-    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)),
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(texts)),
               (DatedInputError{DatedField::OperationAmount, 1, DatedRefusal::TooFine}));
 
     texts.operations[1].amount = "-300000";
-    const DatedDeposit deposit = std::get<DatedDeposit>(readDatedDeposit(texts));
+    texts.keyRate = "16,5";
+    texts.otherInterest = "1000,25";
+    const DatedInput input = std::get<DatedInput>(readDatedInput(texts));
+    const DatedDeposit &deposit = input.deposit;
+    // The key rate and the other interest are the saver's, read beside the deposit.
+    EXPECT_EQ(input.circumstances, (TaxCircumstances{16'500'000, 1000'25}));
     EXPECT_EQ(deposit.operations.size(), 2u);
     EXPECT_EQ(deposit.operations[1].kopecks, -300'000'00);
     EXPECT_EQ(deposit.rateSteps[0].rate, 15'000'000);
 
     // Within the term of a size task, within 1200 months for the time task.
     texts.operations[1].date = "2027-12-16";
-    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)).refusal,
-              DatedRefusal::OutsideTerm);
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(texts)).refusal, DatedRefusal::OutsideTerm);
     texts.timeTaskChosen = true;
-    EXPECT_TRUE(std::holds_alternative<DatedDeposit>(readDatedDeposit(texts)));
+    EXPECT_TRUE(std::holds_alternative<DatedInput>(readDatedInput(texts)));
 
     texts.opening = "2027-02-29";
-    EXPECT_EQ(std::get<DatedInputError>(readDatedDeposit(texts)),
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(texts)),
               (DatedInputError{DatedField::Opening, 0, DatedRefusal::NoSuchDate}));
 }

@@ -1,14 +1,14 @@
 #include "numtext/monthtext.h"
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-TermTexts incomeTaxTexts()
+MonthTexts incomeTaxTexts()
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.taxRule = TaxRule::IncomeTax;
     texts.depositStart = "12.2026";
     texts.timeTaskChosen = false;
@@ -48,63 +48,65 @@ TEST(MonthText, ReadsAndWritesMonthPointYear)
 
 TEST(ReadTerms, IncomeTaxRuleReadsItsOwnTexts)
 {
-    TermTexts texts = incomeTaxTexts();
+    MonthTexts texts = incomeTaxTexts();
     texts.keyRate = "16,5";
     texts.otherInterest = "12000,5";
     texts.taxRate = "abc"; // neither rate of the other rule is read
     texts.refinancingRate = "";
     DepositTerms terms;
+    MonthCircumstances circumstances;
     terms.taxRate = 0.35;
-    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.taxRule, TaxRule::IncomeTax);
     EXPECT_EQ(terms.startMonth, calendarMonth(2026, 12));
-    EXPECT_EQ(terms.keyRate, 0.165);
-    EXPECT_EQ(terms.otherInterest, 12000.5);
+    EXPECT_EQ(circumstances.keyRate, 0.165);
+    EXPECT_EQ(circumstances.otherInterest, 12000.5);
     EXPECT_EQ(terms.taxRate, 0.35);
     EXPECT_EQ(terms.termMonths, 12);
 
     // The existing rule reads none of the new texts.
-    TermTexts refinancing;
+    MonthTexts refinancing;
     refinancing.depositStart = "junk";
     refinancing.keyRate = "junk";
     refinancing.otherInterest = "-1";
-    ASSERT_EQ(std::nullopt, readTerms(refinancing, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(refinancing, terms, circumstances));
     EXPECT_EQ(terms.taxRule, TaxRule::Refinancing);
-    EXPECT_EQ(terms.keyRate, 0.165);
+    EXPECT_EQ(circumstances.keyRate, 0.165);
 }
 
 TEST(ReadTerms, IncomeTaxRuleRefusesTextsOutOfItsRange)
 {
     struct Case {
         const char *name;
-        void (*change)(TermTexts &);
-        std::optional<TermField> unread;
+        void (*change)(MonthTexts &);
+        std::optional<MonthField> unread;
     };
     const Case cases[] = {
-        {"the first month of the rule", [](TermTexts &t) { t.depositStart = "01.2021"; }, {}},
-        {"a start before 2021", [](TermTexts &t) { t.depositStart = "12.2020"; },
-         TermField::DepositStart},
-        {"the last month of the calendar", [](TermTexts &t) { t.depositStart = "12.2100"; }, {}},
-        {"a start after 2100", [](TermTexts &t) { t.depositStart = "01.2101"; },
-         TermField::DepositStart},
-        {"no start", [](TermTexts &t) { t.depositStart = ""; }, TermField::DepositStart},
-        {"a key rate of 0", [](TermTexts &t) { t.keyRate = "0"; }, {}},
-        {"a key rate of 100", [](TermTexts &t) { t.keyRate = "100"; }, {}},
-        {"a key rate above 100", [](TermTexts &t) { t.keyRate = "100,01"; }, TermField::KeyRate},
-        {"a negative key rate", [](TermTexts &t) { t.keyRate = "-1"; }, TermField::KeyRate},
-        {"a key rate of letters", [](TermTexts &t) { t.keyRate = "abc"; }, TermField::KeyRate},
-        {"other interest of 0", [](TermTexts &t) { t.otherInterest = "0"; }, {}},
-        {"negative other interest", [](TermTexts &t) { t.otherInterest = "-0,01"; },
-         TermField::OtherInterest},
-        {"other interest of letters", [](TermTexts &t) { t.otherInterest = "x"; },
-         TermField::OtherInterest},
-        {"other interest beyond a double", [](TermTexts &t) { t.otherInterest = "1e400"; },
-         TermField::OtherInterest},
+        {"the first month of the rule", [](MonthTexts &t) { t.depositStart = "01.2021"; }, {}},
+        {"a start before 2021", [](MonthTexts &t) { t.depositStart = "12.2020"; },
+         MonthField::DepositStart},
+        {"the last month of the calendar", [](MonthTexts &t) { t.depositStart = "12.2100"; }, {}},
+        {"a start after 2100", [](MonthTexts &t) { t.depositStart = "01.2101"; },
+         MonthField::DepositStart},
+        {"no start", [](MonthTexts &t) { t.depositStart = ""; }, MonthField::DepositStart},
+        {"a key rate of 0", [](MonthTexts &t) { t.keyRate = "0"; }, {}},
+        {"a key rate of 100", [](MonthTexts &t) { t.keyRate = "100"; }, {}},
+        {"a key rate above 100", [](MonthTexts &t) { t.keyRate = "100,01"; }, MonthField::KeyRate},
+        {"a negative key rate", [](MonthTexts &t) { t.keyRate = "-1"; }, MonthField::KeyRate},
+        {"a key rate of letters", [](MonthTexts &t) { t.keyRate = "abc"; }, MonthField::KeyRate},
+        {"other interest of 0", [](MonthTexts &t) { t.otherInterest = "0"; }, {}},
+        {"negative other interest", [](MonthTexts &t) { t.otherInterest = "-0,01"; },
+         MonthField::OtherInterest},
+        {"other interest of letters", [](MonthTexts &t) { t.otherInterest = "x"; },
+         MonthField::OtherInterest},
+        {"other interest beyond a double", [](MonthTexts &t) { t.otherInterest = "1e400"; },
+         MonthField::OtherInterest},
     };
     for (const Case &c : cases) {
-        TermTexts texts = incomeTaxTexts();
+        MonthTexts texts = incomeTaxTexts();
         c.change(texts);
         DepositTerms terms;
-        EXPECT_EQ(readTerms(texts, terms), c.unread) << c.name;
+        MonthCircumstances circumstances;
+        EXPECT_EQ(readMonthTerms(texts, terms, circumstances), c.unread) << c.name;
     }
 }

@@ -1,6 +1,6 @@
 #include "calc/schedule.h"
 #include "numtext/monthtext.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 #include "report/scheduletexts.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +9,9 @@ namespace
 {
 
 // 1 000 000 at 16 %, monthly, for 12 months, under the income-tax rule.
-TermTexts millionAtSixteenMonthly(const char *start)
+MonthTexts millionAtSixteenMonthly(const char *start)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "1000000";
     texts.interestRate = "16";
     texts.capitalisationIndex = int(Capitalisation::Monthly);
@@ -21,10 +21,11 @@ TermTexts millionAtSixteenMonthly(const char *start)
     return texts;
 }
 
-CalculationOutcome calculate(const TermTexts &texts)
+MonthCalculation calculate(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runMonthCalculation(texts, terms, circumstances);
 }
 
 } // namespace
@@ -52,8 +53,8 @@ TEST(IncomeTaxReport, AMillionAtSixteenPercentMonthlyLineByLine)
     };
     ReportLines expected = header;
     expected.insert(expected.end(), december.begin(), december.end());
-    CalculationOutcome outcome = calculate(millionAtSixteenMonthly("12.2026"));
-    ASSERT_EQ(outcome.kind, CalculationOutcome::Kind::Report);
+    MonthCalculation outcome = calculate(millionAtSixteenMonthly("12.2026"));
+    ASSERT_EQ(outcome.kind, MonthCalculation::Kind::Report);
     EXPECT_EQ(outcome.lines, expected);
 
     outcome = calculate(millionAtSixteenMonthly("06.2026"));
@@ -86,12 +87,12 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
          "Сверх страхового возмещения (1400000,00 руб.): 340000,00 руб., с 03.2027"},
     };
     for (const Case &c : cases) {
-        TermTexts texts = millionAtSixteenMonthly("03.2027");
+        MonthTexts texts = millionAtSixteenMonthly("03.2027");
         texts.initialDeposit = c.deposit;
         texts.capitalisationIndex = int(Capitalisation::None);
         texts.separator = c.separator;
-        const CalculationOutcome outcome = calculate(texts);
-        ASSERT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.deposit;
+        const MonthCalculation outcome = calculate(texts);
+        ASSERT_EQ(outcome.kind, MonthCalculation::Kind::Report) << c.deposit;
         if (c.lastLine)
             EXPECT_EQ(outcome.lines.back(), c.lastLine) << c.deposit;
         else
@@ -101,43 +102,44 @@ TEST(IncomeTaxReport, SavingsAboveTheInsuranceLimit)
 
 TEST(IncomeTaxReport, BadTextsAndTheNoticesAsUnderTheOtherRule)
 {
-    TermTexts early = millionAtSixteenMonthly("12.2020");
-    EXPECT_EQ(calculate(early).kind, CalculationOutcome::Kind::InvalidInput);
-    TermTexts keyRate = millionAtSixteenMonthly("12.2026");
+    MonthTexts early = millionAtSixteenMonthly("12.2020");
+    EXPECT_EQ(calculate(early).kind, MonthCalculation::Kind::InvalidInput);
+    MonthTexts keyRate = millionAtSixteenMonthly("12.2026");
     keyRate.keyRate = "101";
-    EXPECT_EQ(calculate(keyRate).kind, CalculationOutcome::Kind::InvalidInput);
+    EXPECT_EQ(calculate(keyRate).kind, MonthCalculation::Kind::InvalidInput);
 
-    TermTexts noGrowth = millionAtSixteenMonthly("12.2026");
+    MonthTexts noGrowth = millionAtSixteenMonthly("12.2026");
     noGrowth.interestRate = "0";
     noGrowth.timeTaskChosen = true;
     noGrowth.targetSavings = "2000";
-    const CalculationOutcome notice = calculate(noGrowth);
+    const MonthCalculation notice = calculate(noGrowth);
     ASSERT_EQ(notice.lines.size(), 9u);
     EXPECT_EQ(notice.lines.back(), "Отсутствует источник увеличения сбережений.");
 
-    TermTexts huge = millionAtSixteenMonthly("12.2026");
+    MonthTexts huge = millionAtSixteenMonthly("12.2026");
     huge.initialDeposit = "1e15";
-    const CalculationOutcome fault = calculate(huge);
-    EXPECT_EQ(fault.kind, CalculationOutcome::Kind::Fault);
+    const MonthCalculation fault = calculate(huge);
+    EXPECT_EQ(fault.kind, MonthCalculation::Kind::Fault);
     EXPECT_EQ(fault.fault, FaultKind::Overflow);
     EXPECT_EQ(fault.lines.size(), 8u);
 }
 
 TEST(IncomeTaxReport, ScheduleRowMIsTheReportForTermM)
 {
-    TermTexts texts = millionAtSixteenMonthly("10.2026");
+    MonthTexts texts = millionAtSixteenMonthly("10.2026");
     texts.monthlyTopUp = "10000";
     texts.capitalisationIndex = int(Capitalisation::Quarterly);
     texts.termMonths = "14";
     DepositTerms terms;
-    ScheduleCalculation calculation = runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    ScheduleCalculation calculation = runScheduleCalculation(texts, terms, circumstances);
     ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule);
     Schedule &schedule = *calculation.schedule;
     ASSERT_EQ(schedule.months(), 14);
     for (std::int32_t m = 1; m <= 14; ++m) {
-        TermTexts term = texts;
+        MonthTexts term = texts;
         term.termMonths = std::to_string(m);
-        const CalculationOutcome report = calculate(term);
+        const MonthCalculation report = calculate(term);
         const ScheduleRow &row = schedule.row(m);
         // Opened in October 2026, month m ends in calendar month 10 + m.
         EXPECT_EQ(scheduleCellText(terms, row, ScheduleColumn::CalendarMonth, ','),

@@ -1,5 +1,5 @@
 #include "noticetexts.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,11 @@ ReportLines concat(ReportLines head, const ReportLines &tail)
     return head;
 }
 
-CalculationOutcome calculate(const TermTexts &texts)
+MonthCalculation calculate(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runMonthCalculation(texts, terms, circumstances);
 }
 
 } // namespace
@@ -41,11 +42,11 @@ TEST(Report, TheDefaultTimeReportLineByLine)
                                         "Чистая прибыль:                 50416,67 руб.",
                                         "Сумма сбережений:              100416,67 руб.",
                                     });
-    const CalculationOutcome outcome = calculate(TermTexts{});
-    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report);
+    const MonthCalculation outcome = calculate(MonthTexts{});
+    EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Report);
     EXPECT_EQ(outcome.lines, expected);
 
-    TermTexts point;
+    MonthTexts point;
     point.separator = '.';
     ReportLines withPoint = expected;
     for (std::string &line : withPoint)
@@ -57,7 +58,7 @@ TEST(Report, TheDefaultTimeReportLineByLine)
 
 TEST(Report, TheSizeReport)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.timeTaskChosen = false;
     const ReportLines expected =
         concat(kDefaultHeaderComma, {
@@ -75,16 +76,16 @@ TEST(Report, NoticesFollowTheSeparatorDirectly)
 {
     struct Case {
         const char *name;
-        TermTexts texts;
+        MonthTexts texts;
         const char *notice;
     };
-    TermTexts noGrowth;
+    MonthTexts noGrowth;
     noGrowth.interestRate = "0";
-    TermTexts neverReached;
+    MonthTexts neverReached;
     neverReached.interestRate = "12";
     neverReached.taxRate = "100";
     neverReached.refinancingRate = "0";
-    TermTexts tooLong;
+    MonthTexts tooLong;
     tooLong.timeTaskChosen = false;
     tooLong.termMonths = "1201";
     const Case cases[] = {
@@ -93,8 +94,8 @@ TEST(Report, NoticesFollowTheSeparatorDirectly)
         {"term too long", tooLong, kTermTooLongLine},
     };
     for (const Case &c : cases) {
-        const CalculationOutcome outcome = calculate(c.texts);
-        EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Report) << c.name;
+        const MonthCalculation outcome = calculate(c.texts);
+        EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Report) << c.name;
         ASSERT_EQ(outcome.lines.size(), 8u) << c.name;
         EXPECT_EQ(outcome.lines[6], kDefaultHeaderComma[6]) << c.name;
         EXPECT_EQ(outcome.lines[7], c.notice) << c.name;
@@ -108,7 +109,7 @@ TEST(Report, EveryCapitalisationLine)
         "Капитализация процентов: ежеквартальная", "Капитализация процентов: полугодавая",
         "Капитализация процентов: ежегодная"};
     for (int cap = 0; cap < 5; ++cap) {
-        TermTexts texts;
+        MonthTexts texts;
         texts.capitalisationIndex = cap;
         EXPECT_EQ(calculate(texts).lines.at(3), lines[cap]);
     }
@@ -116,21 +117,21 @@ TEST(Report, EveryCapitalisationLine)
 
 TEST(Report, ATextThatDoesNotConvertWritesNothing)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.interestRate = "abc";
-    const CalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::InvalidInput);
+    const MonthCalculation outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, MonthCalculation::Kind::InvalidInput);
     EXPECT_TRUE(outcome.lines.empty());
 }
 
 TEST(Report, AFaultLeavesTheHeaderOnly)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.timeTaskChosen = false;
     texts.interestRate = "0";
     texts.refinancingRate = "-1";
-    const CalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault);
+    const MonthCalculation outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Fault);
     EXPECT_EQ(outcome.fault, FaultKind::InvalidOperation);
     ASSERT_EQ(outcome.lines.size(), 7u);
     EXPECT_EQ(outcome.lines[2], "Ставка по вкладу:                   0,00 %");
@@ -139,11 +140,11 @@ TEST(Report, AFaultLeavesTheHeaderOnly)
 
 TEST(Report, FiguresTooLargeForADoubleAreAnOverflow)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "1,7e308";
     texts.timeTaskChosen = false;
-    const CalculationOutcome outcome = calculate(texts);
-    EXPECT_EQ(outcome.kind, CalculationOutcome::Kind::Fault);
+    const MonthCalculation outcome = calculate(texts);
+    EXPECT_EQ(outcome.kind, MonthCalculation::Kind::Fault);
     EXPECT_EQ(outcome.fault, FaultKind::Overflow);
     EXPECT_EQ(outcome.lines.at(0), "Сумма вклада:                 1,69999999999999994E308 руб.");
 }

@@ -273,7 +273,7 @@ if(NOT out STREQUAL attached)
 endif()
 
 # What was wrong, on stderr, and nothing on stdout: a usage error names the argument and why in
-# one line before the usage; an input error adds the option and text that readTerms stopped at
+# one line before the usage; an input error adds the option and text that readMonthTerms stopped at
 # (the first in its order) to the error box's line. Each case: exit|arguments|stderr's lines.
 set(usage_error "nakopus-report: ")
 set(input_error "Ошибка: Неверно указаны исходные данные\n")

@@ -1,4 +1,4 @@
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 #include "report/scheduletexts.h"
 
 #include <gtest/gtest.h>
@@ -16,10 +16,11 @@ std::string reportNumber(const std::string &line)
     return beforeUnit.substr(beforeUnit.rfind(' ') + 1);
 }
 
-ScheduleCalculation scheduleOf(const TermTexts &texts)
+ScheduleCalculation scheduleOf(const MonthTexts &texts)
 {
     DepositTerms terms;
-    return runScheduleCalculation(texts, terms);
+    MonthCircumstances circumstances;
+    return runScheduleCalculation(texts, terms, circumstances);
 }
 
 } // namespace
@@ -27,7 +28,7 @@ ScheduleCalculation scheduleOf(const TermTexts &texts)
 TEST(ScheduleTexts, EveryRowReadsAsTheSizeReportForItsTerm)
 {
     for (int cap : {0, 1, 2, 4}) {
-        TermTexts texts;
+        MonthTexts texts;
         texts.timeTaskChosen = false;
         texts.termMonths = "26";
         texts.capitalisationIndex = cap;
@@ -37,10 +38,11 @@ TEST(ScheduleTexts, EveryRowReadsAsTheSizeReportForItsTerm)
         ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule);
         ASSERT_EQ(calculation.schedule->months(), 26);
         for (std::int32_t m = 1; m <= 26; ++m) {
-            TermTexts size = texts;
+            MonthTexts size = texts;
             size.termMonths = std::to_string(m);
             DepositTerms terms;
-            const ReportLines report = runCalculation(size, terms).lines;
+            MonthCircumstances circumstances;
+            const ReportLines report = runMonthCalculation(size, terms, circumstances).lines;
             ASSERT_EQ(report.size(), 13u);
             const auto fields =
                 scheduleRowTexts(calculation.schedule->terms(), calculation.schedule->row(m), ',');
@@ -57,7 +59,7 @@ TEST(ScheduleTexts, EveryRowReadsAsTheSizeReportForItsTerm)
 
 TEST(ScheduleTexts, TheCsvOfASmallSchedule)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.timeTaskChosen = false;
     texts.termMonths = "2";
     texts.capitalisationIndex = 2;
@@ -83,7 +85,7 @@ TEST(ScheduleTexts, TheCsvOfASmallSchedule)
 
 TEST(ScheduleCalculation, TheTimeTaskScheduleEndsAtTheMonthFound)
 {
-    ScheduleCalculation calculation = scheduleOf(TermTexts{});
+    ScheduleCalculation calculation = scheduleOf(MonthTexts{});
     ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule);
     Schedule &schedule = *calculation.schedule;
     EXPECT_EQ(schedule.months(), 121);
@@ -92,33 +94,35 @@ TEST(ScheduleCalculation, TheTimeTaskScheduleEndsAtTheMonthFound)
     EXPECT_GT(schedule.savings(121), 100000);
 
     // Not reached within the bound: every month up to it.
-    TermTexts neverReached;
+    MonthTexts neverReached;
     neverReached.taxRate = "100";
     neverReached.refinancingRate = "0";
     EXPECT_EQ(scheduleOf(neverReached).schedule->months(), kMaxTermMonths);
 
     // Passed at the opening: no row.
-    TermTexts atOpening;
+    MonthTexts atOpening;
     atOpening.targetSavings = "40";
     EXPECT_EQ(scheduleOf(atOpening).schedule->months(), 0);
 }
 
 TEST(ScheduleCalculation, OutcomesWithoutASchedule)
 {
-    TermTexts noGrowth;
+    MonthTexts noGrowth;
     noGrowth.interestRate = "0";
-    TermTexts tooLong;
+    MonthTexts tooLong;
     tooLong.timeTaskChosen = false;
     tooLong.termMonths = "1201";
-    for (const TermTexts &texts : {noGrowth, tooLong}) {
+    for (const MonthTexts &texts : {noGrowth, tooLong}) {
         const ScheduleCalculation calculation = scheduleOf(texts);
         EXPECT_EQ(calculation.kind, ScheduleCalculation::Kind::Notice);
         EXPECT_FALSE(calculation.schedule);
         DepositTerms terms;
-        EXPECT_EQ(calculation.noticeLine, runCalculation(texts, terms).lines.back());
+        MonthCircumstances circumstances;
+        EXPECT_EQ(calculation.noticeLine,
+                  runMonthCalculation(texts, terms, circumstances).lines.back());
     }
 
-    TermTexts badText;
+    MonthTexts badText;
     badText.interestRate = "abc";
     EXPECT_EQ(scheduleOf(badText).kind, ScheduleCalculation::Kind::InvalidInput);
 }
@@ -128,21 +132,21 @@ TEST(ScheduleCalculation, AFaultingTaskKeepsTheRowsBeforeItsMonth)
 {
     struct Case {
         const char *name;
-        TermTexts texts;
+        MonthTexts texts;
         std::int32_t rows;
     };
     // Doubling every month untaxed from 10^307: month 5 overflows.
-    TermTexts doubling;
+    MonthTexts doubling;
     doubling.initialDeposit = "1e307";
     doubling.interestRate = "1200";
     doubling.refinancingRate = "1200";
     doubling.capitalisationIndex = 1;
     doubling.targetSavings = "1,79e305";
-    TermTexts doublingSize = doubling;
+    MonthTexts doublingSize = doubling;
     doublingSize.timeTaskChosen = false;
     doublingSize.termMonths = "10";
     // 0 ÷ 0 in the taxable income from month 0 on; the top-up passes the growth guard.
-    TermTexts invalid;
+    MonthTexts invalid;
     invalid.monthlyTopUp = "1000";
     invalid.interestRate = "0";
     invalid.refinancingRate = "-1";
@@ -156,8 +160,9 @@ TEST(ScheduleCalculation, AFaultingTaskKeepsTheRowsBeforeItsMonth)
         ASSERT_EQ(calculation.kind, ScheduleCalculation::Kind::Schedule) << c.name;
         EXPECT_EQ(calculation.schedule->months(), c.rows) << c.name;
         DepositTerms terms;
-        const CalculationOutcome report = runCalculation(c.texts, terms);
-        ASSERT_EQ(report.kind, CalculationOutcome::Kind::Fault) << c.name;
+        MonthCircumstances circumstances;
+        const MonthCalculation report = runMonthCalculation(c.texts, terms, circumstances);
+        ASSERT_EQ(report.kind, MonthCalculation::Kind::Fault) << c.name;
         EXPECT_EQ(calculation.fault, report.fault) << c.name;
     }
 }

@@ -39,6 +39,9 @@ inline DepositTerms depositTerms(Capitalisation mode = Capitalisation::None, dou
     return terms;
 }
 
+// The saver's circumstances where the refinancing rule, which does not read them, is in force.
+inline constexpr MonthCircumstances kUnreadCircumstances{};
+
 // A sum of money to the cent, for figures that lie well away from half a cent.
 inline std::int64_t cents(double roubles)
 {

@@ -212,9 +212,10 @@ TEST_F(ComparisonTest, OnItsOwnTheWindowAsksForTermsAndHandsOffersBackBySignals)
     ComparisonWindow comparison(',');
     comparison.setMessagePresenter(
         [this](QWidget *, const MessageBoxDescription &box) { boxes.push_back(box); });
-    std::vector<TermTexts> sentBack;
-    QObject::connect(&comparison, &ComparisonWindow::termsSentBack,
-                     [&](const TermTexts &texts) { sentBack.push_back(texts); });
+    std::vector<MonthTexts> sentBack;
+    QObject::connect(&comparison, &ComparisonWindow::offerSentBack, [&](const DepositTexts &terms) {
+        sentBack.push_back(std::get<MonthTexts>(terms));
+    });
     QSignalSpy asked(&comparison, &ComparisonWindow::currentTermsRequested);
     comparison.show();
     activate(&comparison);
@@ -223,21 +224,21 @@ TEST_F(ComparisonTest, OnItsOwnTheWindowAsksForTermsAndHandsOffersBackBySignals)
     clickButton(&comparison, ObjectName::addOfferButton);
     EXPECT_EQ(asked.size(), 1);
     EXPECT_EQ(comparison.model()->rowCount(), 0);
-    TermTexts texts;
+    MonthTexts texts;
     texts.interestRate = "10.5";
     texts.separator = '.';
     texts.timeTaskChosen = false;
     texts.termMonths = "24";
-    comparison.addTerms(texts);
+    comparison.addOffer(texts);
     ASSERT_EQ(comparison.model()->rowCount(), 1);
-    EXPECT_EQ(comparison.model()->comparison().offers[0].texts, texts);
+    EXPECT_EQ(comparison.model()->comparison().offers[0].terms, DepositTexts(texts));
     EXPECT_EQ(comparison.model()->index(0, ComparisonModel::Name).data().toString(),
               QStringLiteral("10.5 %, без капитализации"));
 
     // Terms that do not convert are refused as a calculation refuses them.
-    TermTexts wrong;
+    MonthTexts wrong;
     wrong.initialDeposit = "сто";
-    comparison.addTerms(wrong);
+    comparison.addOffer(wrong);
     settle();
     EXPECT_EQ(comparison.model()->rowCount(), 1);
     ASSERT_EQ(boxes.size(), 1u);
@@ -258,17 +259,18 @@ TEST_F(ComparisonTest, OffersAreTakenFromTheMainWindowWhoseFieldsStayTheUsers)
 {
     ComparisonWindow *comparison = threeOffers();
     ASSERT_NE(comparison, nullptr);
-    const TermTexts typed = window->termTexts();
+    const MonthTexts typed = window->termTexts();
     const ComparisonModel *model = comparison->model();
 
     // Each offer holds the texts as typed, and a name from its rate and capitalisation.
     const std::vector<Offer> &offers = model->comparison().offers;
     ASSERT_EQ(offers.size(), 3u);
-    EXPECT_EQ(offers[0].texts.initialDeposit, "100000");
-    EXPECT_EQ(offers[1].texts.monthlyTopUp, "5000");
-    EXPECT_EQ(offers[2].texts.interestRate, "11,5");
-    EXPECT_EQ(offers[2].texts.capitalisationIndex, 4);
-    EXPECT_TRUE(offers[2].texts.timeTaskChosen);
+    const auto texts = [&offers](std::size_t i) { return std::get<MonthTexts>(offers[i].terms); };
+    EXPECT_EQ(texts(0).initialDeposit, "100000");
+    EXPECT_EQ(texts(1).monthlyTopUp, "5000");
+    EXPECT_EQ(texts(2).interestRate, "11,5");
+    EXPECT_EQ(texts(2).capitalisationIndex, 4);
+    EXPECT_TRUE(texts(2).timeTaskChosen);
     EXPECT_EQ(model->index(0, ComparisonModel::Name).data().toString(),
               QStringLiteral("10 %, ежемесячная"));
     EXPECT_EQ(model->index(2, ComparisonModel::Name).data().toString(),
@@ -456,7 +458,7 @@ TEST_F(ComparisonTest, AnOfferTypedWithAnotherSeparatorIsSentBackInTheWindowsOwn
 {
     ComparisonWindow *comparison = openComparison();
     ASSERT_NE(comparison, nullptr);
-    TermTexts texts;
+    MonthTexts texts;
     texts.interestRate = "10.5";
     texts.initialDeposit = "1e5";
     texts.capitalisationIndex = 2;
@@ -681,7 +683,7 @@ TEST_F(ComparisonTest, AFileThatDoesNotOpenAtStartLeavesTheMainWindowAloneWithTh
 
     // A file that opens is shown in the comparison window.
     ComparisonWindow saved(',');
-    saved.addTerms(TermTexts{});
+    saved.addOffer(MonthTexts{});
     const QString path = m_files.filePath(QStringLiteral("вклад.nakopus"));
     ASSERT_TRUE(saved.saveFile(path));
     program->openComparison(path);

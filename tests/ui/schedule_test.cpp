@@ -518,8 +518,7 @@ TEST_F(ScheduleWindowTest, UnderTheIncomeTaxRuleTheChartMarksTheInsuranceLimitOn
         terms.termMonths = 12;
         terms.taxRule = c.rule;
         terms.startMonth = 2026 * 12 + 11;
-        terms.keyRate = 0.16;
-        ScheduleWindow window(terms, 12, std::nullopt, ',');
+        ScheduleWindow window(ScheduleRequest{terms, {0.16, 0}, 12, std::nullopt}, ',');
         const auto *chart = window.findChild<SavingsChart *>(ObjectName::scheduleChart);
         ASSERT_NE(chart, nullptr) << c.what;
         const auto limit = std::find_if(

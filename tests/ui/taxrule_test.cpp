@@ -1,6 +1,6 @@
 #include "window_fixture.h"
 
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 #include "ui/widgets/stepbuttons.h"
 
 #include <QComboBox>
@@ -60,10 +60,11 @@ protected:
             EXPECT_EQ(control(name)->isEnabled(), incomeTax) << name << ", " << when;
     }
 
-    QStringList reportFor(const TermTexts &texts) const
+    QStringList reportFor(const MonthTexts &texts) const
     {
         DepositTerms terms;
-        return linesOf(runCalculation(texts, terms).lines);
+        MonthCircumstances circumstances;
+        return linesOf(runMonthCalculation(texts, terms, circumstances).lines);
     }
 };
 
@@ -89,7 +90,7 @@ TEST_F(TaxRuleTest, ChangingTheRuleSwitchesItsFieldsAndRecalculates)
 {
     chooseIncomeTax();
     expectEnabled(true, "income tax chosen");
-    TermTexts texts = window->termTexts();
+    MonthTexts texts = window->termTexts();
     EXPECT_EQ(texts.taxRule, TaxRule::IncomeTax);
     EXPECT_EQ(texts.depositStart, currentMonth().toStdString());
     EXPECT_EQ(reportLines(), reportFor(texts));
@@ -210,7 +211,7 @@ TEST_F(TaxRuleTest, BadIncomeTaxInputShowsTheErrorBoxAndKeepsTheReport)
     chooseIncomeTax();
     const QStringList report = reportLines();
     ASSERT_FALSE(report.isEmpty());
-    const TermTexts valid = window->termTexts();
+    const MonthTexts valid = window->termTexts();
     for (const auto &[name, text] : cases) {
         window->setTermTexts(valid);
         boxes.clear();
@@ -235,7 +236,7 @@ TEST_F(TaxRuleTest, BadIncomeTaxInputShowsTheErrorBoxAndKeepsTheReport)
 
 TEST_F(TaxRuleTest, TermTextsCarryTheRuleAndItsTexts)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.taxRule = TaxRule::IncomeTax;
     texts.depositStart = "06.2026";
     texts.keyRate = "21";
@@ -262,7 +263,7 @@ TEST_F(TaxRuleTest, TermTextsCarryTheRuleAndItsTexts)
 TEST_F(TaxRuleTest, PuttingInTheOtherRuleMovesTheFocusOffADisabledField)
 {
     field(ObjectName::taxRateEdit)->setFocus(Qt::TabFocusReason);
-    TermTexts texts;
+    MonthTexts texts;
     texts.taxRule = TaxRule::IncomeTax;
     window->setTermTexts(texts);
     settle();

@@ -2,7 +2,7 @@
 
 #include "controls/makerlink.h"
 #include "controls/urllabel.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 #include "ui/platform/pictures.h"
 #include "ui/widgets/capitalisationcombobox.h"
 #include "ui/widgets/stepbuttons.h"
@@ -81,7 +81,7 @@ QStringList withLine(QStringList lines, int index, const QString &line)
     return lines;
 }
 
-auto members(const TermTexts &t)
+auto members(const MonthTexts &t)
 {
     return std::tuple(t.initialDeposit, t.monthlyTopUp, t.interestRate, t.targetSavings,
                       t.termMonths, t.taxRate, t.refinancingRate, t.capitalisationIndex,
@@ -669,7 +669,7 @@ TEST(LinkNotOpenedBox, SaysWhatCouldNotBeOpenedAndWhy)
 
 TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
 {
-    EXPECT_EQ(members(window->termTexts()), members(TermTexts{})) << "the texts at start";
+    EXPECT_EQ(members(window->termTexts()), members(MonthTexts{})) << "the texts at start";
 
     retype(ObjectName::depositEdit, QStringLiteral("7e4"));
     retype(ObjectName::termEdit, QStringLiteral("x"));
@@ -679,7 +679,7 @@ TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
     press(Qt::Key_Down);
     click(control(ObjectName::sizeTaskButton));
 
-    TermTexts expected;
+    MonthTexts expected;
     expected.initialDeposit = "7e4";
     expected.termMonths = "x";
     expected.refinancingRate = "7,5";
@@ -690,7 +690,7 @@ TEST_F(WindowTest, TermTextsAreWhatTheInputsHold)
 
 TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "70000";
     texts.monthlyTopUp = "500";
     texts.interestRate = "8,5";
@@ -718,14 +718,15 @@ TEST_F(WindowTest, SetTermTextsPutsTheTextsInAsTypedAndLeavesTheReport)
     // The next calculation reads them, and the list goes on from the item put in.
     press(Qt::Key_Return);
     DepositTerms terms;
-    EXPECT_EQ(reportLines(), linesOf(runCalculation(texts, terms).lines));
+    MonthCircumstances circumstances;
+    EXPECT_EQ(reportLines(), linesOf(runMonthCalculation(texts, terms, circumstances).lines));
     cap->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Down);
     EXPECT_EQ(cap->itemIndex(), 3);
     const QStringList report = reportLines();
 
     // No item selected: the list as at start. The window's separator stays.
-    TermTexts initial;
+    MonthTexts initial;
     initial.separator = '.';
     window->setTermTexts(initial);
     settle();

@@ -1,5 +1,6 @@
 #include "ui/program/programwindows.h"
 
+#include "compare/comparison.h"
 #include "compare/comparisonfileopen.h"
 #include "ui/windows/comparisonwindow.h"
 #include "ui/windows/datedwindow.h"
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <variant>
 
 ProgramWindows::ProgramWindows(MainWindow *mainWindow) : m_mainWindow(mainWindow)
 {
@@ -47,12 +49,22 @@ ComparisonWindow *ProgramWindows::comparison()
     m_comparison = new ComparisonWindow(m_mainWindow->decimalSeparator(), m_mainWindow);
     m_comparison->setMessagePresenter(m_presenter);
     connect(m_comparison, &ComparisonWindow::currentTermsRequested, this,
-            [this] { m_comparison->addTerms(m_mainWindow->termTexts()); });
-    connect(m_comparison, &ComparisonWindow::termsSentBack, m_mainWindow,
-            &MainWindow::calculateTermTexts);
-    connect(m_comparison, &ComparisonWindow::datedTermsSentBack, this,
-            [this](const DatedTexts &texts) { showDated()->setTexts(texts); });
+            [this] { m_comparison->addOffer(m_mainWindow->termTexts()); });
+    connect(m_comparison, &ComparisonWindow::offerSentBack, this,
+            [this](const DepositTexts &terms) {
+                std::visit([this](const auto &texts) { takeBack(texts); }, terms);
+            });
     return m_comparison;
+}
+
+void ProgramWindows::takeBack(const MonthTexts &texts)
+{
+    m_mainWindow->calculateTermTexts(texts);
+}
+
+void ProgramWindows::takeBack(const DatedTexts &texts)
+{
+    showDated()->setTexts(texts);
 }
 
 ComparisonWindow *ProgramWindows::showComparison()
@@ -64,17 +76,22 @@ ComparisonWindow *ProgramWindows::showComparison()
 
 void ProgramWindows::openComparison(const QString &path)
 {
+    openComparison(path,
+                   openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath())));
+}
+
+void ProgramWindows::openComparison(const QString &path, const ComparisonFileResult &file)
+{
     // A file that does not open leaves no empty comparison behind: its message stands over
     // the main window.
-    if (comparison()->openFile(path))
+    if (comparison()->openFile(path, file))
         showComparison();
 }
 
 ScheduleWindow *ProgramWindows::showSchedule(const ScheduleRequest &request)
 {
     // The main window's own, so that it stays above it and closes with it.
-    auto *window = new ScheduleWindow(request.terms, request.months, request.targetMonth,
-                                      m_mainWindow->decimalSeparator(), m_mainWindow);
+    auto *window = new ScheduleWindow(request, m_mainWindow->decimalSeparator(), m_mainWindow);
     window->setMessagePresenter(m_presenter);
     window->show();
     return window;
@@ -82,14 +99,13 @@ ScheduleWindow *ProgramWindows::showSchedule(const ScheduleRequest &request)
 
 void ProgramWindows::openFile(const QString &path)
 {
+    // Read once, and handed to the window it belongs to.
     const ComparisonFileResult file =
         openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath()));
-    const bool oneDated =
-        file.comparison && file.comparison->offers.size() == 1 && file.comparison->offers[0].dated;
-    if (oneDated)
-        showDated()->openFile(path);
+    if (file.comparison && loneDatedDeposit(*file.comparison))
+        showDated()->openFile(path, file);
     else
-        openComparison(path);
+        openComparison(path, file);
 }
 
 DatedWindow *ProgramWindows::dated()
@@ -100,9 +116,12 @@ DatedWindow *ProgramWindows::dated()
     m_dated = new DatedWindow(m_mainWindow->decimalSeparator(), m_mainWindow);
     m_dated->setMessagePresenter(m_presenter);
     connect(m_dated, &DatedWindow::statementRequested, this, &ProgramWindows::showStatement);
-    connect(m_dated, &DatedWindow::comparisonFileOpened, this, &ProgramWindows::openComparison);
+    connect(m_dated, &DatedWindow::comparisonFileOpened, this,
+            [this](const QString &path, const ComparisonFileResult &file) {
+                openComparison(path, file);
+            });
     connect(m_dated, &DatedWindow::offerRequested, this,
-            [this](const DatedTexts &texts) { showComparison()->addDatedTerms(texts); });
+            [this](const DatedTexts &texts) { showComparison()->addOffer(texts); });
     return m_dated;
 }
 
@@ -113,9 +132,9 @@ DatedWindow *ProgramWindows::showDated()
     return window;
 }
 
-StatementWindow *ProgramWindows::showStatement(const DatedDeposit &deposit, const DatedRun &run)
+StatementWindow *ProgramWindows::showStatement(const DatedInput &input, const DatedRun &run)
 {
-    auto *window = new StatementWindow(deposit, run, m_mainWindow->decimalSeparator(), dated());
+    auto *window = new StatementWindow(input, run, m_mainWindow->decimalSeparator(), dated());
     window->setMessagePresenter(m_presenter);
     window->show();
     return window;

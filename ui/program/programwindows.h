@@ -11,8 +11,11 @@ class DatedWindow;
 class MainWindow;
 class ScheduleWindow;
 class StatementWindow;
-struct DatedDeposit;
+struct ComparisonFileResult;
+struct DatedInput;
 struct DatedRun;
+struct DatedTexts;
+struct MonthTexts;
 
 // The program's windows and the wires between them: the main window it is given, the one
 // comparison window and the one dated deposit's window, each made on the first request, and a
@@ -34,6 +37,8 @@ public:
     // Opens a comparison file in the comparison window and shows it; a file that does not
     // open says why and leaves the window as it was, unshown if it was.
     void openComparison(const QString &path);
+    // The same for a file already read from the path.
+    void openComparison(const QString &path, const ComparisonFileResult &file);
     // Opens a .nakopus file where it belongs: one dated deposit in its window, offers to
     // compare in the comparison.
     void openFile(const QString &path);
@@ -42,9 +47,13 @@ public:
     // The program's one dated deposit's window, made on the first request, shown and raised.
     DatedWindow *showDated();
     // A new statement window for a dated deposit's run, over the dated window.
-    StatementWindow *showStatement(const DatedDeposit &deposit, const DatedRun &run);
+    StatementWindow *showStatement(const DatedInput &input, const DatedRun &run);
 
 private:
+    // An offer sent back from the comparison, into the window of its model.
+    void takeBack(const MonthTexts &texts);
+    void takeBack(const DatedTexts &texts);
+
     ComparisonWindow *comparison();
     DatedWindow *dated();
     static void raise(QWidget *window);

@@ -5,7 +5,6 @@
 #include "compare/comparisonfileopen.h"
 #include "compare/offer.h"
 #include "compare/savingslines.h"
-#include "numtext/termtexts.h"
 #include "ui/models/comparisonmodel.h"
 #include "ui/platform/fontfaces.h"
 #include "ui/platform/objectnames.h"
@@ -310,21 +309,13 @@ void ComparisonWindow::updateButtons()
         button->setEnabled(selected);
 }
 
-void ComparisonWindow::addTerms(const TermTexts &texts)
+void ComparisonWindow::addOffer(const DepositTexts &terms)
 {
-    DepositTerms terms;
-    if (readTerms(texts, terms)) {
+    if (!takenAsOffer(terms)) {
         showMessage(inputErrorBox());
         return;
     }
-    m_model->addOffer({defaultOfferName(texts), texts});
-    const int row = m_model->rowCount() - 1;
-    m_table->setCurrentIndex(m_model->index(row, ComparisonModel::Name));
-}
-
-void ComparisonWindow::addDatedTerms(const DatedTexts &texts)
-{
-    m_model->addOffer({defaultOfferName(texts), {}, texts});
+    m_model->addOffer({defaultOfferName(terms), terms});
     const int row = m_model->rowCount() - 1;
     m_table->setCurrentIndex(m_model->index(row, ComparisonModel::Name));
 }
@@ -334,21 +325,16 @@ void ComparisonWindow::sendBack(int row)
     const std::vector<Offer> &offers = m_model->comparison().offers;
     if (row < 0 || std::size_t(row) >= offers.size())
         return;
-    if (const std::optional<DatedTexts> &dated = offers[std::size_t(row)].dated) {
-        emit datedTermsSentBack(withSeparator(*dated, decimalSeparator()));
-        return;
-    }
-    TermTexts texts = withSeparator(offers[std::size_t(row)].texts, decimalSeparator());
-    // Without a selected item a window would keep its last calculation's capitalisation;
-    // the comparison counted such an offer as without capitalisation.
-    if (texts.capitalisationIndex < 0)
-        texts.capitalisationIndex = int(Capitalisation::None);
-    emit termsSentBack(texts);
+    emit offerSentBack(::sentBack(offers[std::size_t(row)].terms, decimalSeparator()));
 }
 
 bool ComparisonWindow::openFile(const QString &path)
 {
-    const ComparisonFileResult result = openComparisonFile(QFileInfo(path).filesystemFilePath());
+    return openFile(path, openComparisonFile(QFileInfo(path).filesystemFilePath()));
+}
+
+bool ComparisonWindow::openFile(const QString &path, const ComparisonFileResult &result)
+{
     if (!result.comparison) {
         // In the console tool's words, from the same reasons.
         showMessage({QString::fromUtf8(kProgramTitle),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "numtext/datedtexts.h"
-#include "numtext/termtexts.h"
+#include "compare/comparisonfile.h"
+#include "numtext/deposittexts.h"
 #include "ui/platform/messagebox.h"
 #include "ui/windows/secondarywindow.h"
 
@@ -33,31 +33,32 @@ public:
 
     ComparisonModel *model() const { return m_model; }
 
-    // Hands the offer's texts back through termsSentBack, typed with the window's separator.
+    // Hands the offer's texts back through offerSentBack, typed with the window's separator.
     void sendBack(int row);
 
     // Opens a comparison file in place of the open comparison; a file that is refused or
     // cannot be read leaves the open one as it was and says why in a message box, over this
     // window if it is shown, else over its parent.
     bool openFile(const QString &path);
+    // The same for a file already read from the path.
+    bool openFile(const QString &path, const ComparisonFileResult &file);
     // Write the comparison, or its table as CSV; false (and a message box) when the file
     // cannot be written.
     bool saveFile(const QString &path);
     bool saveCsv(const QString &path);
 
 public slots:
-    // Adds an offer with the texts; texts that do not convert get the input error box instead.
-    void addTerms(const TermTexts &texts);
-    // Adds a dated deposit as an offer; its row says why it has no figures, if it has none.
-    void addDatedTerms(const DatedTexts &texts);
+    // Adds an offer with the texts of either model, if the comparison takes them in
+    // (takenAsOffer): a month-model offer's texts that do not convert get the input error box
+    // instead; a dated deposit's row says why it has no figures, if it has none.
+    void addOffer(const DepositTexts &terms);
 
 signals:
-    // The user asks to add the terms typed now; the answer comes to addTerms.
+    // The user asks to add the main window's terms typed now; the answer comes to addOffer.
     void currentTermsRequested();
-    // The user sends an offer's terms back to be typed in where they came from: the main
-    // window's, or the dated deposit's window's.
-    void termsSentBack(const TermTexts &texts);
-    void datedTermsSentBack(const DatedTexts &texts);
+    // The user sends an offer's texts back to be typed in where they came from: the window of
+    // their model.
+    void offerSentBack(const DepositTexts &terms);
 
 private:
     bool saveBytes(const QString &path, const std::string &bytes);

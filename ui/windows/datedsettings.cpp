@@ -1,5 +1,6 @@
 #include "ui/windows/datedsettings.h"
 
+#include "report/datedfields.h"
 #include "ui/widgets/reporttext.h"
 
 #include <QSettings>
@@ -12,19 +13,6 @@ namespace
 const QString kGroup = QStringLiteral("datedDeposit");
 // Between an entry's date and its value: a date holds none.
 const QChar kEntrySeparator = QLatin1Char('|');
-
-// The texts kept, each under its key.
-struct TextSetting {
-    const char *key;
-    std::string DatedTexts::*text;
-};
-constexpr TextSetting kTextSettings[] = {
-    {"opening", &DatedTexts::opening}, {"term", &DatedTexts::term},
-    {"deposit", &DatedTexts::deposit}, {"monthlyTopUp", &DatedTexts::monthlyTopUp},
-    {"rate", &DatedTexts::rate},       {"minimumBalance", &DatedTexts::minimumBalance},
-    {"keyRate", &DatedTexts::keyRate}, {"otherInterest", &DatedTexts::otherInterest},
-    {"target", &DatedTexts::target},
-};
 
 // An enumeration kept as its number, taken back only within its values.
 template <typename Enum>
@@ -63,9 +51,11 @@ std::optional<DatedTexts> loadDatedTexts()
     if (!settings.contains(QStringLiteral("opening")))
         return std::nullopt;
     DatedTexts texts;
-    for (const TextSetting &setting : kTextSettings) {
-        std::string &text = texts.*setting.text;
-        text = settings.value(QLatin1String(setting.key), qText(text)).toString().toStdString();
+    // Each text under its field's key (report/datedfields.h).
+    for (const DatedFieldText &field : kDatedFieldTexts) {
+        std::string &text = texts.*field.text;
+        text =
+            settings.value(QLatin1String(field.settingsKey), qText(text)).toString().toStdString();
     }
     loadChoice(settings, "termUnit", texts.termUnit, 2);
     loadChoice(settings, "capitalisation", texts.capitalisation, 5);
@@ -85,8 +75,8 @@ void saveDatedTexts(const DatedTexts &texts)
 {
     QSettings settings(QStringLiteral("nakopus"), QStringLiteral("nakopus"));
     settings.beginGroup(kGroup);
-    for (const TextSetting &setting : kTextSettings)
-        settings.setValue(QLatin1String(setting.key), qText(texts.*setting.text));
+    for (const DatedFieldText &field : kDatedFieldTexts)
+        settings.setValue(QLatin1String(field.settingsKey), qText(texts.*field.text));
     settings.setValue(QStringLiteral("termUnit"), int(texts.termUnit));
     settings.setValue(QStringLiteral("capitalisation"), int(texts.capitalisation));
     settings.setValue(QStringLiteral("creditDay"), int(texts.creditDay));

@@ -1,10 +1,12 @@
 #include "ui/windows/datedwindow.h"
 
+#include "compare/comparison.h"
 #include "compare/comparisonfile.h"
 #include "compare/comparisonfileopen.h"
-#include "compare/offer.h"
+#include "compare/datedoffer.h"
 #include "report/capitalisationnames.h"
 #include "report/datedcalculation.h"
+#include "report/datedfields.h"
 #include "report/datedreport.h"
 #include "ui/models/datedlistmodel.h"
 #include "ui/platform/fontfaces.h"
@@ -48,9 +50,6 @@
 
 namespace
 {
-
-// The amounts of the form, in the order the window makes them.
-enum Amount { Deposit, TopUp, Rate, MinimumBalance, KeyRate, OtherInterest, Target };
 
 const QString kFileFilter = QStringLiteral("Вклады и сравнения Накопуса (*.nakopus)");
 const QDate kFirstDate(2021, 1, 1);
@@ -150,9 +149,9 @@ QWidget *DatedWindow::createForm()
     form->addRow(termLabel, createTerm());
     termLabel->setBuddy(m_termSpin);
 
-    const auto addAmountRow = [&](const QString &caption, const char *name, StepField steps,
+    const auto addAmountRow = [&](const QString &caption, const char *name, DatedField field,
                                   const QString &tip = {}) {
-        AmountInput input = addAmount(caption, name, steps, tip);
+        AmountInput input = addAmount(caption, name, field, tip);
         auto *row = new QHBoxLayout;
         row->setSpacing(0);
         row->addWidget(input.edit, 1);
@@ -162,14 +161,14 @@ QWidget *DatedWindow::createForm()
         m_amounts.push_back(input);
     };
     addAmountRow(QStringLiteral("Сумма &вклада:"), ObjectName::datedDepositEdit,
-                 StepField::InitialDeposit);
+                 DatedField::Deposit);
     addAmountRow(QStringLiteral("Ежемесячное &пополнение:"), ObjectName::datedTopUpEdit,
-                 StepField::MonthlyTopUp,
+                 DatedField::MonthlyTopUp,
                  QStringLiteral("Вносится каждый месяц в день открытия, пока вклад не закончится"));
     addAmountRow(QStringLiteral("Ставка по вкладу (% &годовых):"), ObjectName::datedRateEdit,
-                 StepField::InterestRate);
+                 DatedField::Rate);
     addAmountRow(QStringLiteral("&Неснижаемый остаток:"), ObjectName::minimumBalanceEdit,
-                 StepField::InitialDeposit,
+                 DatedField::MinimumBalance,
                  QStringLiteral("Снятие, после которого на вкладе осталось бы меньше, банк не "
                                 "примет"));
 
@@ -211,11 +210,11 @@ QWidget *DatedWindow::createForm()
     stepsLabel->setBuddy(m_rateStepsView);
 
     addAmountRow(QStringLiteral("Кл&ючевая ставка:"), ObjectName::datedKeyRateEdit,
-                 StepField::KeyRate,
+                 DatedField::KeyRate,
                  QStringLiteral("С 2026 года необлагаемая сумма — 1 000 000 руб. × ключевая "
                                 "ставка"));
     addAmountRow(QStringLiteral("Проценты по др&угим вкладам:"), ObjectName::datedOtherInterestEdit,
-                 StepField::OtherInterest,
+                 DatedField::OtherInterest,
                  QStringLiteral("Проценты по другим вкладам за год: они первыми расходуют "
                                 "необлагаемую сумму"));
 
@@ -229,7 +228,7 @@ QWidget *DatedWindow::createForm()
     taskLayout->addRow(m_sizeTaskButton);
     taskLayout->addRow(m_timeTaskButton);
     AmountInput target = addAmount(QStringLiteral("Размер сбережений (&т.руб.):"),
-                                   ObjectName::datedTargetEdit, StepField::TargetSavings);
+                                   ObjectName::datedTargetEdit, DatedField::Target);
     auto *targetRow = new QHBoxLayout;
     targetRow->setSpacing(0);
     targetRow->addWidget(target.edit, 1);
@@ -275,10 +274,10 @@ QWidget *DatedWindow::createTerm()
 }
 
 DatedWindow::AmountInput DatedWindow::addAmount(const QString &caption, const char *name,
-                                                StepField steps, const QString &tip)
+                                                DatedField field, const QString &tip)
 {
     AmountInput input;
-    input.steps = steps;
+    input.field = field;
     input.label = new QLabel(caption);
     input.edit = new NumberField(QString(), decimalSeparator());
     input.edit->setObjectName(QLatin1String(name));
@@ -454,16 +453,8 @@ DatedTexts DatedWindow::texts() const
     texts.opening = isoText(m_openingEdit->date());
     texts.term = std::to_string(m_termSpin->value());
     texts.termUnit = m_termUnitCombo->currentIndex() == 0 ? TermUnit::Months : TermUnit::Days;
-    const auto amount = [this](Amount which) {
-        return m_amounts[which].edit->text().toStdString();
-    };
-    texts.deposit = amount(Deposit);
-    texts.monthlyTopUp = amount(TopUp);
-    texts.rate = amount(Rate);
-    texts.minimumBalance = amount(MinimumBalance);
-    texts.keyRate = amount(KeyRate);
-    texts.otherInterest = amount(OtherInterest);
-    texts.target = amount(Target);
+    for (const AmountInput &input : m_amounts)
+        texts.*datedFieldText(input.field)->text = input.edit->text().toStdString();
     texts.capitalisation = Capitalisation(m_capitalisationCombo->currentIndex());
     texts.creditDay = CreditDay(m_creditDayCombo->currentIndex());
     texts.interestTo = InterestTo(m_interestToCombo->currentIndex());
@@ -483,16 +474,8 @@ void DatedWindow::setTexts(const DatedTexts &texts)
     m_openingEdit->setDate(opening.isValid() ? opening : QDate::currentDate());
     m_termUnitCombo->setCurrentIndex(texts.termUnit == TermUnit::Months ? 0 : 1);
     m_termSpin->setValue(QString::fromStdString(texts.term).toInt());
-    const auto setAmount = [this](Amount which, const std::string &text) {
-        m_amounts[which].edit->setText(qText(text));
-    };
-    setAmount(Deposit, texts.deposit);
-    setAmount(TopUp, texts.monthlyTopUp);
-    setAmount(Rate, texts.rate);
-    setAmount(MinimumBalance, texts.minimumBalance);
-    setAmount(KeyRate, texts.keyRate);
-    setAmount(OtherInterest, texts.otherInterest);
-    setAmount(Target, texts.target);
+    for (AmountInput &input : m_amounts)
+        input.edit->setText(qText(texts.*datedFieldText(input.field)->text));
     m_capitalisationCombo->setCurrentIndex(int(texts.capitalisation));
     m_creditDayCombo->setCurrentIndex(int(texts.creditDay));
     m_interestToCombo->setCurrentIndex(int(texts.interestTo));
@@ -528,8 +511,8 @@ void DatedWindow::calculate()
     m_creditDayCombo->setEnabled(capitalised);
     m_termSpin->setEnabled(!current.timeTaskChosen);
     m_termUnitCombo->setEnabled(!current.timeTaskChosen);
-    m_amounts[Target].edit->setEnabled(current.timeTaskChosen);
-    m_amounts[Target].stepper->setEnabled(current.timeTaskChosen);
+    amount(DatedField::Target).edit->setEnabled(current.timeTaskChosen);
+    amount(DatedField::Target).stepper->setEnabled(current.timeTaskChosen);
     showMaturity();
     saveDatedTexts(current);
 
@@ -547,7 +530,7 @@ void DatedWindow::calculate()
     case DatedCalculation::Kind::Refused:
         showRefusal(
             QStringLiteral("Снятие не пройдёт: ") +
-            qText(belowMinimumText(*calculation.refused, calculation.deposit->minimumBalance,
+            qText(belowMinimumText(*calculation.refused, calculation.input->deposit.minimumBalance,
                                    current.separator)));
         return;
     case DatedCalculation::Kind::Fault:
@@ -564,8 +547,9 @@ void DatedWindow::calculate()
     m_report->setPlainText(m_lastReport);
     m_statement.reset();
     if (calculation.outcome) {
-        if (std::optional<DatedRun> run = statementRun(*calculation.deposit, *calculation.outcome))
-            m_statement = Statement{*calculation.deposit, std::move(*run)};
+        if (std::optional<DatedRun> run =
+                statementRun(calculation.input->deposit, *calculation.outcome))
+            m_statement = Statement{*calculation.input, std::move(*run)};
     }
     m_statementButton->setEnabled(m_statement.has_value());
     m_statementAction->setEnabled(m_statement.has_value());
@@ -615,10 +599,17 @@ void DatedWindow::showMaturity()
     m_maturityLabel->setText(opening ? qText(maturityText(*opening, term)) : QString());
 }
 
+DatedWindow::AmountInput &DatedWindow::amount(DatedField field)
+{
+    return *std::find_if(m_amounts.begin(), m_amounts.end(),
+                         [field](const AmountInput &input) { return input.field == field; });
+}
+
 void DatedWindow::step(AmountInput &input, StepDirection direction)
 {
-    input.edit->setText(qText(
-        steppedText(input.steps, input.edit->text().toStdString(), direction, decimalSeparator())));
+    input.edit->setText(
+        qText(steppedText(*datedFieldText(input.field)->steps, input.edit->text().toStdString(),
+                          direction, decimalSeparator())));
 }
 
 void DatedWindow::addEntry(DatedListModel *model, QTableView *view)
@@ -626,7 +617,7 @@ void DatedWindow::addEntry(DatedListModel *model, QTableView *view)
     // A month after the last entry, or after the opening; the value to be typed.
     const QDate after =
         model->entries().empty() ? m_openingEdit->date() : model->entries().back().date;
-    const QString value = model == m_rateSteps ? m_amounts[Rate].edit->text() : QString();
+    const QString value = model == m_rateSteps ? amount(DatedField::Rate).edit->text() : QString();
     const int row = model->addEntry({after.addMonths(1), value});
     const QModelIndex cell = model->index(row, DatedListModel::ValueColumn);
     view->setCurrentIndex(cell);
@@ -653,7 +644,7 @@ void DatedWindow::showNote()
 void DatedWindow::requestStatement()
 {
     if (m_statement)
-        emit statementRequested(m_statement->deposit, m_statement->run);
+        emit statementRequested(m_statement->input, m_statement->run);
 }
 
 void DatedWindow::showEvent(QShowEvent *event)
@@ -689,8 +680,12 @@ void DatedWindow::open()
 
 bool DatedWindow::openFile(const QString &path)
 {
-    const ComparisonFileResult file =
-        openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath()));
+    return openFile(
+        path, openComparisonFile(std::filesystem::path(QFileInfo(path).filesystemFilePath())));
+}
+
+bool DatedWindow::openFile(const QString &path, const ComparisonFileResult &file)
+{
     if (!file.comparison) {
         showMessage(
             {QString::fromUtf8(kProgramTitle),
@@ -698,13 +693,12 @@ bool DatedWindow::openFile(const QString &path)
              QMessageBox::Warning});
         return false;
     }
-    const std::vector<Offer> &offers = file.comparison->offers;
-    if (offers.size() == 1 && offers.front().dated) {
-        setTexts(withSeparator(*offers.front().dated, decimalSeparator()));
+    if (const DatedTexts *deposit = loneDatedDeposit(*file.comparison)) {
+        setTexts(withSeparator(*deposit, decimalSeparator()));
         return true;
     }
-    // Offers to compare: the comparison opens the file, as it opens any.
-    emit comparisonFileOpened(path);
+    // Offers to compare: the comparison takes the file, as read.
+    emit comparisonFileOpened(path, file);
     return true;
 }
 
@@ -712,7 +706,7 @@ bool DatedWindow::saveFile(const QString &path)
 {
     const DatedTexts current = texts();
     const std::string bytes =
-        writeComparisonFile({{{defaultOfferName(current), {}, current}}, std::nullopt});
+        writeComparisonFile({{{defaultOfferName(current), current}}, std::nullopt});
     return saveWhole(this, messagePresenter(), path,
                      QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/dateddeposit.h"
 #include "calc/datedrun.h"
+#include "compare/comparisonfile.h"
 #include "numtext/datedtexts.h"
 #include "numtext/steps.h"
 #include "ui/windows/secondarywindow.h"
@@ -41,9 +41,10 @@ public:
     // What the form holds, typed with the window's separator.
     DatedTexts texts() const;
 
-    // The statement of the last report, if it has one.
+    // The statement of the last report, if it has one, with the deposit and the saver's
+    // circumstances it is of.
     struct Statement {
-        DatedDeposit deposit;
+        DatedInput input;
         DatedRun run;
     };
     const std::optional<Statement> &statement() const { return m_statement; }
@@ -51,6 +52,8 @@ public:
     // Opens a .nakopus file: one dated deposit fills the form; offers to compare go to the
     // comparison (comparisonFileOpened). A file that does not open says why in a message box.
     bool openFile(const QString &path);
+    // The same for a file already read from the path.
+    bool openFile(const QString &path, const ComparisonFileResult &file);
     // Writes the deposit as a comparison of this one offer; false, and a message box, when the
     // file cannot be written.
     bool saveFile(const QString &path);
@@ -63,22 +66,24 @@ public slots:
 
 signals:
     // The user asks for the statement of the last report ("Выписка…", Ctrl+G).
-    void statementRequested(const DatedDeposit &deposit, const DatedRun &run);
+    void statementRequested(const DatedInput &input, const DatedRun &run);
     // The user sends the deposit to the comparison as an offer.
     void offerRequested(const DatedTexts &texts);
-    // A file the user opened holds a comparison of several offers, not one dated deposit.
-    void comparisonFileOpened(const QString &path);
+    // A file the user opened holds a comparison of several offers, not one dated deposit: the
+    // file as read, for the comparison to take.
+    void comparisonFileOpened(const QString &path, const ComparisonFileResult &file);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The text of a field of the deposit (report/datedfields.h) with its stepper.
     struct AmountInput {
+        DatedField field = DatedField::Deposit;
         QLabel *label = nullptr;
         NumberField *edit = nullptr;
         StepButtons *stepper = nullptr;
-        StepField steps;
     };
 
     QWidget *createForm();
@@ -87,8 +92,9 @@ private:
                          const QString &accessibleName);
     QWidget *createReport();
     QLayout *createButtons();
-    AmountInput addAmount(const QString &caption, const char *name, StepField steps,
+    AmountInput addAmount(const QString &caption, const char *name, DatedField field,
                           const QString &tip = {});
+    AmountInput &amount(DatedField field);
     void connectChanges();
     void addKeys();
 

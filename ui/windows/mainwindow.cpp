@@ -3,7 +3,8 @@
 #include "calc/taxrule.h"
 #include "controls/makerlink.h"
 #include "numtext/monthtext.h"
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
+#include "report/monthfields.h"
 #include "ui/platform/fontfaces.h"
 #include "ui/platform/objectnames.h"
 #include "ui/platform/pictures.h"
@@ -41,14 +42,13 @@ namespace
 constexpr int kTaxRuleRows = 3 * 26;
 constexpr QSize kClientSize(752, 482 + kTaxRuleRows);
 
-// One of the stepped inputs as the window lays it out: which of the terms' texts its
-// field holds, the object name of its group, the field's place in the window's tab order,
-// then the label before the field, the field and the stepper at its right, with their
-// boxes. A label sized to its text keeps its box's right edge. A group's inputs are made in
-// the table's order.
+// One of the stepped inputs as the window lays it out: the field of the terms it holds (its
+// text and its steps in report/monthfields.h), the object name of its group, the field's place
+// in the window's tab order, then the label before the field, the field and the stepper at its
+// right, with their boxes. A label sized to its text keeps its box's right edge. A group's
+// inputs are made in the table's order.
 struct InputLayout {
-    StepField field;
-    std::string TermTexts::*text;
+    MonthField field;
     const char *group;
     std::size_t tabPosition;
     const char *caption;
@@ -74,42 +74,37 @@ constexpr std::size_t kCalculateTab = 15;
 constexpr std::size_t kTabStops = 16;
 
 const InputLayout kInputs[] = {
-    {StepField::InitialDeposit, &TermTexts::initialDeposit, ObjectName::termsGroup, 0,
+    {MonthField::InitialDeposit, ObjectName::termsGroup, 0,
      "Сумма вклада (руб.):", ObjectName::depositLabel, QRect(113, 20, 105, 13), Qt::AlignLeft, true,
      ObjectName::depositEdit, QRect(222, 16, 121, 21), ObjectName::depositStepper,
      QRect(343, 16, 18, 21)},
-    {StepField::MonthlyTopUp, &TermTexts::monthlyTopUp, ObjectName::termsGroup, 1,
-     "Размер ежемесячных пополнений (руб.):", ObjectName::topUpLabel, QRect(11, 46, 207, 13),
-     Qt::AlignRight, true, ObjectName::topUpEdit, QRect(222, 42, 121, 21), ObjectName::topUpStepper,
-     QRect(343, 42, 18, 21)},
-    {StepField::InterestRate, &TermTexts::interestRate, ObjectName::termsGroup, 2,
-     "Ставка по вкладу (% годовых):", ObjectName::rateLabel, QRect(51, 73, 167, 13), Qt::AlignRight,
-     false, ObjectName::rateEdit, QRect(222, 68, 45, 21), ObjectName::rateStepper,
-     QRect(267, 68, 18, 21)},
-    {StepField::TaxRate, &TermTexts::taxRate, ObjectName::taxGroup, 4,
-     "Ставка налогооблажения (%):", ObjectName::taxRateLabel, QRect(66, 22, 150, 13), Qt::AlignLeft,
-     true, ObjectName::taxRateEdit, QRect(220, 18, 45, 21), ObjectName::taxRateStepper,
-     QRect(265, 18, 18, 21)},
-    {StepField::RefinancingRate, &TermTexts::refinancingRate, ObjectName::taxGroup, 5,
+    {MonthField::MonthlyTopUp, ObjectName::termsGroup, 1, "Размер ежемесячных пополнений (руб.):",
+     ObjectName::topUpLabel, QRect(11, 46, 207, 13), Qt::AlignRight, true, ObjectName::topUpEdit,
+     QRect(222, 42, 121, 21), ObjectName::topUpStepper, QRect(343, 42, 18, 21)},
+    {MonthField::InterestRate, ObjectName::termsGroup, 2, "Ставка по вкладу (% годовых):",
+     ObjectName::rateLabel, QRect(51, 73, 167, 13), Qt::AlignRight, false, ObjectName::rateEdit,
+     QRect(222, 68, 45, 21), ObjectName::rateStepper, QRect(267, 68, 18, 21)},
+    {MonthField::TaxRate, ObjectName::taxGroup, 4, "Ставка налогооблажения (%):",
+     ObjectName::taxRateLabel, QRect(66, 22, 150, 13), Qt::AlignLeft, true, ObjectName::taxRateEdit,
+     QRect(220, 18, 45, 21), ObjectName::taxRateStepper, QRect(265, 18, 18, 21)},
+    {MonthField::RefinancingRate, ObjectName::taxGroup, 5,
      "Ставка рефинансирования (% годовых):", ObjectName::refinancingRateLabel,
      QRect(13, 47, 202, 13), Qt::AlignLeft, true, ObjectName::refinancingRateEdit,
      QRect(220, 44, 45, 21), ObjectName::refinancingRateStepper, QRect(265, 44, 18, 21)},
-    {StepField::KeyRate, &TermTexts::keyRate, ObjectName::taxGroup, 8,
+    {MonthField::KeyRate, ObjectName::taxGroup, 8,
      "Ключевая ставка (% годовых):", ObjectName::keyRateLabel, QRect(13, 126, 204, 13),
      Qt::AlignLeft, true, ObjectName::keyRateEdit, QRect(220, 122, 45, 21),
      ObjectName::keyRateStepper, QRect(265, 122, 18, 21)},
-    {StepField::OtherInterest, &TermTexts::otherInterest, ObjectName::taxGroup, 9,
+    {MonthField::OtherInterest, ObjectName::taxGroup, 9,
      "Проценты по другим вкладам (руб. в год):", ObjectName::otherInterestLabel,
      QRect(13, 152, 204, 13), Qt::AlignLeft, true, ObjectName::otherInterestEdit,
      QRect(220, 148, 121, 21), ObjectName::otherInterestStepper, QRect(341, 148, 18, 21)},
-    {StepField::TargetSavings, &TermTexts::targetSavings, ObjectName::taskGroup, 11,
-     "Размер сбережений (т.руб.):", ObjectName::targetLabel, QRect(34, 42, 144, 13), Qt::AlignLeft,
-     true, ObjectName::targetEdit, QRect(179, 39, 202, 21), ObjectName::targetStepper,
-     QRect(382, 38, 18, 21)},
-    {StepField::TermMonths, &TermTexts::termMonths, ObjectName::taskGroup, 13,
-     "Время формирования сбережений (мес.):", ObjectName::termLabel, QRect(32, 92, 212, 13),
-     Qt::AlignLeft, true, ObjectName::termEdit, QRect(248, 88, 133, 21), ObjectName::termStepper,
-     QRect(382, 88, 18, 21)},
+    {MonthField::TargetSavings, ObjectName::taskGroup, 11, "Размер сбережений (т.руб.):",
+     ObjectName::targetLabel, QRect(34, 42, 144, 13), Qt::AlignLeft, true, ObjectName::targetEdit,
+     QRect(179, 39, 202, 21), ObjectName::targetStepper, QRect(382, 38, 18, 21)},
+    {MonthField::TermMonths, ObjectName::taskGroup, 13, "Время формирования сбережений (мес.):",
+     ObjectName::termLabel, QRect(32, 92, 212, 13), Qt::AlignLeft, true, ObjectName::termEdit,
+     QRect(248, 88, 133, 21), ObjectName::termStepper, QRect(382, 88, 18, 21)},
 };
 
 // The tax rule's list; the first item is the rule the window starts with.
@@ -238,7 +233,7 @@ MainWindow::MainWindow(char decimalSeparator, QWidget *parent)
     addHelpKeys();
     arrangeTabOrder();
 
-    NumberField *first = input(StepField::InitialDeposit).edit;
+    NumberField *first = input(MonthField::InitialDeposit).edit;
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();
 }
@@ -287,7 +282,7 @@ void MainWindow::createControls()
     addInputs(m_taskChoice);
     // Assistive technologies read a group in the order of its children: each task's button
     // before that task's field.
-    m_taskChoice->button(Task::Size)->stackUnder(input(StepField::TermMonths).label);
+    m_taskChoice->button(Task::Size)->stackUnder(input(MonthField::TermMonths).label);
 
     QGroupBox *resultGroup = createResultGroup(resultPanel);
     m_groups = {termsGroup, m_taskChoice, taxGroup, resultGroup};
@@ -330,7 +325,7 @@ QGroupBox *MainWindow::createTaxGroup(QWidget *termsGroup)
     m_depositStartLabel->setBuddy(m_depositStartEdit);
     // Assistive technologies read a group in the order of its children: the note and the
     // rule after the rates it was first drawn with, then the income-tax rule's inputs.
-    QLabel *const keyRateLabel = input(StepField::KeyRate).label;
+    QLabel *const keyRateLabel = input(MonthField::KeyRate).label;
     for (QWidget *widget :
          {static_cast<QWidget *>(m_taxNoteButton), static_cast<QWidget *>(m_taxRuleLabel),
           static_cast<QWidget *>(m_taxRuleCombo), static_cast<QWidget *>(m_depositStartLabel),
@@ -391,15 +386,16 @@ void MainWindow::createActions()
 
 void MainWindow::addInputs(QWidget *group)
 {
-    const TermTexts initial;
+    const MonthTexts initial;
     for (const InputLayout &layout : kInputs) {
         if (group->objectName() != QLatin1String(layout.group))
             continue;
         QLabel *label = addLabel(group, layout.labelName, layout.caption, layout.labelBox,
                                  layout.labelAlignment, layout.labelFitsText);
         // The field and its stepper are both named by the label.
-        auto *edit = new NumberField(QString::fromStdString(initial.*layout.text),
-                                     decimalSeparator(), group);
+        auto *edit =
+            new NumberField(QString::fromStdString(initial.*monthFieldText(layout.field).text),
+                            decimalSeparator(), group);
         edit->setObjectName(QLatin1String(layout.editName));
         edit->setGeometry(layout.editBox);
         edit->setAccessibleName(label->text());
@@ -467,11 +463,11 @@ void MainWindow::connectSignals()
         enableTaxRuleFields(taxRule());
         calculate();
     });
-    for (std::size_t i = 0; i < m_inputs.size(); ++i) {
-        const auto field = static_cast<StepField>(i);
+    for (const InputLayout &layout : kInputs) {
+        const MonthField field = layout.field;
         const auto stepField = [this, field](StepDirection direction) { step(field, direction); };
-        connect(m_inputs[i].stepper, &StepButtons::stepped, this, stepField);
-        connect(m_inputs[i].edit, &NumberField::stepRequested, this, stepField);
+        connect(input(field).stepper, &StepButtons::stepped, this, stepField);
+        connect(input(field).edit, &NumberField::stepRequested, this, stepField);
     }
     connect(m_taxNoteButton, &QToolButton::clicked, this, &MainWindow::showTaxNote);
     connect(m_report, &QWidget::customContextMenuRequested, this, &MainWindow::showReportMenu);
@@ -508,43 +504,22 @@ void MainWindow::arrangeTabOrder()
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
 
-const MainWindow::SteppedInput &MainWindow::input(StepField field) const
+const MainWindow::SteppedInput &MainWindow::input(MonthField field) const
 {
     return m_inputs[std::size_t(field)];
 }
 
-QLineEdit *MainWindow::fieldOf(TermField field) const
+QLineEdit *MainWindow::fieldOf(MonthField field) const
 {
-    switch (field) {
-    case TermField::InitialDeposit:
-        return input(StepField::InitialDeposit).edit;
-    case TermField::MonthlyTopUp:
-        return input(StepField::MonthlyTopUp).edit;
-    case TermField::InterestRate:
-        return input(StepField::InterestRate).edit;
-    case TermField::TaxRate:
-        return input(StepField::TaxRate).edit;
-    case TermField::RefinancingRate:
-        return input(StepField::RefinancingRate).edit;
-    case TermField::DepositStart:
-        return m_depositStartEdit;
-    case TermField::KeyRate:
-        return input(StepField::KeyRate).edit;
-    case TermField::OtherInterest:
-        return input(StepField::OtherInterest).edit;
-    case TermField::TargetSavings:
-        return input(StepField::TargetSavings).edit;
-    case TermField::TermMonths:
-        return input(StepField::TermMonths).edit;
-    }
-    return nullptr;
+    // The start month is the one text with no stepper.
+    return field == MonthField::DepositStart ? m_depositStartEdit : input(field).edit;
 }
 
-TermTexts MainWindow::termTexts() const
+MonthTexts MainWindow::termTexts() const
 {
-    TermTexts texts;
+    MonthTexts texts;
     for (const InputLayout &layout : kInputs)
-        texts.*layout.text = input(layout.field).edit->text().toStdString();
+        texts.*monthFieldText(layout.field).text = input(layout.field).edit->text().toStdString();
     texts.capitalisationIndex = m_capitalisationCombo->itemIndex();
     texts.timeTaskChosen = m_taskChoice->task() == Task::Time;
     texts.separator = decimalSeparator();
@@ -553,10 +528,11 @@ TermTexts MainWindow::termTexts() const
     return texts;
 }
 
-void MainWindow::setTermTexts(const TermTexts &texts)
+void MainWindow::setTermTexts(const MonthTexts &texts)
 {
     for (const InputLayout &layout : kInputs)
-        input(layout.field).edit->setText(QString::fromStdString(texts.*layout.text));
+        input(layout.field)
+            .edit->setText(QString::fromStdString(texts.*monthFieldText(layout.field).text));
     m_capitalisationCombo->setItemIndex(texts.capitalisationIndex);
     {
         const QSignalBlocker quiet(m_taskChoice);
@@ -573,7 +549,7 @@ void MainWindow::setTermTexts(const TermTexts &texts)
     enableTaxRuleFields(texts.taxRule);
 }
 
-void MainWindow::calculateTermTexts(const TermTexts &texts)
+void MainWindow::calculateTermTexts(const MonthTexts &texts)
 {
     setTermTexts(texts);
     calculate();
@@ -616,9 +592,10 @@ void MainWindow::showEvent(QShowEvent *event)
 
 void MainWindow::enableTaskField(bool timeTaskChosen)
 {
-    const StepField taskField = timeTaskChosen ? StepField::TargetSavings : StepField::TermMonths;
+    const MonthField taskField =
+        timeTaskChosen ? MonthField::TargetSavings : MonthField::TermMonths;
     QWidget *const focused = focusWidget();
-    for (const StepField field : {StepField::TargetSavings, StepField::TermMonths}) {
+    for (const MonthField field : {MonthField::TargetSavings, MonthField::TermMonths}) {
         input(field).edit->setEnabled(field == taskField);
         input(field).stepper->setEnabled(field == taskField);
     }
@@ -636,17 +613,15 @@ TaxRule MainWindow::taxRule() const
 void MainWindow::enableTaxRuleFields(TaxRule rule)
 {
     QWidget *const focused = focusWidget();
-    const std::pair<StepField, RuleInput> steppedInputs[] = {
-        {StepField::TaxRate, RuleInput::TaxRate},
-        {StepField::RefinancingRate, RuleInput::RefinancingRate},
-        {StepField::KeyRate, RuleInput::KeyRate},
-        {StepField::OtherInterest, RuleInput::OtherInterest},
-    };
-    for (const auto &[field, ruleInput] : steppedInputs) {
-        const bool used = readsInput(rule, ruleInput);
+    for (const InputLayout &layout : kInputs) {
+        const std::optional<RuleInput> ruleInput = monthFieldText(layout.field).ruleInput;
+        if (!ruleInput)
+            continue;
+        const SteppedInput &stepped = input(layout.field);
+        const bool used = readsInput(rule, *ruleInput);
         for (QWidget *widget :
-             {static_cast<QWidget *>(input(field).label), static_cast<QWidget *>(input(field).edit),
-              static_cast<QWidget *>(input(field).stepper)})
+             {static_cast<QWidget *>(stepped.label), static_cast<QWidget *>(stepped.edit),
+              static_cast<QWidget *>(stepped.stepper)})
             widget->setEnabled(used);
     }
     const bool startUsed = readsInput(rule, RuleInput::DepositStart);
@@ -659,12 +634,12 @@ void MainWindow::enableTaxRuleFields(TaxRule rule)
 
 void MainWindow::calculate()
 {
-    const TermTexts texts = termTexts();
+    const MonthTexts texts = termTexts();
     enableTaskField(texts.timeTaskChosen);
 
-    const CalculationOutcome outcome = runCalculation(texts, m_terms);
+    const MonthCalculation outcome = runMonthCalculation(texts, m_terms, m_circumstances);
     switch (outcome.kind) {
-    case CalculationOutcome::Kind::InvalidInput:
+    case MonthCalculation::Kind::InvalidInput:
         // Once the box is closed, the text that did not convert is there to be typed over.
         showMessage(inputErrorBox(), [this, edit = QPointer<QLineEdit>(fieldOf(*outcome.unread))] {
             if (!edit)
@@ -673,22 +648,22 @@ void MainWindow::calculate()
             edit->selectAll();
         });
         return;
-    case CalculationOutcome::Kind::Report:
+    case MonthCalculation::Kind::Report:
         showLines(outcome.lines);
         rememberSchedule(*outcome.task);
         return;
-    case CalculationOutcome::Kind::Fault:
+    case MonthCalculation::Kind::Fault:
         showLines(outcome.lines);
         showMessage(faultReportBox(outcome.fault));
         return;
     }
 }
 
-void MainWindow::step(StepField field, StepDirection direction)
+void MainWindow::step(MonthField field, StepDirection direction)
 {
     NumberField *edit = input(field).edit;
-    edit->setText(QString::fromStdString(
-        steppedText(field, edit->text().toStdString(), direction, decimalSeparator())));
+    edit->setText(QString::fromStdString(steppedText(
+        *monthFieldText(field).steps, edit->text().toStdString(), direction, decimalSeparator())));
     calculate();
 }
 
@@ -713,7 +688,7 @@ void MainWindow::rememberSchedule(const TaskOutcome &task)
         if (const auto *figures = std::get_if<TaskFigures>(&task);
             figures && m_terms.task == Task::Time)
             targetMonth = figures->months;
-        m_scheduleRequest = ScheduleRequest{m_terms, *months, targetMonth};
+        m_scheduleRequest = ScheduleRequest{m_terms, m_circumstances, *months, targetMonth};
     }
     m_scheduleAction->setEnabled(m_scheduleRequest.has_value());
     m_scheduleAction->setToolTip(

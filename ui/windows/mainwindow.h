@@ -2,8 +2,9 @@
 
 #include "calc/tasks.h"
 #include "calc/terms.h"
+#include "numtext/monthtexts.h"
 #include "numtext/steps.h"
-#include "numtext/termtexts.h"
+#include "report/monthfields.h"
 #include "ui/platform/messagebox.h"
 #include "ui/windows/programwindow.h"
 #include "ui/windows/schedulerequest.h"
@@ -48,17 +49,17 @@ public:
 
     // What a calculation reads: the field texts, the selected capitalisation item, the task
     // choice, the tax rule and the window's decimal separator.
-    TermTexts termTexts() const;
+    MonthTexts termTexts() const;
 
 public slots:
     // Puts the texts into the fields, the list and the task choice, as if the user had
     // typed and chosen them, without a calculation: the report stays as it is. No item
     // selected (-1) shows the list's text as at start, and no month the deposit opens the
     // current month. The separator stays the window's.
-    void setTermTexts(const TermTexts &texts);
+    void setTermTexts(const MonthTexts &texts);
     // The same, then the calculation, as a change of the capitalisation runs it: the report and
     // the schedule are the texts' own.
-    void calculateTermTexts(const TermTexts &texts);
+    void calculateTermTexts(const MonthTexts &texts);
 
 signals:
     // The user asks for the comparison of offers, by its menu entry or its key.
@@ -109,21 +110,24 @@ private:
     void enableTaxRuleFields(TaxRule rule);
     TaxRule taxRule() const;
     void calculate();
-    void step(StepField field, StepDirection direction);
+    void step(MonthField field, StepDirection direction);
     void showTaxNote();
     void showLines(const std::vector<std::string> &lines);
     void showReportMenu(const QPoint &position);
     void rememberSchedule(const TaskOutcome &task);
     void requestSchedule();
 
-    const SteppedInput &input(StepField field) const;
+    // The stepped input of a field of the terms; all but the start month have one.
+    const SteppedInput &input(MonthField field) const;
     // The field a text of the terms is typed in.
-    QLineEdit *fieldOf(TermField field) const;
+    QLineEdit *fieldOf(MonthField field) const;
 
+    // What the last calculation read, kept between calculations as readMonthTerms wants.
     DepositTerms m_terms;
+    MonthCircumstances m_circumstances;
     bool m_placed = false;
 
-    std::array<SteppedInput, 9> m_inputs; // by StepField
+    std::array<SteppedInput, kMonthFieldTexts.size()> m_inputs; // by MonthField
     std::vector<PlacedLabel> m_labels;
     std::vector<QGroupBox *> m_groups;
     CapitalisationComboBox *m_capitalisationCombo = nullptr;

@@ -18,13 +18,12 @@
 #include <utility>
 #include <vector>
 
-ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
-                               std::optional<std::int32_t> targetMonth, char separator,
-                               QWidget *parent)
+ScheduleWindow::ScheduleWindow(const ScheduleRequest &request, char separator, QWidget *parent)
     : TableWindow(separator, parent)
 {
     setWindowTitle(QStringLiteral("Помесячный график — %1").arg(QString::fromUtf8(kProgramTitle)));
-    m_model = new ScheduleModel(Schedule(terms, months), targetMonth, separator, this);
+    m_model = new ScheduleModel(Schedule(request.terms, request.circumstances, request.months),
+                                request.targetMonth, separator, this);
     const Schedule &schedule = m_model->schedule();
     QLabel *fault = nullptr;
     if (schedule.fault())
@@ -33,7 +32,7 @@ ScheduleWindow::ScheduleWindow(const DepositTerms &terms, std::int32_t months,
                                .arg(schedule.months() + 1)
                                .arg(QString::fromUtf8(faultTexts(*schedule.fault()).name)));
     ReportLines header;
-    writeReportHeader(header, terms, separator);
+    writeReportHeader(header, request.terms, request.circumstances, separator);
     setUp({ObjectName::scheduleWindow, ObjectName::scheduleTerms, ObjectName::scheduleChart,
            ObjectName::scheduleTable, QStringLiteral("Помесячный график")},
           std::move(header), m_model, createChart(), fault);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/terms.h"
+#include "ui/windows/schedulerequest.h"
 #include "ui/windows/tablewindow.h"
 
 #include <cstdint>
@@ -18,11 +19,10 @@ class ScheduleWindow : public TableWindow
     Q_OBJECT
 
 public:
-    // The rows for months 1 … months; targetMonth is the month the time task found, marked
-    // in the table, and the chart draws the target savings as a line.
-    ScheduleWindow(const DepositTerms &terms, std::int32_t months,
-                   std::optional<std::int32_t> targetMonth, char separator,
-                   QWidget *parent = nullptr);
+    // The rows of the request's terms and circumstances for months 1 … its months; its target
+    // month is the month the time task found, marked in the table, and the chart draws the
+    // target savings as a line.
+    ScheduleWindow(const ScheduleRequest &request, char separator, QWidget *parent = nullptr);
     ~ScheduleWindow() override;
 
 protected:

@@ -15,14 +15,14 @@
 #include <utility>
 #include <vector>
 
-StatementWindow::StatementWindow(const DatedDeposit &deposit, DatedRun run, char separator,
+StatementWindow::StatementWindow(const DatedInput &input, DatedRun run, char separator,
                                  QWidget *parent)
-    : TableWindow(separator, parent), m_deposit(deposit)
+    : TableWindow(separator, parent), m_deposit(input.deposit)
 {
     setWindowTitle(QStringLiteral("Выписка по вкладу — %1").arg(QString::fromUtf8(kProgramTitle)));
     m_model = new StatementModel(std::move(run), separator, this);
     ReportLines header;
-    writeDatedHeader(header, deposit, separator);
+    writeDatedHeader(header, input.deposit, input.circumstances, separator);
     setUp({ObjectName::statementWindow, ObjectName::statementTerms, ObjectName::statementChart,
            ObjectName::statementTable, QStringLiteral("Выписка по вкладу")},
           std::move(header), m_model, createChart());

@@ -2,6 +2,7 @@
 
 #include "calc/dateddeposit.h"
 #include "calc/datedrun.h"
+#include "numtext/datedtexts.h"
 #include "ui/windows/tablewindow.h"
 
 class SavingsChart;
@@ -15,7 +16,7 @@ class StatementWindow : public TableWindow
     Q_OBJECT
 
 public:
-    StatementWindow(const DatedDeposit &deposit, DatedRun run, char separator,
+    StatementWindow(const DatedInput &input, DatedRun run, char separator,
                     QWidget *parent = nullptr);
     ~StatementWindow() override;
 

@@ -1,4 +1,4 @@
-#include "report/calculation.h"
+#include "report/monthcalculation.h"
 
 #include "calc/depositinsurance.h"
 #include "calc/tasks.h"
@@ -12,17 +12,19 @@ namespace
 struct SolvedTask {
     std::optional<TaskOutcome> outcome;
     std::optional<FaultKind> fault;
-    std::optional<TermField> unread;
+    std::optional<MonthField> unread;
 };
 
-SolvedTask readAndSolve(const TermTexts &texts, DepositTerms &terms)
+SolvedTask readAndSolve(const MonthTexts &texts, DepositTerms &terms,
+                        MonthCircumstances &circumstances)
 {
     // Reading the texts and writing the figures depend on the mode as much as the tasks do.
     ensureX87Mode();
-    if (const std::optional<TermField> unread = readTerms(texts, terms))
+    if (const std::optional<MonthField> unread = readMonthTerms(texts, terms, circumstances))
         return SolvedTask{std::nullopt, std::nullopt, unread};
     try {
-        return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms) : solveSizeTask(terms),
+        return SolvedTask{terms.task == Task::Time ? solveTimeTask(terms, circumstances)
+                                                   : solveSizeTask(terms, circumstances),
                           std::nullopt, std::nullopt};
     } catch (const ArithmeticFault &fault) {
         return SolvedTask{std::nullopt, fault.kind(), std::nullopt};
@@ -30,7 +32,7 @@ SolvedTask readAndSolve(const TermTexts &texts, DepositTerms &terms)
 }
 
 // Either calculation's outcome when a text does not convert.
-template <typename Calculation> Calculation invalidInput(TermField unread)
+template <typename Calculation> Calculation invalidInput(MonthField unread)
 {
     Calculation calculation;
     calculation.kind = Calculation::Kind::InvalidInput;
@@ -40,13 +42,14 @@ template <typename Calculation> Calculation invalidInput(TermField unread)
 
 // The last month of the schedule when the task faults: the rows end at the month that
 // faults, which the schedule finds on its own below this bound.
-std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
+std::int32_t lastMonthBeforeFault(const DepositTerms &terms,
+                                  const MonthCircumstances &circumstances)
 {
     if (terms.task == Task::Size)
         return terms.termMonths;
     // The search faulted at its first faulting month count; month 0 has no row.
     try {
-        savingsFigures(terms, 0);
+        savingsFigures(terms, circumstances, 0);
     } catch (const ArithmeticFault &) {
         return 0;
     }
@@ -55,16 +58,17 @@ std::int32_t lastMonthBeforeFault(const DepositTerms &terms)
 
 } // namespace
 
-CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
+MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                     MonthCircumstances &circumstances)
 {
-    const SolvedTask solved = readAndSolve(texts, terms);
+    const SolvedTask solved = readAndSolve(texts, terms, circumstances);
     if (solved.unread)
-        return invalidInput<CalculationOutcome>(*solved.unread);
-    CalculationOutcome outcome;
-    writeReportHeader(outcome.lines, terms, texts.separator);
+        return invalidInput<MonthCalculation>(*solved.unread);
+    MonthCalculation outcome;
+    writeReportHeader(outcome.lines, terms, circumstances, texts.separator);
     if (solved.fault) {
         // The header stays; nothing of the task reaches the report.
-        outcome.kind = CalculationOutcome::Kind::Fault;
+        outcome.kind = MonthCalculation::Kind::Fault;
         outcome.fault = *solved.fault;
         return outcome;
     }
@@ -78,15 +82,16 @@ CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms)
     return outcome;
 }
 
-ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms)
+ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                           MonthCircumstances &circumstances)
 {
-    const SolvedTask solved = readAndSolve(texts, terms);
+    const SolvedTask solved = readAndSolve(texts, terms, circumstances);
     if (solved.unread)
         return invalidInput<ScheduleCalculation>(*solved.unread);
     ScheduleCalculation calculation;
     std::int32_t lastMonth = 0;
     if (solved.fault) {
-        lastMonth = lastMonthBeforeFault(terms);
+        lastMonth = lastMonthBeforeFault(terms, circumstances);
     } else if (const std::optional<std::int32_t> months = scheduleMonths(*solved.outcome)) {
         lastMonth = *months;
     } else {
@@ -96,7 +101,7 @@ ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms 
         calculation.noticeLine = notice.front();
         return calculation;
     }
-    calculation.schedule.emplace(terms, lastMonth);
+    calculation.schedule.emplace(terms, circumstances, lastMonth);
     calculation.fault = calculation.schedule->fault();
     if (!calculation.fault)
         calculation.fault = solved.fault;

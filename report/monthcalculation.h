@@ -4,14 +4,14 @@
 #include "calc/tasks.h"
 #include "calc/terms.h"
 #include "numeric/numeric.h"
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 #include "report/report.h"
 
 #include <optional>
 #include <string>
 
 // The whole calculation without widgets: texts in, report lines (or the input error) out.
-struct CalculationOutcome {
+struct MonthCalculation {
     enum class Kind {
         Report,       // lines is the complete report (figures or a notice)
         InvalidInput, // a text did not convert: lines is empty, the shown report stays
@@ -20,13 +20,14 @@ struct CalculationOutcome {
     Kind kind = Kind::Report;
     ReportLines lines;
     FaultKind fault = FaultKind::InvalidOperation;
-    std::optional<TaskOutcome> task; // Kind::Report: the outcome the report shows
-    std::optional<TermField> unread; // Kind::InvalidInput: the field whose text did not convert
+    std::optional<TaskOutcome> task;  // Kind::Report: the outcome the report shows
+    std::optional<MonthField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
-// Reads the texts into terms (the window's own record, kept between calculations), then
-// solves the chosen task and writes the report.
-CalculationOutcome runCalculation(const TermTexts &texts, DepositTerms &terms);
+// Reads the texts into the terms and the saver's circumstances (the window's own record, kept
+// between calculations), then solves the chosen task and writes the report.
+MonthCalculation runMonthCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                     MonthCircumstances &circumstances);
 
 // The schedule that goes with a calculation: the same reading of the texts and the same
 // task, then the rows for months 1 … scheduleMonths of the task's outcome.
@@ -44,7 +45,8 @@ struct ScheduleCalculation {
     // month with no row (month 0, or a term of 0 or less) leaves the schedule empty.
     std::optional<FaultKind> fault;
     std::string noticeLine;
-    std::optional<TermField> unread; // Kind::InvalidInput: the field whose text did not convert
+    std::optional<MonthField> unread; // Kind::InvalidInput: the field whose text did not convert
 };
 
-ScheduleCalculation runScheduleCalculation(const TermTexts &texts, DepositTerms &terms);
+ScheduleCalculation runScheduleCalculation(const MonthTexts &texts, DepositTerms &terms,
+                                           MonthCircumstances &circumstances);

@@ -1,4 +1,4 @@
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,8 @@
 TEST(ReadTerms, TheWindowsInitialTexts)
 {
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readTerms(TermTexts{}, terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(MonthTexts{}, terms, circumstances));
     EXPECT_EQ(terms.initialDeposit, 50000);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.interestRate, 0.1);
@@ -18,9 +19,9 @@ TEST(ReadTerms, TheWindowsInitialTexts)
     EXPECT_EQ(terms.targetSavings, 100000);
     EXPECT_EQ(terms.termMonths, 0);
 
-    TermTexts size;
+    MonthTexts size;
     size.timeTaskChosen = false;
-    ASSERT_EQ(std::nullopt, readTerms(size, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(size, terms, circumstances));
     EXPECT_EQ(terms.task, Task::Size);
     EXPECT_EQ(terms.termMonths, 12);
     EXPECT_EQ(terms.targetSavings, 100000); // left from the run before
@@ -30,56 +31,59 @@ TEST(ReadTerms, AcceptsTextsOrNamesTheFieldItStoppedAt)
 {
     struct Case {
         const char *name;
-        TermTexts texts;
-        std::optional<TermField> unread;
+        MonthTexts texts;
+        std::optional<MonthField> unread;
     };
     const auto with = [](auto change) {
-        TermTexts texts;
+        MonthTexts texts;
         texts.timeTaskChosen = false;
         change(texts);
         return texts;
     };
     const Case cases[] = {
-        {"blanks around an amount", with([](TermTexts &t) { t.initialDeposit = " 50000 "; }), {}},
-        {"blank before the term", with([](TermTexts &t) { t.termMonths = " 12"; }), {}},
-        {"blank after the term", with([](TermTexts &t) { t.termMonths = "12 "; }),
-         TermField::TermMonths},
-        {"empty amount", with([](TermTexts &t) { t.monthlyTopUp = ""; }), TermField::MonthlyTopUp},
-        {"empty term", with([](TermTexts &t) { t.termMonths = ""; }), TermField::TermMonths},
+        {"blanks around an amount", with([](MonthTexts &t) { t.initialDeposit = " 50000 "; }), {}},
+        {"blank before the term", with([](MonthTexts &t) { t.termMonths = " 12"; }), {}},
+        {"blank after the term", with([](MonthTexts &t) { t.termMonths = "12 "; }),
+         MonthField::TermMonths},
+        {"empty amount", with([](MonthTexts &t) { t.monthlyTopUp = ""; }),
+         MonthField::MonthlyTopUp},
+        {"empty term", with([](MonthTexts &t) { t.termMonths = ""; }), MonthField::TermMonths},
         {"point where the separator is a comma",
-         with([](TermTexts &t) { t.interestRate = "10.5"; }), TermField::InterestRate},
-        {"fraction in the term", with([](TermTexts &t) { t.termMonths = "12,5"; }),
-         TermField::TermMonths},
-        {"letters in the unread target", with([](TermTexts &t) { t.targetSavings = "abc"; }), {}},
-        {"a percentage whose hundredth overflows", with([](TermTexts &t) {
+         with([](MonthTexts &t) { t.interestRate = "10.5"; }), MonthField::InterestRate},
+        {"fraction in the term", with([](MonthTexts &t) { t.termMonths = "12,5"; }),
+         MonthField::TermMonths},
+        {"letters in the unread target", with([](MonthTexts &t) { t.targetSavings = "abc"; }), {}},
+        {"a percentage whose hundredth overflows", with([](MonthTexts &t) {
              t.taxRate = "1.8e310";
              t.separator = '.';
          }),
-         TermField::TaxRate},
+         MonthField::TaxRate},
         {"a percentage whose hundredth fits",
-         with([](TermTexts &t) {
+         with([](MonthTexts &t) {
              t.taxRate = "1.7e310";
              t.separator = '.';
          }),
          {}},
         {"an amount beyond the double range",
-         with([](TermTexts &t) { t.initialDeposit = "1e309"; }), TermField::InitialDeposit},
+         with([](MonthTexts &t) { t.initialDeposit = "1e309"; }), MonthField::InitialDeposit},
     };
     for (const Case &c : cases) {
         DepositTerms terms;
-        EXPECT_EQ(readTerms(c.texts, terms), c.unread) << c.name;
+        MonthCircumstances circumstances;
+        EXPECT_EQ(readMonthTerms(c.texts, terms, circumstances), c.unread) << c.name;
     }
 
-    TermTexts bigTarget;
+    MonthTexts bigTarget;
     bigTarget.targetSavings = "1,8e305";
     DepositTerms terms;
-    EXPECT_EQ(readTerms(bigTarget, terms), TermField::TargetSavings)
+    MonthCircumstances circumstances;
+    EXPECT_EQ(readMonthTerms(bigTarget, terms, circumstances), MonthField::TargetSavings)
         << "a target whose thousandfold overflows";
 }
 
 TEST(ReadTerms, ConvertsTheFieldsItReads)
 {
-    TermTexts texts;
+    MonthTexts texts;
     texts.interestRate = "10,5";
     texts.monthlyTopUp = ",";
     texts.initialDeposit = "1e3";
@@ -87,7 +91,8 @@ TEST(ReadTerms, ConvertsTheFieldsItReads)
     texts.timeTaskChosen = false;
     texts.termMonths = "$C";
     DepositTerms terms;
-    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
+    MonthCircumstances circumstances;
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.interestRate, 0.105);
     EXPECT_EQ(terms.monthlyTopUp, 0);
     EXPECT_EQ(terms.initialDeposit, 1000);
@@ -98,12 +103,13 @@ TEST(ReadTerms, ConvertsTheFieldsItReads)
 TEST(ReadTerms, AFailureKeepsTheFieldsReadBeforeIt)
 {
     DepositTerms terms;
+    MonthCircumstances circumstances;
     terms.taxRate = 0.5;
-    TermTexts texts;
+    MonthTexts texts;
     texts.initialDeposit = "7";
     texts.monthlyTopUp = "8";
     texts.interestRate = "abc";
-    EXPECT_EQ(readTerms(texts, terms), TermField::InterestRate);
+    EXPECT_EQ(readMonthTerms(texts, terms, circumstances), MonthField::InterestRate);
     EXPECT_EQ(terms.initialDeposit, 7);
     EXPECT_EQ(terms.monthlyTopUp, 8);
     EXPECT_EQ(terms.interestRate, 0);
@@ -113,11 +119,12 @@ TEST(ReadTerms, AFailureKeepsTheFieldsReadBeforeIt)
 TEST(ReadTerms, NoSelectedItemKeepsTheCapitalisation)
 {
     DepositTerms terms;
-    TermTexts texts;
+    MonthCircumstances circumstances;
+    MonthTexts texts;
     texts.capitalisationIndex = int(Capitalisation::Monthly);
-    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
     texts.capitalisationIndex = -1;
-    ASSERT_EQ(std::nullopt, readTerms(texts, terms));
+    ASSERT_EQ(std::nullopt, readMonthTerms(texts, terms, circumstances));
     EXPECT_EQ(terms.capitalisation, Capitalisation::Monthly);
 }

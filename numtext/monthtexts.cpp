@@ -1,4 +1,4 @@
-#include "numtext/termtexts.h"
+#include "numtext/monthtexts.h"
 
 #include "calc/taxrule.h"
 #include "numeric/numeric.h"
@@ -70,8 +70,10 @@ std::optional<std::int32_t> readDepositStart(const std::string &text)
 namespace
 {
 
-// Reads one of the tax rule's texts into the terms; false when it does not convert.
-bool readRuleInput(RuleInput input, const TermTexts &texts, DepositTerms &terms)
+// Reads one of the tax rule's texts into the terms or the circumstances; false when it does
+// not convert.
+bool readRuleInput(RuleInput input, const MonthTexts &texts, DepositTerms &terms,
+                   MonthCircumstances &circumstances)
 {
     const char sep = texts.separator;
     std::optional<double> value;
@@ -95,12 +97,12 @@ bool readRuleInput(RuleInput input, const TermTexts &texts, DepositTerms &terms)
     case RuleInput::KeyRate:
         value = readKeyRate(texts.keyRate, sep);
         if (value)
-            terms.keyRate = *value;
+            circumstances.keyRate = *value;
         break;
     case RuleInput::OtherInterest:
         value = readOtherInterest(texts.otherInterest, sep);
         if (value)
-            terms.otherInterest = *value;
+            circumstances.otherInterest = *value;
         break;
     }
     return value.has_value();
@@ -109,19 +111,20 @@ bool readRuleInput(RuleInput input, const TermTexts &texts, DepositTerms &terms)
 // The rule's inputs in the order they are read, with the field each is typed in.
 struct RuleField {
     RuleInput input;
-    TermField field;
+    MonthField field;
 };
 constexpr RuleField kRuleFields[] = {
-    {RuleInput::TaxRate, TermField::TaxRate},
-    {RuleInput::RefinancingRate, TermField::RefinancingRate},
-    {RuleInput::DepositStart, TermField::DepositStart},
-    {RuleInput::KeyRate, TermField::KeyRate},
-    {RuleInput::OtherInterest, TermField::OtherInterest},
+    {RuleInput::TaxRate, MonthField::TaxRate},
+    {RuleInput::RefinancingRate, MonthField::RefinancingRate},
+    {RuleInput::DepositStart, MonthField::DepositStart},
+    {RuleInput::KeyRate, MonthField::KeyRate},
+    {RuleInput::OtherInterest, MonthField::OtherInterest},
 };
 
 } // namespace
 
-std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms)
+std::optional<MonthField> readMonthTerms(const MonthTexts &texts, DepositTerms &terms,
+                                         MonthCircumstances &circumstances)
 {
     const char sep = texts.separator;
     // Each field is stored as soon as it converts: a failure keeps the ones before it.
@@ -131,14 +134,15 @@ std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms)
         return value.has_value();
     };
     if (!store(readAmount(texts.initialDeposit, sep), terms.initialDeposit))
-        return TermField::InitialDeposit;
+        return MonthField::InitialDeposit;
     if (!store(readAmount(texts.monthlyTopUp, sep), terms.monthlyTopUp))
-        return TermField::MonthlyTopUp;
+        return MonthField::MonthlyTopUp;
     if (!store(readPercentage(texts.interestRate, sep), terms.interestRate))
-        return TermField::InterestRate;
+        return MonthField::InterestRate;
     terms.taxRule = texts.taxRule;
     for (const RuleField &rule : kRuleFields) {
-        if (readsInput(texts.taxRule, rule.input) && !readRuleInput(rule.input, texts, terms))
+        if (readsInput(texts.taxRule, rule.input) &&
+            !readRuleInput(rule.input, texts, terms, circumstances))
             return rule.field;
     }
 
@@ -150,13 +154,13 @@ std::optional<TermField> readTerms(const TermTexts &texts, DepositTerms &terms)
     if (texts.timeTaskChosen) {
         terms.task = Task::Time;
         if (!store(readThousands(texts.targetSavings, sep), terms.targetSavings))
-            return TermField::TargetSavings;
+            return MonthField::TargetSavings;
         return std::nullopt;
     }
     terms.task = Task::Size;
     const std::optional<std::int32_t> term = parseWholeText(texts.termMonths);
     if (!term)
-        return TermField::TermMonths;
+        return MonthField::TermMonths;
     terms.termMonths = *term;
     return std::nullopt;
 }
