@@ -144,11 +144,17 @@ def options_for(rng, deposit, separator, with_yield, default_task=False):
         defaults.other_interest, model.read_amount)
     if uses_new_options(d):
         options += new_options(rng, d, sep)
-    if d.task == "size" and not d.is_account and default_task:
+    if d.is_account:
+        # An account's task is always said: the size task with --close, the time task with
+        # its target.
+        options.extend(["--task", d.task])
+        if d.task == "time":
+            options.extend(["--target", thousands_text(d.target, sep)])
+    elif d.task == "size" and default_task:
         pass  # a term and neither --task nor --target: the size task
     else:
         add("--task", d.task, d.task, defaults.task)
-    if d.task == "time":
+    if d.task == "time" and not d.is_account:
         add("--target", thousands_text(d.target, sep), d.target, defaults.target,
             model.read_thousands)
     if with_yield:
