@@ -47,6 +47,12 @@ same way, or the reading be changed here):
     ежемесячных пополнений:").
 10. The console's early rates, balance rates and other new options read their amounts and rates
     as --operation and --rate-step read theirs (the decimal separator of --sep).
+11. "На весь остаток": a balance exceeds a row's amount when strictly above it; at the amount
+    itself the rows below (or the deposit's rate) hold, as "по частям" gives that row's part 0.
+12. The time task of an account closes it on D0 + N months, that day's partial period paid or
+    forfeited as chosen; a deposit of the time task matures on D0 + N months as today.
+13. The refused early closing's message names the payout it would be with the report's decimal
+    separator: "Досрочное закрытие 09.02.2031: выплата была бы меньше нуля (-1234,56 руб.)".
 
 Run as a program, it checks itself against figures worked out by hand (see self_check).
 """
