@@ -112,12 +112,18 @@ constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarter
 
 // The dated deposit's settings besides its texts.
 struct DatedSettings {
+    bool account = false;
     std::optional<std::string> termDays;
+    PartialPeriod partialPeriod = PartialPeriod::Paid;
     CreditDay creditDay = CreditDay::Opening;
     InterestTo interestTo = InterestTo::Deposit;
     DayBasis basis = DayBasis::Actual;
+    Accrual accrual = Accrual::DailyBalance;
+    std::vector<BalanceRateText> balanceRates;
+    BalanceReading balanceReading = BalanceReading::Parts;
     std::vector<OperationText> operations;
     std::vector<RateStepText> rateSteps;
+    std::vector<EarlyRateText> earlyRates;
 };
 
 // The command line as it is read, until the end decides the model.
@@ -129,6 +135,7 @@ struct Reading {
     std::map<std::string_view, std::string> texts;
     int capitalisationIndex = -1;
     bool timeTaskChosen = true;
+    bool taskGiven = false; // --task or --target
     TaxRule taxRule = TaxRule::Refinancing;
     DatedSettings dated;
     std::string firstTermOption;    // the first option that sets a term: not with --compare
@@ -222,6 +229,7 @@ Refusal takeTask(Reading &reading, const std::string &value)
     Task task = Task::Time;
     const Refusal refusal = takeChoice("--task", tasks, value, task);
     reading.timeTaskChosen = task == Task::Time;
+    reading.taskGiven = true;
     return refusal;
 }
 
@@ -233,8 +241,26 @@ Refusal takeTermDays(Reading &reading, const std::string &value)
 
 Refusal takeCreditDay(Reading &reading, const std::string &value)
 {
-    constexpr std::string_view days[] = {"opening", "month-end"};
+    constexpr std::string_view days[] = {"opening", "month-end", "next-month-first"};
     return takeChoice("--credit-day", days, value, reading.dated.creditDay);
+}
+
+Refusal takePartialPeriod(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"paid", "forfeited"};
+    return takeChoice("--partial-period", words, value, reading.dated.partialPeriod);
+}
+
+Refusal takeAccrual(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"daily", "minimum"};
+    return takeChoice("--accrual", words, value, reading.dated.accrual);
+}
+
+Refusal takeBalanceReading(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"parts", "whole"};
+    return takeChoice("--balance-reading", words, value, reading.dated.balanceReading);
 }
 
 Refusal takeInterestTo(Reading &reading, const std::string &value)
@@ -272,6 +298,20 @@ Refusal takeRateStep(Reading &reading, const std::string &value)
     return std::nullopt;
 }
 
+Refusal takeBalanceRate(Reading &reading, const std::string &value)
+{
+    const auto [amount, rate] = dateAndValue(value);
+    reading.dated.balanceRates.push_back({amount, rate});
+    return std::nullopt;
+}
+
+Refusal takeEarlyRate(Reading &reading, const std::string &value)
+{
+    const auto [day, rate] = dateAndValue(value);
+    reading.dated.earlyRates.push_back({day, rate});
+    return std::nullopt;
+}
+
 // The options with a value that is not a field's text.
 struct ValueOption {
     std::string_view name;
@@ -291,11 +331,18 @@ constexpr ValueOption kValueOptions[] = {
     {"--day-basis", takeDayBasis},
     {"--operation", takeOperation},
     {"--rate-step", takeRateStep},
+    {"--partial-period", takePartialPeriod},
+    {"--accrual", takeAccrual},
+    {"--balance-rate", takeBalanceRate},
+    {"--balance-reading", takeBalanceReading},
+    {"--early-rate", takeEarlyRate},
 };
 
 // The dated deposit's options that set no text of a field.
-constexpr std::string_view kDatedSettings[] = {"--term-days", "--credit-day", "--interest-to",
-                                               "--day-basis", "--operation",  "--rate-step"};
+constexpr std::string_view kDatedSettings[] = {
+    "--term-days", "--credit-day",   "--interest-to",     "--day-basis",
+    "--operation", "--rate-step",    "--account",         "--partial-period",
+    "--accrual",   "--balance-rate", "--balance-reading", "--early-rate"};
 
 const MonthFieldText *monthFieldOf(std::string_view name)
 {
@@ -351,6 +398,8 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
     reading.given.emplace_back(name);
     if (const std::optional<std::string_view> option = textOptionOf(name)) {
         reading.request.spelledOptions.insert_or_assign(std::string(*option), std::string(name));
+        if (*option == "--target")
+            reading.taskGiven = true;
         if (*option == "--start") {
             reading.request.startGiven = value;
             reading.texts.insert_or_assign(*option, windowMonthText(value));
@@ -363,11 +412,18 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
 }
 
 // The options that stand alone.
-constexpr std::string_view kFlags[] = {"--help", "--version", "--schedule", "--yield"};
+constexpr std::string_view kFlags[] = {"--help", "--version", "--schedule", "--yield", "--account"};
 
-void takeFlag(Request &request, std::string_view name)
+void takeFlag(Reading &reading, std::string_view name)
 {
-    if (name == "--help")
+    Request &request = reading.request;
+    if (name == "--account") {
+        // It says what the terms are, as a value option does.
+        if (reading.firstTermOption.empty())
+            reading.firstTermOption = name;
+        reading.given.emplace_back(name);
+        reading.dated.account = true;
+    } else if (name == "--help")
         request.action = Request::Action::Help;
     else if (name == "--version")
         request.action = Request::Action::Version;
@@ -409,6 +465,37 @@ bool incomeTaxOnly(std::string_view name)
     return field && field->ruleInput && !readsInput(TaxRule::Refinancing, *field->ruleInput);
 }
 
+bool given(const Reading &reading, std::string_view option)
+{
+    return std::find(reading.given.begin(), reading.given.end(), option) != reading.given.end();
+}
+
+// The dated deposit's options that do not go with the kind of deposit or with one another: an
+// account has a closing day and no term, and is never closed early; a term deposit has no
+// closing day and no partial period; an early rate needs an early closing.
+Refusal misplacedDated(const Reading &reading)
+{
+    if (reading.dated.account) {
+        if (const std::optional<std::string> term = firstGiven(reading, [](std::string_view name) {
+                return name == "--term" || name == "--term-days";
+            }))
+            return "--account и " + *term +
+                   " нельзя указать вместе: у накопительного счёта нет "
+                   "срока, есть дата закрытия (--close)";
+        if (given(reading, "--close-early"))
+            return std::string("--close-early нельзя указать вместе с --account: досрочно "
+                               "закрывается только вклад");
+    } else {
+        for (const char *option : {"--close", "--partial-period"}) {
+            if (given(reading, option))
+                return std::string(option) + " действует только вместе с --account";
+        }
+    }
+    if (given(reading, "--early-rate") && !given(reading, "--close-early"))
+        return "--early-rate действует только вместе с --close-early";
+    return std::nullopt;
+}
+
 // Options that do not go with the model or the rule chosen.
 Refusal misplaced(const Reading &reading)
 {
@@ -418,10 +505,9 @@ Refusal misplaced(const Reading &reading)
         if (reading.taxRuleRefinancingGiven)
             return "--tax-rule refinancing нельзя указать вместе с --open: у вклада по датам "
                    "только НДФЛ";
-        if (reading.dated.termDays &&
-            std::count(reading.given.begin(), reading.given.end(), "--term") != 0)
+        if (reading.dated.termDays && given(reading, "--term"))
             return "--term и --term-days нельзя указать вместе";
-        return std::nullopt;
+        return misplacedDated(reading);
     }
     if (const std::optional<std::string> option = firstGiven(reading, datedOnly))
         return *option + " действует только вместе с --open";
@@ -485,12 +571,25 @@ DatedTexts datedTexts(const Reading &reading)
     texts.capitalisation = reading.capitalisationIndex < 0
                                ? Capitalisation::None
                                : Capitalisation(reading.capitalisationIndex);
+    texts.kind = reading.dated.account ? DepositKind::SavingsAccount : DepositKind::TermDeposit;
+    texts.partialPeriod = reading.dated.partialPeriod;
     texts.creditDay = reading.dated.creditDay;
     texts.interestTo = reading.dated.interestTo;
     texts.basis = reading.dated.basis;
+    texts.accrual = reading.dated.accrual;
+    texts.balanceRates = reading.dated.balanceRates;
+    texts.balanceReading = reading.dated.balanceReading;
     texts.operations = reading.dated.operations;
     texts.rateSteps = reading.dated.rateSteps;
-    texts.timeTaskChosen = reading.timeTaskChosen;
+    texts.earlyRates = reading.dated.earlyRates;
+    // A term, a closing day or an early closing given, and neither a task nor a target: the
+    // size task, as the window takes such a deposit.
+    const bool termGiven =
+        std::any_of(reading.given.begin(), reading.given.end(), [](const std::string &name) {
+            return name == "--term" || name == "--term-days" || name == "--close" ||
+                   name == "--close-early";
+        });
+    texts.timeTaskChosen = reading.taskGiven || !termGiven ? reading.timeTaskChosen : false;
     return texts;
 }
 
@@ -530,7 +629,7 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
         } else if (std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
             if (attached)
                 return spelled + " не принимает значения";
-            takeFlag(request, name);
+            takeFlag(reading, name);
             if (request.action != Request::Action::Run)
                 return request;
         } else {

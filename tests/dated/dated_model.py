@@ -17,8 +17,11 @@ same way, or the reading be changed here):
 
  1. B(d), the balance a day d earns on, is the balance at the start of d: after every event of
     the day before. The minimum balance of a crediting period is the least B(d) over its days.
- 2. Rates by balance and the 1 % rule: the rule that leaves a year's interest out of the tax
-    reads the deposit's own rate with its steps only, never a balance row's rate.
+ 2. Rates by balance and the 1 % rule: a day passes the rule that leaves a year's interest out
+    of the tax when the deposit's own rate with its steps, or any balance row's rate, is above
+    1 %, whatever the balance (a day counts even when nothing was earned on it). The days of a
+    forfeited partial period count too; an early closing reads the deposit's own rates, never
+    the early rate.
  3. An account whose closing day E is not one of its crediting days, or whose E is a crediting
     1st (day E's own interest then being the partial period), has a partial period: paid, it
     is credited on E as the maturity's crediting is ("проценты" or "проценты на карту");
@@ -36,7 +39,8 @@ same way, or the reading be changed here):
  6. Early closing: the row of the early rate is the one with the largest N ≤ C − D0; of rows
     with the same N the one given last. A share ("60 %" of the rate) is read as a rate is (at
     most six decimals, 0 … 100). R's balance without interest is the deposit, the monthly
-    top-ups and the operations dated before the day, and is never clamped. The year lines of an
+    top-ups and the operations dated before the day; a day on which it is below zero
+    (withdrawals that took capitalised interest) earns nothing towards R. The year lines of an
     early-closed deposit are the years of its creditings before C and C's year.
  7. An early closing is a thing of the size task only (a deposit of the time task never closes
     early here), and of deposits only (an account with one is refused by the tool).
@@ -522,11 +526,12 @@ def early_interest(deposit, rates, principal_steps, closing):
     without any interest, summed exactly and rounded once. `principal_steps` lists (day,
     principal after that day's events) in date order, the opening first. A rate a year X earns
     X; a share Y earns Y % of r(d) on each day. Rates by balance and the minimum-balance
-    accrual play no part."""
+    accrual play no part. A day whose balance without interest is below zero earns nothing."""
     _, kind, value = deposit.early_rate()
     total = Fraction(0)
     bounds = [day for day, _ in principal_steps[1:]] + [closing]
     for (day, principal), upto in zip(principal_steps, bounds):
+        principal = max(0, principal)
         rate_sum, weight_sum = rate_day_sums(deposit, rates, day + ONE_DAY, upto)
         if kind == "share":
             total += Fraction(principal * value * rate_sum, 100 * RATE_UNIT)
@@ -864,7 +869,7 @@ def year_interests(deposit, outcome):
     """Each year's interest: what was credited in it; an early closing's year adds R − K − P
     (negative when interest is taken back); never below zero. The 1 % rule reads the deposit's
     own rate with its steps over the year's days of the deposit (after the opening, up to its
-    last day)."""
+    last day), and passes in every year when a balance row's rate is above 1 %."""
     rates = Rates(deposit)
     by_year = {}
     for day, amount in outcome.credits:
@@ -877,8 +882,9 @@ def year_interests(deposit, outcome):
     for year in sorted(by_year):
         first = max(deposit.opened + ONE_DAY, date(year, 1, 1))
         last = min(outcome.maturity, date(year, 12, 31))
+        rows_above = any(rate > ONE_PERCENT for _, rate in deposit.balance_rates)
         years.append(YearInterest(year, max(0, by_year[year]),
-                                  rates.highest(first, last) > ONE_PERCENT))
+                                  rows_above or rates.highest(first, last) > ONE_PERCENT))
     return years
 
 
