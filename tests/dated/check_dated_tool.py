@@ -600,6 +600,13 @@ def worked_new_deposits():
            balance_rates=[(1_500_000_00, 10 * R)], accrual="minimum",
            capitalisation="quarterly", credit_day="next-month-first", task="size"), True),
         ("a payout below zero", payout_refused_deposit(), False),
+        # The withdrawal takes the capitalised interest and 5 000 of the principal: from then
+        # on the balance without interest is below zero and earns nothing towards R.
+        ("an early closing after a withdrawal took the capitalised interest",
+         D(opened=date(2027, 1, 1), term_months=60, deposit=100_000_00, rate=25 * R,
+           capitalisation="monthly", operations=[(date(2029, 1, 2), -105_000_00)],
+           early_closing=date(2030, 1, 1), early_rates=[(1, "rate", 10 * R)], task="size"),
+         False),
     ]
 
 
