@@ -3,6 +3,7 @@
 #include "calc/calendar.h"
 #include "calc/terms.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <variant>
@@ -74,6 +75,9 @@ struct BalanceRate {
 // its own row's rate (below the first amount the deposit's rate), or the whole balance earns
 // the rate of the highest row whose amount it exceeds.
 enum class BalanceReading : std::uint8_t { Parts, Whole };
+
+// The most rows of rates by balance a deposit has.
+inline constexpr std::size_t kMaxBalanceRates = 3;
 
 // What a savings account does with the interest accrued since its last crediting when it is
 // closed: credits it, or pays nothing for the part of the period.

@@ -2,6 +2,7 @@
 
 #include "calc/fastprojection.h"
 #include "calc/incometaxlaw.h"
+#include "calc/insuredsum.h"
 #include "calc/projection.h"
 #include "calc/taxrule.h"
 #include "numeric/x87mode.h"
@@ -64,6 +65,17 @@ std::optional<UninsuredSavings> uninsuredBalance(const DatedRun &run)
         }
     }
     return uninsured;
+}
+
+std::optional<UninsuredPeak> uninsuredPeak(const DatedDeposit &deposit, const DatedRun &run)
+{
+    constexpr std::int64_t limit = kDepositInsuranceLimitRoubles * 100;
+    const InsuredSums sums = insuredSums(deposit, run);
+    const std::optional<Date> since = firstDayAbove(sums, limit);
+    if (!since)
+        return std::nullopt;
+    const InsuredPeak peak = highestInsuredSum(sums);
+    return UninsuredPeak{peak.kopecks - limit, peak.reached, *since};
 }
 
 std::optional<double> passedInsuranceLimit(const Schedule &schedule)

@@ -27,6 +27,21 @@ std::optional<UninsuredSavings> uninsuredSavings(const DepositTerms &terms,
 // first event that took it there.
 std::optional<UninsuredSavings> uninsuredBalance(const DatedRun &run);
 
+// What of a dated deposit's insured sum, judged on every day from the opening to the last day
+// (calc/insuredsum.h), lies above the limit at its highest: that excess, the first day the
+// highest sum is reached and the first day the sum exceeds the limit.
+struct UninsuredPeak {
+    std::int64_t above = 0; // kopecks
+    Date reached;
+    Date since;
+
+    friend bool operator==(const UninsuredPeak &, const UninsuredPeak &) = default;
+};
+
+// None when no day's insured sum exceeds the limit. Raises an overflow (ArithmeticFault) as
+// the run does.
+std::optional<UninsuredPeak> uninsuredPeak(const DatedDeposit &deposit, const DatedRun &run);
+
 // The deposit-insurance limit in roubles, where the saver is told of it and the savings of some
 // month of the schedule pass it: the line a chart of the schedule draws.
 std::optional<double> passedInsuranceLimit(const Schedule &schedule);

@@ -1,10 +1,10 @@
 #include "compare/comparisonfile.h"
 
+#include "compare/datedofferfile.h"
+
 #include "calc/tasks.h"
 #include "report/datedfields.h"
 #include "report/monthfields.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
@@ -17,22 +17,21 @@
 namespace
 {
 
-// Objects keep their members in the order read or written: the file's order.
-using Json = nlohmann::ordered_json;
+using Json = FileJson;
 
-// The most items an array of an offer holds: its operations or its rate steps.
+// The most items an array of an offer holds: its operations or its rate steps, and its rows of
+// rates by balance or early rates, which are fewer.
 constexpr std::size_t kMaxOfferListItems =
     std::max(kMaxComparisonOperations, kMaxComparisonRateSteps);
-// The root's four members, and each offer's object with at most its twenty members and, a
-// dated deposit's, three values for each operation and rate step, with room to spare.
+// Rows of rates by balance and early rates that a dated offer's values are counted for: far
+// more than a deposit has (three rows by balance, a handful of early rates).
+constexpr std::size_t kCountedOtherRows = 100;
+// The root's four members, and each offer's object with at most its twenty-nine members and, a
+// dated deposit's, three values for each operation, rate step and other row, with room to spare.
 constexpr std::size_t kMaxValues =
-    kMaxComparisonOffers * (24 + 3 * (kMaxComparisonOperations + kMaxComparisonRateSteps)) + 64;
-
-const Json *member(const Json &object, const char *key)
-{
-    const auto found = object.find(key);
-    return found == object.end() ? nullptr : &*found;
-}
+    kMaxComparisonOffers *
+        (36 + 3 * (kMaxComparisonOperations + kMaxComparisonRateSteps + kCountedOtherRows)) +
+    64;
 
 // Takes the parser's events into a document, refusing at once what no file of ours has: a
 // value past the nesting, count or string limits, an array longer than the offers may be, a
@@ -171,19 +170,6 @@ bool isOurs(const Json &root)
            format->get_ref<const std::string &>() == kComparisonFileFormat;
 }
 
-// A whole number written as one (no fraction, no exponent); one past the int64 range reads
-// as its greatest value.
-std::optional<std::int64_t> wholeNumber(const Json &value)
-{
-    if (value.is_number_unsigned()) {
-        return std::int64_t(std::min<std::uint64_t>(value.get<std::uint64_t>(),
-                                                    std::numeric_limits<std::int64_t>::max()));
-    }
-    if (value.is_number_integer())
-        return value.get<std::int64_t>();
-    return std::nullopt;
-}
-
 // A month-model offer's texts that are written as members of their own (each under its member
 // of report/monthfields.h), in the order they are written.
 constexpr std::array<MonthField, 7> kTextMembers = {
@@ -201,84 +187,6 @@ constexpr std::array<MonthField, 3> kIncomeTaxMembers = {
 // The name, the separator, the texts, the capitalisation and the task.
 constexpr std::size_t kVersion1OfferMembers = kTextMembers.size() + 4;
 
-const std::string *textMember(const Json &object, const char *key)
-{
-    const Json *value = member(object, key);
-    return value && value->is_string() ? &value->get_ref<const std::string &>() : nullptr;
-}
-
-// A dated deposit's offer: its texts, each a member of its own (report/datedfields.h), then the
-// name, the model, the separator, the term's unit, the capitalisation, the credit day, where
-// interest goes, the day basis, the operations, the rate steps and the task.
-constexpr std::size_t kDatedOfferMembers = kDatedFieldTexts.size() + 11;
-
-// A choice and its word in the file.
-template <typename Choice> struct ChoiceWord {
-    Choice choice;
-    const char *word;
-};
-constexpr std::array<ChoiceWord<TermUnit>, 2> kTermUnits = {{
-    {TermUnit::Months, "months"},
-    {TermUnit::Days, "days"},
-}};
-constexpr std::array<ChoiceWord<CreditDay>, 2> kCreditDays = {{
-    {CreditDay::Opening, "opening"},
-    {CreditDay::MonthEnd, "month-end"},
-}};
-constexpr std::array<ChoiceWord<InterestTo>, 2> kInterestTo = {{
-    {InterestTo::Deposit, "deposit"},
-    {InterestTo::Card, "card"},
-}};
-constexpr std::array<ChoiceWord<DayBasis>, 2> kDayBases = {{
-    {DayBasis::Actual, "actual"},
-    {DayBasis::Fixed365, "365"},
-}};
-
-template <typename Choice, std::size_t N>
-const char *wordOf(const std::array<ChoiceWord<Choice>, N> &words, Choice choice)
-{
-    for (const ChoiceWord<Choice> &word : words) {
-        if (word.choice == choice)
-            return word.word;
-    }
-    return words[0].word;
-}
-
-// The choice the member's word names; false for another word or no word.
-template <typename Choice, std::size_t N>
-bool readChoice(const Json &object, const char *key, const std::array<ChoiceWord<Choice>, N> &words,
-                Choice &choice)
-{
-    const std::string *word = textMember(object, key);
-    for (std::size_t i = 0; word && i < N; ++i) {
-        if (*word == words[i].word) {
-            choice = words[i].choice;
-            return true;
-        }
-    }
-    return false;
-}
-
-// A list of dated items, each an object of exactly a "date" and the other text member.
-template <typename Item>
-bool readDatedList(const Json &object, const char *key, const char *valueKey,
-                   std::string Item::*value, std::size_t most, std::vector<Item> &items)
-{
-    const Json *list = member(object, key);
-    if (!list || !list->is_array() || list->size() > most)
-        return false;
-    for (const Json &entry : *list) {
-        const std::string *date = entry.is_object() ? textMember(entry, "date") : nullptr;
-        const std::string *text = entry.is_object() ? textMember(entry, valueKey) : nullptr;
-        if (!date || !text || entry.size() != 2)
-            return false;
-        Item &item = items.emplace_back();
-        item.date = *date;
-        item.*value = *text;
-    }
-    return true;
-}
-
 template <std::size_t N>
 bool readTexts(const Json &object, const std::array<MonthField, N> &fields, MonthTexts &texts)
 {
@@ -292,41 +200,32 @@ bool readTexts(const Json &object, const std::array<MonthField, N> &fields, Mont
     return true;
 }
 
+// The dated offer's texts that are not its deposit's (compare/datedofferfile.h): the saver's
+// circumstances and the time task's target.
+constexpr std::array<DatedField, 3> kDatedOfferTexts = {
+    DatedField::KeyRate, DatedField::OtherInterest, DatedField::Target};
+
 // A dated deposit's offer, which version 3 marks with "model": "dated"; none when anything is
 // amiss.
-std::optional<Offer> readDatedOffer(const Json &object)
+std::optional<Offer> readDatedOffer(const Json &object, std::int64_t version)
 {
     const std::string *name = textMember(object, "name");
-    const std::string *separator = textMember(object, "separator");
     const std::string *task = textMember(object, "task");
-    const Json *capitalisation = member(object, "capitalisation");
-    // Without the member, or with one that is no whole number, -1: outside the modes.
-    const std::int64_t mode =
-        capitalisation ? wholeNumber(*capitalisation).value_or(-1) : std::int64_t(-1);
     DatedTexts texts;
-    for (const DatedFieldText &field : kDatedFieldTexts) {
-        const std::string *text = textMember(object, field.fileMember);
+    const std::optional<std::size_t> deposit = readDatedMembers(object, version, texts);
+    if (!deposit || !name || !task || (*task != "time" && *task != "size"))
+        return std::nullopt;
+    for (const DatedField field : kDatedOfferTexts) {
+        const DatedFieldText &row = *datedFieldText(field);
+        const std::string *text = textMember(object, row.fileMember);
         if (!text)
             return std::nullopt;
-        texts.*field.text = *text;
+        texts.*row.text = *text;
     }
-    // Names are never repeated: with every member it must have there, it has no other.
-    if (object.size() != kDatedOfferMembers || !name || !separator || !task ||
-        !readChoice(object, "termUnit", kTermUnits, texts.termUnit) ||
-        !readChoice(object, "creditDay", kCreditDays, texts.creditDay) ||
-        !readChoice(object, "interestTo", kInterestTo, texts.interestTo) ||
-        !readChoice(object, "dayBasis", kDayBases, texts.basis) ||
-        !readDatedList(object, "operations", "amount", &OperationText::amount,
-                       kMaxComparisonOperations, texts.operations) ||
-        !readDatedList(object, "rateSteps", "rate", &RateStepText::rate, kMaxComparisonRateSteps,
-                       texts.rateSteps))
+    // Names are never repeated: with every member it must have there (the name, the model and
+    // the task besides), it has no other.
+    if (object.size() != *deposit + kDatedOfferTexts.size() + 3)
         return std::nullopt;
-    // A dated deposit always has a mode: no item unchosen.
-    if (separator->size() != 1 || (*separator)[0] < 0x20 || (*separator)[0] > 0x7E || mode < 0 ||
-        mode > 4 || (*task != "time" && *task != "size"))
-        return std::nullopt;
-    texts.separator = (*separator)[0];
-    texts.capitalisation = Capitalisation(mode);
     texts.timeTaskChosen = *task == "time";
     return Offer{*name, std::move(texts)};
 }
@@ -337,7 +236,7 @@ std::optional<Offer> readOffer(const Json &object, std::int64_t version)
     if (!object.is_object())
         return std::nullopt;
     if (const std::string *model = textMember(object, "model"); model && version >= 3)
-        return *model == "dated" ? readDatedOffer(object) : std::nullopt;
+        return *model == "dated" ? readDatedOffer(object, version) : std::nullopt;
     MonthTexts texts;
     std::size_t members = kVersion1OfferMembers;
     if (version >= 2) {
@@ -402,35 +301,15 @@ std::optional<Comparison> readComparison(const Json &root, std::int64_t version)
 Json offerObject(const std::string &name, const DatedTexts &texts, bool)
 {
     Json object = Json::object();
-    // Each text under its member, in the file's order among the others.
-    const auto text = [&](DatedField field) {
-        const DatedFieldText &row = *datedFieldText(field);
-        object[row.fileMember] = texts.*row.text;
-    };
     object["name"] = name;
     object["model"] = "dated";
-    object["separator"] = std::string(1, texts.separator);
-    text(DatedField::Opening);
-    text(DatedField::Term);
-    object["termUnit"] = wordOf(kTermUnits, texts.termUnit);
-    text(DatedField::Deposit);
-    text(DatedField::MonthlyTopUp);
-    text(DatedField::Rate);
-    text(DatedField::MinimumBalance);
-    object["capitalisation"] = int(texts.capitalisation);
-    object["creditDay"] = wordOf(kCreditDays, texts.creditDay);
-    object["interestTo"] = wordOf(kInterestTo, texts.interestTo);
-    object["dayBasis"] = wordOf(kDayBases, texts.basis);
-    Json &operations = object["operations"] = Json::array();
-    for (const OperationText &operation : texts.operations)
-        operations.push_back({{"date", operation.date}, {"amount", operation.amount}});
-    Json &steps = object["rateSteps"] = Json::array();
-    for (const RateStepText &step : texts.rateSteps)
-        steps.push_back({{"date", step.date}, {"rate", step.rate}});
-    text(DatedField::KeyRate);
-    text(DatedField::OtherInterest);
+    writeDatedMembers(object, texts);
+    for (const DatedField field : {DatedField::KeyRate, DatedField::OtherInterest}) {
+        const DatedFieldText &row = *datedFieldText(field);
+        object[row.fileMember] = texts.*row.text;
+    }
     object["task"] = texts.timeTaskChosen ? "time" : "size";
-    text(DatedField::Target);
+    object[datedFieldText(DatedField::Target)->fileMember] = texts.target;
     return object;
 }
 
@@ -513,19 +392,24 @@ std::string writeComparisonFile(const Comparison &comparison)
     // Version 1 while every offer is under the refinancing rule: a file of the first version,
     // opened and saved again, keeps its bytes, and the first version still opens what uses
     // nothing newer. Version 2 once a month-model offer is under the income-tax rule, version 3
-    // once an offer is a dated deposit's.
+    // once an offer is a dated deposit's, version 4 once a dated deposit uses what version 4
+    // brought.
     const auto any = [&](auto holds) {
         return std::any_of(comparison.offers.begin(), comparison.offers.end(), holds);
     };
     const bool dated =
         any([](const Offer &offer) { return std::holds_alternative<DatedTexts>(offer.terms); });
+    const bool newer = any([](const Offer &offer) {
+        const auto *texts = std::get_if<DatedTexts>(&offer.terms);
+        return texts && datedMembersVersion(*texts) >= 4;
+    });
     const bool incomeTax = any([](const Offer &offer) {
         const auto *texts = std::get_if<MonthTexts>(&offer.terms);
         return texts && texts->taxRule == TaxRule::IncomeTax;
     });
     Json root = Json::object();
     root["format"] = kComparisonFileFormat;
-    root["version"] = dated ? 3 : incomeTax ? 2 : 1;
+    root["version"] = newer ? 4 : dated ? 3 : incomeTax ? 2 : 1;
     root["horizonMonths"] =
         comparison.horizonMonths
             ? Json(std::clamp<std::int32_t>(*comparison.horizonMonths, 1, kMaxTermMonths))

@@ -26,10 +26,14 @@
 // "operations": [{"date": …, "amount": …}], "rateSteps": [{"date": …, "rate": …}], "keyRate",
 // "otherInterest", "task": "time"|"size", "target"}, beside month-model offers written as in
 // version 2; a file is written as version 3 only when it holds a dated deposit.
+// Version 4 adds to a dated offer, after "rateSteps", the members of savings accounts, the
+// minimum-balance accrual, rates by balance, the top-up's day and the early closing, each only
+// when it differs from its initial text or choice, and the "creditDay" "next-month-first"
+// (compare/datedofferfile.h); a file is written as version 4 only when a dated offer uses one.
 
 inline constexpr const char *kComparisonFileFormat = "nakopus-comparison";
 // The newest version this program reads; it writes the oldest that holds the comparison.
-inline constexpr int kComparisonFileVersion = 3;
+inline constexpr int kComparisonFileVersion = 4;
 
 // What the reader takes: a larger file, a deeper nesting, a longer string (in bytes, once
 // decoded), more offers, more operations or rate steps in a dated deposit's offer, or more

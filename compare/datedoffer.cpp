@@ -118,6 +118,12 @@ DatedTexts withSeparator(DatedTexts texts, char separator)
         swapSeparators(operation.amount, texts.separator, separator);
     for (RateStepText &step : texts.rateSteps)
         swapSeparators(step.rate, texts.separator, separator);
+    for (BalanceRateText &row : texts.balanceRates) {
+        swapSeparators(row.amount, texts.separator, separator);
+        swapSeparators(row.rate, texts.separator, separator);
+    }
+    for (EarlyRateText &row : texts.earlyRates)
+        swapSeparators(row.value, texts.separator, separator);
     texts.separator = separator;
     return texts;
 }
@@ -167,6 +173,11 @@ void fillRow(ComparisonRow &row, const DatedTexts &texts, std::int32_t horizonMo
         row.outcome = OfferOutcome::Refused;
         row.note = "Вычисление невозможно: " +
                    belowMinimumText(*refused, deposit.minimumBalance, separator);
+        return;
+    }
+    if (const auto *refused = std::get_if<PayoutBelowZero>(&outcome)) {
+        row.outcome = OfferOutcome::Refused;
+        row.note = "Вычисление невозможно: " + payoutBelowZeroText(*refused, separator);
         return;
     }
     // The size task ends with figures or a refusal.

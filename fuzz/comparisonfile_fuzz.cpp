@@ -72,18 +72,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     require(!read.refusal && read.error.empty(), "accepted with a refusal", bytes);
 
     const std::string written = writeComparisonFile(*read.comparison);
-    // The oldest version that holds the comparison: 3 once an offer is a dated deposit's, 2
-    // once an offer is under the income-tax rule, else 1. A text's quote is escaped, so only the
+    // The oldest version that holds the comparison: 4 once a dated deposit's offer uses a text
+    // or choice of an account, the minimum-balance accrual, rates by balance, crediting on the
+    // 1st, the top-up's day or an early closing, 3 once an offer is a dated deposit's, 2 once an
+    // offer is under the income-tax rule, else 1. A text's quote is escaped, so only the
     // version member reads so.
     const std::vector<Offer> &offers = read.comparison->offers;
     const bool dated = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
         return std::holds_alternative<DatedTexts>(offer.terms);
     });
+    const bool newer = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
+        const auto *texts = std::get_if<DatedTexts>(&offer.terms);
+        if (!texts)
+            return false;
+        const DatedTexts initial;
+        return texts->kind != initial.kind || texts->closing != initial.closing ||
+               texts->partialPeriod != initial.partialPeriod || texts->accrual != initial.accrual ||
+               !texts->balanceRates.empty() || texts->balanceReading != initial.balanceReading ||
+               texts->topUpDay != initial.topUpDay || texts->earlyClosing != initial.earlyClosing ||
+               !texts->earlyRates.empty() || texts->creditDay == CreditDay::NextMonthFirst;
+    });
     const bool incomeTax = std::any_of(offers.begin(), offers.end(), [](const Offer &offer) {
         const auto *texts = std::get_if<MonthTexts>(&offer.terms);
         return texts && texts->taxRule == TaxRule::IncomeTax;
     });
-    const char *version = dated       ? "\"version\": 3,"
+    const char *version = newer       ? "\"version\": 4,"
+                          : dated     ? "\"version\": 3,"
                           : incomeTax ? "\"version\": 2,"
                                       : "\"version\": 1,";
     require(written.find(version) != std::string::npos,

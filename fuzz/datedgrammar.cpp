@@ -253,8 +253,21 @@ std::variant<DatedInput, PlainRefusal> readDatedPlainly(const DatedTexts &texts)
         return refused(DatedField::Opening, refusalBit(DatedRefusal::OpeningOutside));
 
     deposit.task = texts.timeTaskChosen ? Task::Time : Task::Size;
-    Date maturity = plainAddMonths(deposit.opening, 1200);
-    if (deposit.task == Task::Size) {
+    const bool account = texts.kind == DepositKind::SavingsAccount;
+    // The last day the events fall before: the maturity, an account's closing, or for the time
+    // task the longest term's.
+    Date last = plainAddMonths(deposit.opening, 1200);
+    if (account && deposit.task == Task::Time) {
+        deposit.kind = SavingsAccount{Date{}, texts.partialPeriod};
+    } else if (account) {
+        Date closing;
+        if (const RefusalSet reasons = dateReasons(texts.closing, closing))
+            return refused(DatedField::Closing, reasons);
+        if (closing.days <= deposit.opening.days || closing.days - deposit.opening.days > 36'525)
+            return refused(DatedField::Closing, refusalBit(DatedRefusal::ClosingRange));
+        deposit.kind = SavingsAccount{closing, texts.partialPeriod};
+        last = closing;
+    } else if (deposit.task == Task::Size) {
         const std::optional<std::int32_t> count = readWholeTextPlainly(texts.term);
         if (!count)
             return refused(DatedField::Term, refusalBit(DatedRefusal::NotAWholeNumber));
@@ -262,37 +275,64 @@ std::variant<DatedInput, PlainRefusal> readDatedPlainly(const DatedTexts &texts)
         if (*count < 1 || *count > (months ? 1200 : 36'525))
             return refused(DatedField::Term, refusalBit(DatedRefusal::TermRange));
         deposit.term = {*count, texts.termUnit};
-        maturity =
+        last =
             months ? plainAddMonths(deposit.opening, *count) : Date{deposit.opening.days + *count};
     }
 
-    struct Figure {
-        DatedField field;
-        const std::string &text;
-        std::int64_t &value;
-        int decimals;
-        std::int64_t largest;
-    };
-    for (const Figure &figure : {
-             Figure{DatedField::Deposit, texts.deposit, deposit.deposit, 2, kLargestKopecks},
-             Figure{DatedField::MonthlyTopUp, texts.monthlyTopUp, deposit.monthlyTopUp, 2,
-                    kLargestKopecks},
-             Figure{DatedField::Rate, texts.rate, deposit.rate, 6, kLargestRate},
-             Figure{DatedField::MinimumBalance, texts.minimumBalance, deposit.minimumBalance, 2,
-                    kLargestKopecks},
-         }) {
+    // The figures in their order, the first refusal kept.
+    std::optional<PlainRefusal> refusal;
+    const auto figure = [&](DatedField field, const std::string &text, std::int64_t &value,
+                            int decimals, std::int64_t largest) {
+        if (refusal)
+            return;
         if (const RefusalSet reasons =
-                figureReasons(figure.text, separator, figure.decimals, figure.largest,
-                              Sign::NotNegative, figure.value))
-            return refused(figure.field, reasons);
+                figureReasons(text, separator, decimals, largest, Sign::NotNegative, value))
+            refusal = refused(field, reasons);
+    };
+    figure(DatedField::Deposit, texts.deposit, deposit.deposit, 2, kLargestKopecks);
+    figure(DatedField::MonthlyTopUp, texts.monthlyTopUp, deposit.monthlyTopUp, 2, kLargestKopecks);
+    if (!refusal && !texts.topUpDay.empty()) {
+        const std::optional<std::int32_t> day = readWholeTextPlainly(texts.topUpDay);
+        if (!day)
+            refusal = refused(DatedField::TopUpDay, refusalBit(DatedRefusal::NotAWholeNumber));
+        else if (*day < 1 || *day > 31)
+            refusal = refused(DatedField::TopUpDay, refusalBit(DatedRefusal::DayOfMonthRange));
+        else
+            deposit.topUpDay = *day;
+    }
+    figure(DatedField::Rate, texts.rate, deposit.rate, 6, kLargestRate);
+    figure(DatedField::MinimumBalance, texts.minimumBalance, deposit.minimumBalance, 2,
+           kLargestKopecks);
+    if (refusal)
+        return *refusal;
+    if (account && texts.capitalisation == Capitalisation::None)
+        return refused(DatedField::Capitalisation, refusalBit(DatedRefusal::NoCapitalisation));
+    for (std::size_t row = 0; row < texts.balanceRates.size(); ++row) {
+        if (row == 3)
+            return refused(DatedField::BalanceRateAmount, refusalBit(DatedRefusal::TooManyRows),
+                           row);
+        BalanceRate rate;
+        if (const RefusalSet reasons =
+                figureReasons(texts.balanceRates[row].amount, separator, 2, kLargestKopecks,
+                              Sign::NotNegative, rate.amount))
+            return refused(DatedField::BalanceRateAmount, reasons, row);
+        if (row > 0 && rate.amount <= deposit.balanceRates.back().amount)
+            return refused(DatedField::BalanceRateAmount, refusalBit(DatedRefusal::NotIncreasing),
+                           row);
+        if (const RefusalSet reasons = figureReasons(texts.balanceRates[row].rate, separator, 6,
+                                                     kLargestRate, Sign::NotNegative, rate.rate))
+            return refused(DatedField::BalanceRateRate, reasons, row);
+        deposit.balanceRates.push_back(rate);
     }
 
     deposit.capitalisation = texts.capitalisation;
     deposit.creditDay = texts.creditDay;
     deposit.interestTo = texts.interestTo;
     deposit.basis = texts.basis;
+    deposit.accrual = texts.accrual;
+    deposit.balanceReading = texts.balanceReading;
 
-    const auto withinTerm = [&](Date date) { return deposit.opening < date && date < maturity; };
+    const auto withinTerm = [&](Date date) { return deposit.opening < date && date < last; };
     for (std::size_t row = 0; row < texts.rateSteps.size(); ++row) {
         RateStep step;
         if (const RefusalSet reasons = dateReasons(texts.rateSteps[row].date, step.date))
@@ -315,6 +355,36 @@ std::variant<DatedInput, PlainRefusal> readDatedPlainly(const DatedTexts &texts)
                               Sign::NonZero, operation.kopecks))
             return refused(DatedField::OperationAmount, reasons, row);
         deposit.operations.push_back(operation);
+    }
+
+    // A term deposit's early closing: the size task's, strictly inside the term.
+    if (!account && !texts.earlyClosing.empty()) {
+        if (deposit.task == Task::Time)
+            return refused(DatedField::EarlyClosing, refusalBit(DatedRefusal::EarlyClosingForTime));
+        EarlyClosing closing;
+        if (const RefusalSet reasons = dateReasons(texts.earlyClosing, closing.date))
+            return refused(DatedField::EarlyClosing, reasons);
+        if (!withinTerm(closing.date))
+            return refused(DatedField::EarlyClosing, refusalBit(DatedRefusal::OutsideTerm));
+        for (std::size_t row = 0; row < texts.earlyRates.size(); ++row) {
+            const EarlyRateText &text = texts.earlyRates[row];
+            const std::optional<std::int32_t> day = readWholeTextPlainly(text.day);
+            if (!day)
+                return refused(DatedField::EarlyRateDay, refusalBit(DatedRefusal::NotAWholeNumber),
+                               row);
+            if (*day < 1)
+                return refused(DatedField::EarlyRateDay, refusalBit(DatedRefusal::DayHeldBelowOne),
+                               row);
+            const bool share = !text.value.empty() && text.value.back() == '%';
+            EarlyRate rate{*day, share ? EarlyRateKind::ShareOfRate : EarlyRateKind::AYear, 0};
+            const std::string value =
+                share ? text.value.substr(0, text.value.size() - 1) : text.value;
+            if (const RefusalSet reasons =
+                    figureReasons(value, separator, 6, kLargestRate, Sign::NotNegative, rate.value))
+                return refused(DatedField::EarlyRateValue, reasons, row);
+            closing.rates.push_back(rate);
+        }
+        deposit.kind = TermDeposit{std::move(closing)};
     }
 
     if (const RefusalSet reasons = figureReasons(texts.keyRate, separator, 6, kLargestRate,

@@ -213,29 +213,52 @@ std::optional<ReportedYear> yearLine(std::string_view line, char separator)
 ReportLines expectedDatedHeader(const DatedInput &input, char separator)
 {
     const DatedDeposit &deposit = input.deposit;
+    const auto *account = std::get_if<SavingsAccount>(&deposit.kind);
+    const auto *term = std::get_if<TermDeposit>(&deposit.kind);
     ReportLines lines;
+    if (account)
+        lines.push_back(padded("Вид:") + "накопительный счёт");
     lines.push_back(padded("Дата открытия:") + plainDotText(deposit.opening));
-    if (deposit.task == Task::Size)
+    if (deposit.task == Task::Size && account)
+        lines.push_back(padded("Дата закрытия:") + plainDotText(account->closing));
+    else if (deposit.task == Task::Size)
         lines.push_back(padded("Срок вклада:") + rightAligned(std::to_string(deposit.term.count)) +
                         (deposit.term.unit == TermUnit::Months ? " мес." : " дн."));
+    if (account)
+        lines.push_back(
+            padded("За неполный период:") +
+            (account->partialPeriod == PartialPeriod::Paid ? "выплачиваются" : "не выплачиваются"));
     lines.push_back(moneyLine("Сумма вклада:", deposit.deposit, separator));
     lines.push_back(moneyLine("Размер ежемесячных пополнений:", deposit.monthlyTopUp, separator));
+    if (deposit.topUpDay != 0)
+        lines.push_back(padded("День пополнений:") + std::to_string(deposit.topUpDay) +
+                        "-го числа");
     lines.push_back(rateLine("Ставка по вкладу:", deposit.rate, separator));
     std::map<Date, RateMillionths> steps; // the step given last on a date holds
     for (const RateStep &step : deposit.rateSteps)
         steps[step.date] = step.rate;
     for (const auto &[date, rate] : steps)
         lines.push_back(rateLine("Ставка с " + plainDotText(date) + ":", rate, separator));
+    for (const BalanceRate &row : deposit.balanceRates)
+        lines.push_back(rateLine(
+            "Ставка сверх " + unitsText(row.amount, 2, separator) + " руб.:", row.rate, separator));
+    if (!deposit.balanceRates.empty())
+        lines.push_back(
+            padded("Ставки по остатку:") +
+            (deposit.balanceReading == BalanceReading::Parts ? "по частям" : "на весь остаток"));
 
     const char *const modes[] = {"без капитализации", "ежемесячная", "ежеквартальная",
                                  "полугодавая", "ежегодная"};
+    const char *const days[] = {", в день открытия", ", в конце месяца",
+                                ", первого числа следующего месяца"};
     std::string capitalisation = modes[std::size_t(deposit.capitalisation)];
     if (deposit.capitalisation != Capitalisation::None)
-        capitalisation +=
-            deposit.creditDay == CreditDay::Opening ? ", в день открытия" : ", в конце месяца";
+        capitalisation += days[std::size_t(deposit.creditDay)];
     if (deposit.interestTo == InterestTo::Card)
         capitalisation += ", на карту";
     lines.push_back(padded("Капитализация процентов:") + capitalisation);
+    if (deposit.accrual == Accrual::MinimumBalance)
+        lines.push_back(padded("Начисление:") + "на минимальный остаток");
     lines.push_back(padded("База начисления:") +
                     (deposit.basis == DayBasis::Actual ? "365/366 дней" : "365 дней"));
     if (deposit.minimumBalance != 0)
@@ -247,6 +270,24 @@ ReportLines expectedDatedHeader(const DatedInput &input, char separator)
         lines.push_back(
             moneyLine((kopecks > 0 ? "Пополнение " : "Снятие ") + plainDotText(date) + ":",
                       kopecks > 0 ? kopecks : -kopecks, separator));
+    if (term && term->earlyClosing) {
+        // The row with the largest day held at most the closing's, the last given of equals;
+        // none, 0,01 % a year.
+        const EarlyClosing &closing = *term->earlyClosing;
+        const std::int32_t held = closing.date.days - deposit.opening.days;
+        EarlyRate rate{1, EarlyRateKind::AYear, 10'000};
+        std::int32_t from = 0;
+        for (const EarlyRate &row : closing.rates) {
+            if (row.fromDay <= held && row.fromDay >= from) {
+                rate = row;
+                from = row.fromDay;
+            }
+        }
+        const std::string value = unitsText(rate.value, 6, separator);
+        lines.push_back(padded("Досрочное закрытие:") + plainDotText(closing.date) + ", " +
+                        (rate.kind == EarlyRateKind::ShareOfRate ? value + " % ставки"
+                                                                 : "ставка " + value + " %"));
+    }
     lines.push_back(rateLine("Ключевая ставка:", input.circumstances.keyRate, separator));
     lines.push_back(
         moneyLine("Проценты по другим вкладам:", input.circumstances.otherInterest, separator));
@@ -285,6 +326,8 @@ readReportedFigures(const ReportLines &lines, std::size_t from, bool toCard, cha
     store(figures.interest, read.money("Сумма начисленных процентов:"));
     if (toCard)
         store(figures.paidToCard, read.money("Выплачено на карту:"));
+    store(figures.withheld, read.money("Удержано из вклада:", true));
+    store(figures.forfeited, read.money("Не выплачено за неполный период:", true));
     store(figures.paidIn, read.money("Внесено:"));
     store(figures.withdrawn, read.money("Снято:", true));
     store(figures.taxable, read.money("Налогооблагаемый доход:"));
@@ -305,13 +348,17 @@ readReportedFigures(const ReportLines &lines, std::size_t from, bool toCard, cha
                                 std::to_string(kDepositInsuranceLimitRoubles) + separator +
                                 "00 руб.): ";
     if (const std::optional<std::string> line = read.next(); line && line->starts_with(insured)) {
-        // "X руб., с MM.YYYY".
-        std::string_view above = std::string_view(*line).substr(insured.size());
-        const std::string since = std::string(kRoubles) + ", с ";
-        const std::size_t at = above.rfind(since);
-        if (at != std::string_view::npos && above.size() == at + since.size() + 7) {
-            figures.insuredSince = std::string(above.substr(at + since.size()));
-            figures.aboveInsurance = kopecksOf(above.substr(0, at), separator);
+        // "X руб. на DD.MM.YYYY, с DD.MM.YYYY".
+        const std::string_view rest = std::string_view(*line).substr(insured.size());
+        std::size_t at = 0;
+        const auto above = cut(rest, at, " руб. на ");
+        const auto peak = cut(rest, at, ", с ");
+        const std::optional<Date> peakDay = peak ? dotDate(*peak) : std::nullopt;
+        const std::optional<Date> since = dotDate(rest.substr(std::min(at, rest.size())));
+        if (above && peakDay && since) {
+            figures.aboveInsurance = kopecksOf(*above, separator);
+            figures.insuredPeak = *peakDay;
+            figures.insuredSince = *since;
         }
         if (!figures.aboveInsurance)
             return "insurance line \"" + *line + "\"";

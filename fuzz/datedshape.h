@@ -32,6 +32,8 @@ struct ReportedFigures {
     DatedTerm term;
     std::int64_t interest = 0;
     std::int64_t paidToCard = 0;
+    std::int64_t withheld = 0;  // an early closing's taken out of the principal
+    std::int64_t forfeited = 0; // an account's partial period not paid
     std::int64_t paidIn = 0;
     std::int64_t withdrawn = 0;
     std::int64_t taxable = 0;
@@ -39,9 +41,12 @@ struct ReportedFigures {
     std::int64_t netProfit = 0;
     std::int64_t savings = 0;
     std::vector<ReportedYear> years;
-    std::optional<std::int64_t> aboveInsurance; // kopecks above the insured sum
-    std::string insuredSince;                   // "MM.YYYY" it has been above since
-    std::size_t end = 0;                        // the first line after them
+    // The insured sum's highest point above the limit, the first day it is reached and the
+    // first day above the limit.
+    std::optional<std::int64_t> aboveInsurance; // kopecks
+    Date insuredPeak;
+    Date insuredSince;
+    std::size_t end = 0; // the first line after them
 };
 
 // The figure lines from `from` on; what is wrong with them when they do not read.

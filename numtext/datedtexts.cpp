@@ -151,11 +151,61 @@ bool readTerm(const DatedTexts &texts, DatedDeposit &deposit, DatedReader &reade
     return true;
 }
 
-// The operations and rate steps, each strictly between the opening and the maturity.
-void readDatedEvents(const DatedTexts &texts, Date maturity, DatedDeposit &deposit,
-                     DatedReader &reader)
+// An account's closing day: after the opening, at most 36 525 days later.
+bool readClosing(const DatedTexts &texts, DatedDeposit &deposit, DatedReader &reader)
 {
-    const auto within = [&](Date date) { return deposit.opening < date && date < maturity; };
+    SavingsAccount account;
+    account.partialPeriod = texts.partialPeriod;
+    if (!reader.storeDate(DatedField::Closing, texts.closing, account.closing))
+        return false;
+    if (account.closing <= deposit.opening ||
+        account.closing.days - deposit.opening.days > kMaxDatedDays) {
+        reader.refuse(DatedField::Closing, DatedRefusal::ClosingRange);
+        return false;
+    }
+    deposit.kind = account;
+    return true;
+}
+
+// The top-ups' day of the month: none typed is the opening's day.
+void readTopUpDay(const DatedTexts &texts, DatedDeposit &deposit, DatedReader &reader)
+{
+    if (reader.failed() || texts.topUpDay.empty())
+        return;
+    const std::optional<std::int32_t> day = parseWholeText(texts.topUpDay);
+    if (!day)
+        return reader.refuse(DatedField::TopUpDay, DatedRefusal::NotAWholeNumber);
+    if (*day < 1 || *day > 31)
+        return reader.refuse(DatedField::TopUpDay, DatedRefusal::DayOfMonthRange);
+    deposit.topUpDay = *day;
+}
+
+// The rows of rates by balance: at most three, their amounts strictly increasing.
+void readBalanceRates(const DatedTexts &texts, DatedDeposit &deposit, DatedReader &reader)
+{
+    for (std::size_t row = 0; row < texts.balanceRates.size() && !reader.failed(); ++row) {
+        if (row == kMaxBalanceRates)
+            return reader.refuse(DatedField::BalanceRateAmount, DatedRefusal::TooManyRows, row);
+        const BalanceRateText &text = texts.balanceRates[row];
+        BalanceRate rate;
+        if (!reader.store(DatedField::BalanceRateAmount,
+                          readAmount(text.amount, reader.separator()), rate.amount, row))
+            return;
+        if (!deposit.balanceRates.empty() && rate.amount <= deposit.balanceRates.back().amount)
+            return reader.refuse(DatedField::BalanceRateAmount, DatedRefusal::NotIncreasing, row);
+        if (!reader.store(DatedField::BalanceRateRate, readRate(text.rate, reader.separator()),
+                          rate.rate, row))
+            return;
+        deposit.balanceRates.push_back(rate);
+    }
+}
+
+// The operations and rate steps, each strictly between the opening and the last day.
+void readDatedEvents(const DatedTexts &texts, Date last, DatedDeposit &deposit, DatedReader &reader)
+{
+    if (reader.failed())
+        return;
+    const auto within = [&](Date date) { return deposit.opening < date && date < last; };
     for (std::size_t row = 0; row < texts.rateSteps.size(); ++row) {
         RateStep step;
         if (!reader.storeDate(DatedField::RateStepDate, texts.rateSteps[row].date, step.date, row))
@@ -182,6 +232,48 @@ void readDatedEvents(const DatedTexts &texts, Date maturity, DatedDeposit &depos
             return reader.refuse(DatedField::OperationAmount, DatedRefusal::Zero, row);
         deposit.operations.push_back(operation);
     }
+}
+
+// A row of the early rates: the day held from which it applies, and its rate a year or, ending
+// in "%", its share of the deposit's rate.
+bool readEarlyRate(const EarlyRateText &text, std::size_t row, DatedReader &reader, EarlyRate &rate)
+{
+    const std::optional<std::int32_t> day = parseWholeText(text.day);
+    if (!day) {
+        reader.refuse(DatedField::EarlyRateDay, DatedRefusal::NotAWholeNumber, row);
+        return false;
+    }
+    if (*day < 1) {
+        reader.refuse(DatedField::EarlyRateDay, DatedRefusal::DayHeldBelowOne, row);
+        return false;
+    }
+    rate.fromDay = *day;
+    const bool share = isShareOfRate(text.value);
+    rate.kind = share ? EarlyRateKind::ShareOfRate : EarlyRateKind::AYear;
+    const std::string value = share ? text.value.substr(0, text.value.size() - 1) : text.value;
+    return reader.store(DatedField::EarlyRateValue, readRate(value, reader.separator()), rate.value,
+                        row);
+}
+
+// A term deposit's early closing, when one is typed: the size task's only, strictly between the
+// opening and the maturity.
+void readEarlyClosing(const DatedTexts &texts, Date maturity, DatedDeposit &deposit,
+                      DatedReader &reader)
+{
+    if (reader.failed() || texts.earlyClosing.empty())
+        return;
+    if (deposit.task != Task::Size)
+        return reader.refuse(DatedField::EarlyClosing, DatedRefusal::EarlyClosingForTime);
+    EarlyClosing closing;
+    if (!reader.storeDate(DatedField::EarlyClosing, texts.earlyClosing, closing.date))
+        return;
+    if (closing.date <= deposit.opening || closing.date >= maturity)
+        return reader.refuse(DatedField::EarlyClosing, DatedRefusal::OutsideTerm);
+    for (std::size_t row = 0; row < texts.earlyRates.size(); ++row) {
+        if (!readEarlyRate(texts.earlyRates[row], row, reader, closing.rates.emplace_back()))
+            return;
+    }
+    deposit.kind = TermDeposit{std::move(closing)};
 }
 
 } // namespace
@@ -214,21 +306,30 @@ std::variant<DatedInput, DatedInputError> readDatedInput(const DatedTexts &texts
     DatedDeposit &deposit = input.deposit;
     DatedReader reader(texts.separator);
     const char sep = texts.separator;
+    const bool account = texts.kind == DepositKind::SavingsAccount;
 
     if (!reader.storeDate(DatedField::Opening, texts.opening, deposit.opening))
         return reader.error();
     if (deposit.opening < kFirstOpening || deposit.opening > kLastOpening)
         return DatedInputError{DatedField::Opening, 0, DatedRefusal::OpeningOutside};
     deposit.task = texts.timeTaskChosen ? Task::Time : Task::Size;
-    if (deposit.task == Task::Size && !readTerm(texts, deposit, reader))
+    if (account && deposit.task == Task::Time)
+        deposit.kind = SavingsAccount{Date{}, texts.partialPeriod};
+    else if (account && !readClosing(texts, deposit, reader))
+        return reader.error();
+    else if (!account && deposit.task == Task::Size && !readTerm(texts, deposit, reader))
         return reader.error();
 
     reader.store(DatedField::Deposit, readAmount(texts.deposit, sep), deposit.deposit);
     reader.store(DatedField::MonthlyTopUp, readAmount(texts.monthlyTopUp, sep),
                  deposit.monthlyTopUp);
+    readTopUpDay(texts, deposit, reader);
     reader.store(DatedField::Rate, readRate(texts.rate, sep), deposit.rate);
     reader.store(DatedField::MinimumBalance, readAmount(texts.minimumBalance, sep),
                  deposit.minimumBalance);
+    if (!reader.failed() && account && texts.capitalisation == Capitalisation::None)
+        reader.refuse(DatedField::Capitalisation, DatedRefusal::NoCapitalisation);
+    readBalanceRates(texts, deposit, reader);
     if (reader.failed())
         return reader.error();
 
@@ -236,10 +337,16 @@ std::variant<DatedInput, DatedInputError> readDatedInput(const DatedTexts &texts
     deposit.creditDay = texts.creditDay;
     deposit.interestTo = texts.interestTo;
     deposit.basis = texts.basis;
-    const Date maturity = deposit.task == Task::Size
-                              ? maturityOf(deposit.opening, deposit.term)
-                              : maturityOf(deposit.opening, {kMaxDatedMonths, TermUnit::Months});
-    readDatedEvents(texts, maturity, deposit, reader);
+    deposit.accrual = texts.accrual;
+    deposit.balanceReading = texts.balanceReading;
+    // The last day the events must fall before; for the time task the longest term's.
+    const Date last = deposit.task == Task::Time
+                          ? maturityOf(deposit.opening, {kMaxDatedMonths, TermUnit::Months})
+                      : account ? std::get<SavingsAccount>(deposit.kind).closing
+                                : maturityOf(deposit.opening, deposit.term);
+    readDatedEvents(texts, last, deposit, reader);
+    if (!account)
+        readEarlyClosing(texts, last, deposit, reader);
 
     reader.store(DatedField::KeyRate, readRate(texts.keyRate, sep), input.circumstances.keyRate);
     reader.store(DatedField::OtherInterest, readAmount(texts.otherInterest, sep),

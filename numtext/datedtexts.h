@@ -27,20 +27,57 @@ struct RateStepText {
     friend bool operator==(const RateStepText &, const RateStepText &) = default;
 };
 
+// A row of rates by balance: "сверх СУММА — СТАВКА %".
+struct BalanceRateText {
+    std::string amount;
+    std::string rate;
+
+    friend bool operator==(const BalanceRateText &, const BalanceRateText &) = default;
+};
+
+// A row of an early closing's rates: from the N-th day held, a rate a year ("0,01") or, with
+// "%" at its end, a share of the deposit's rate ("60%").
+struct EarlyRateText {
+    std::string day;
+    std::string value;
+
+    friend bool operator==(const EarlyRateText &, const EarlyRateText &) = default;
+};
+
+// Whether an early rate's value is a share of the deposit's rate: it ends in "%".
+inline bool isShareOfRate(const std::string &value)
+{
+    return !value.empty() && value.back() == '%';
+}
+
+// What the saver opens: a term deposit, or a savings account with no term.
+enum class DepositKind : std::uint8_t { TermDeposit, SavingsAccount };
+
 struct DatedTexts {
+    DepositKind kind = DepositKind::TermDeposit;
     std::string opening; // the window and the console tool start it at today
     std::string term = "12";
     TermUnit termUnit = TermUnit::Months;
+    std::string closing; // an account's closing day, "YYYY-MM-DD"
+    PartialPeriod partialPeriod = PartialPeriod::Paid;
     std::string deposit = "50000";
     std::string monthlyTopUp = "0";
+    std::string topUpDay; // a day 1 … 31 of the month; empty: the opening's day
     std::string rate = "10";
     std::string minimumBalance = "0";
     Capitalisation capitalisation = Capitalisation::None;
     CreditDay creditDay = CreditDay::Opening;
     InterestTo interestTo = InterestTo::Deposit;
     DayBasis basis = DayBasis::Actual;
+    Accrual accrual = Accrual::DailyBalance;
+    std::vector<BalanceRateText> balanceRates;
+    BalanceReading balanceReading = BalanceReading::Parts;
     std::vector<OperationText> operations;
     std::vector<RateStepText> rateSteps;
+    // A term deposit's early closing day, "YYYY-MM-DD"; empty: none. Its rows of rates, none
+    // for the demand rate, 0,01 % a year.
+    std::string earlyClosing;
+    std::vector<EarlyRateText> earlyRates;
     std::string keyRate = "16";
     std::string otherInterest = "0";
     bool timeTaskChosen = true;
@@ -54,14 +91,22 @@ struct DatedTexts {
 enum class DatedField : std::uint8_t {
     Opening,
     Term,
+    Closing,
     Deposit,
     MonthlyTopUp,
+    TopUpDay,
     Rate,
     MinimumBalance,
+    Capitalisation, // not a text: the choice, which an account refuses without capitalisation
+    BalanceRateAmount,
+    BalanceRateRate,
     RateStepDate,
     RateStepRate,
     OperationDate,
     OperationAmount,
+    EarlyClosing,
+    EarlyRateDay,
+    EarlyRateValue,
     KeyRate,
     OtherInterest,
     Target,
@@ -72,7 +117,15 @@ enum class DatedRefusal : std::uint8_t {
     NotADate,       // not YYYY-MM-DD
     NoSuchDate,     // 2027-02-31
     OpeningOutside, // before 01.01.2021 or after 31.12.2100
-    OutsideTerm,    // not strictly between the opening and the maturity
+    OutsideTerm,    // not strictly between the opening and the maturity (or the closing)
+    // An account's closing not after the opening, or more than 36 525 days after it.
+    ClosingRange,
+    NotIncreasing,    // a row of rates by balance whose amount is not above the one before
+    TooManyRows,      // a fourth row of rates by balance
+    NoCapitalisation, // an account "без капитализации": an account always credits
+    DayOfMonthRange,  // a top-up day outside 1 … 31
+    DayHeldBelowOne,  // an early rate from a day held below 1
+    EarlyClosingForTime, // an early closing with the time task, which looks for a term
     NotANumber,
     NotAWholeNumber,
     TooFine,   // a fraction of a kopeck, or a rate past millionths of a percent
@@ -101,8 +154,11 @@ struct DatedInput {
 };
 
 // Reads the texts in the order of DatedField and stops at the first that does not read. Of the
-// task's two fields only the chosen task's is read; operations and rate steps are checked
-// against the term's maturity, or for the time task the longest term's, 1200 months.
+// task's two fields only the chosen task's is read (for an account, its closing day in place of
+// the term); operations and rate steps are checked against the term's maturity or the
+// account's closing, or for the time task the longest term's, 1200 months. An account has no
+// early closing: its texts are not read, as the term's are not. At most three rows of rates by
+// balance are read.
 std::variant<DatedInput, DatedInputError> readDatedInput(const DatedTexts &texts);
 
 // "YYYY-MM-DD" with a day that exists; nothing for any other text.

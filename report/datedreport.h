@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/datedtasks.h"
+#include "calc/depositinsurance.h"
 #include "calc/yield.h"
 #include "numtext/datedtexts.h"
 #include "report/report.h"
@@ -18,12 +19,22 @@ void writeDatedHeader(ReportLines &lines, const DatedDeposit &deposit,
                       const TaxCircumstances &circumstances, char separator);
 
 // The days interest is credited on, in the words of the capitalisation line: "в день открытия",
-// "в конце месяца".
+// "в конце месяца", "первого числа следующего месяца".
 const char *creditDayText(CreditDay day);
 
-// The figures of a solved deposit.
+// The figures of a solved deposit, closing with the insurance line when the insured sum of some
+// day passes the limit. Raises an overflow (ArithmeticFault) as the run does.
 void writeDatedFigures(ReportLines &lines, const DatedDeposit &deposit, const DatedFigures &figures,
                        char separator);
+
+// A line of roubles under a label padded to the report's column: "Сумма налога:   1234,00 руб.".
+std::string datedRoublesLine(const std::string &label, std::int64_t kopecks, char separator);
+
+// "Сверх страхового возмещения (1400000,00 руб.): 111620,43 руб. на 31.03.2027, с 18.01.2027".
+std::string uninsuredPeakLine(const UninsuredPeak &peak, char separator);
+
+// "Досрочное закрытие 09.02.2031: выплата была бы меньше нуля (-1234,56 руб.)".
+std::string payoutBelowZeroText(const PayoutBelowZero &refusal, char separator);
 
 // Why a text was refused, for a message after its field's name or its option:
 // "«2027-02-31» — такой даты нет".

@@ -18,11 +18,16 @@ const char *const kUsage =
     "                 [--refinancing-rate ТЕКСТ] [--tax-rule refinancing|income-tax]\n"
     "                 [--start ГГГГ-ММ] [--key-rate ТЕКСТ] [--other-interest ТЕКСТ]\n"
     "                 [--schedule | --yield]\n"
-    "  nakopus-report [--sep .|,] --open ГГГГ-ММ-ДД [--term ТЕКСТ | --term-days ТЕКСТ]\n"
-    "                 [--deposit ТЕКСТ] [--top-up ТЕКСТ] [--rate ТЕКСТ] [--capitalisation …]\n"
-    "                 [--credit-day opening|month-end] [--interest-to deposit|card]\n"
-    "                 [--day-basis actual|365] [--operation ГГГГ-ММ-ДД:СУММА]…\n"
+    "  nakopus-report [--sep .|,] --open ГГГГ-ММ-ДД\n"
+    "                 [--term ТЕКСТ | --term-days ТЕКСТ | --account [--close ГГГГ-ММ-ДД]\n"
+    "                 [--partial-period paid|forfeited]]\n"
+    "                 [--deposit ТЕКСТ] [--top-up ТЕКСТ] [--top-up-day N] [--rate ТЕКСТ]\n"
+    "                 [--capitalisation …] [--credit-day opening|month-end|next-month-first]\n"
+    "                 [--interest-to deposit|card] [--day-basis actual|365]\n"
+    "                 [--accrual daily|minimum] [--balance-rate СУММА:СТАВКА]…\n"
+    "                 [--balance-reading parts|whole] [--operation ГГГГ-ММ-ДД:СУММА]…\n"
     "                 [--rate-step ГГГГ-ММ-ДД:СТАВКА]… [--min-balance ТЕКСТ]\n"
+    "                 [--close-early ГГГГ-ММ-ДД [--early-rate N:СТАВКА | N:ДОЛЯ%]…]\n"
     "                 [--task time|size] [--target ТЕКСТ] [--key-rate ТЕКСТ]\n"
     "                 [--other-interest ТЕКСТ] [--schedule | --yield]\n"
     "  nakopus-report [--sep .|,] --compare ФАЙЛ\n"
@@ -74,9 +79,26 @@ const char *const kHelp =
     "  --open ГГГГ-ММ-ДД     дата открытия, от 2021-01-01 до 2100-12-31: выбирает вклад по датам\n"
     "  --term ТЕКСТ          срок, мес., от 1 до 1200 (по умолчанию 12)\n"
     "  --term-days ТЕКСТ     срок, дн., от 1 до 36525 (вместо --term)\n"
-    "  --credit-day opening|month-end\n"
-    "                        день начисления процентов: в день открытия (по умолчанию)\n"
-    "                        или в конце месяца\n"
+    "  --account             накопительный счёт: без срока, закрывается в день --close\n"
+    "                        (с --task time — через найденное число месяцев)\n"
+    "  --close ГГГГ-ММ-ДД    дата закрытия счёта, позже открытия и не дальше 36525 дн.\n"
+    "  --partial-period paid|forfeited\n"
+    "                        проценты за неполный период при закрытии счёта\n"
+    "                        выплачиваются (по умолчанию) или не выплачиваются\n"
+    "  --credit-day opening|month-end|next-month-first\n"
+    "                        день начисления процентов: в день открытия (по умолчанию),\n"
+    "                        в конце месяца или первого числа следующего месяца\n"
+    "  --top-up-day N        день месяца для ежемесячных пополнений, от 1 до 31 (в коротком\n"
+    "                        месяце — последний день; по умолчанию — день открытия)\n"
+    "  --accrual daily|minimum\n"
+    "                        проценты на ежедневный остаток (по умолчанию) или на\n"
+    "                        минимальный остаток за период начисления\n"
+    "  --balance-rate СУММА:СТАВКА\n"
+    "                        ставка на остаток сверх суммы; до трёх строк, суммы по\n"
+    "                        возрастанию; ниже первой суммы — ставка по вкладу\n"
+    "  --balance-reading parts|whole\n"
+    "                        ставки по остатку: каждая часть остатка по своей ставке\n"
+    "                        (по умолчанию) или весь остаток по ставке старшей строки\n"
     "  --interest-to deposit|card\n"
     "                        проценты присоединяются к вкладу (по умолчанию) или\n"
     "                        выплачиваются на карту\n"
@@ -89,6 +111,16 @@ const char *const kHelp =
     "  --rate-step ГГГГ-ММ-ДД:СТАВКА\n"
     "                        новая ставка с этого дня; можно повторять\n"
     "  --min-balance ТЕКСТ   неснижаемый остаток, руб. (по умолчанию 0)\n"
+    "  --close-early ГГГГ-ММ-ДД\n"
+    "                        досрочное закрытие вклада между открытием и окончанием:\n"
+    "                        проценты за время хранения пересчитываются по ставке\n"
+    "                        досрочного закрытия, выплаченные ранее удерживаются\n"
+    "  --early-rate N:СТАВКА или N:ДОЛЯ%\n"
+    "                        ставка досрочного закрытия с N-го дня хранения: % годовых\n"
+    "                        или, со знаком %, доля ставки по вкладу; можно повторять\n"
+    "                        (по умолчанию 1:0,01)\n"
+    "С --open и сроком (--term, --term-days, --close, --close-early), но без --task и\n"
+    "--target, задача — сколько накопится за срок (size).\n"
     "С --open не указываются --tax-rule refinancing, --tax, --refinancing-rate и --start.\n"
     "\n"
     "Прежние имена параметров тоже принимаются: --begin, --renewal, --profit, --refin, а также\n"
@@ -96,12 +128,15 @@ const char *const kHelp =
     "не выбран, — без капитализации.\n"
     "\n"
     "Код завершения: 0 — готово; 2 — текст не преобразуется в число или дату, значение вне\n"
-    "допустимых пределов или снятие меньше неснижаемого остатка; 3 — вычисление прервано\n"
-    "ошибкой с плавающей точкой или переполнением; 4 (--schedule) — у результата нет графика;\n"
+    "допустимых пределов, снятие меньше неснижаемого остатка или выплата при досрочном\n"
+    "закрытии меньше нуля; 3 — вычисление прервано ошибкой с плавающей точкой или\n"
+    "переполнением; 4 (--schedule) — у результата нет графика;\n"
     "5 (--compare) — файл не прочитан или это не сравнение, которое открывает эта версия;\n"
     "64 — неверные параметры: неизвестный параметр, значение не из списка (--tax-rule,\n"
-    "--capitalisation, --task, --credit-day, --interest-to, --day-basis), параметр, который\n"
-    "не действует с выбранными (--start без --tax-rule income-tax, --term-days без --open).\n";
+    "--capitalisation, --task, --credit-day, --interest-to, --day-basis, --partial-period,\n"
+    "--accrual, --balance-reading), параметр, который не действует с выбранными (--start\n"
+    "без --tax-rule income-tax, --term-days без --open, --close без --account, --account с\n"
+    "--term, --close-early с --account, --early-rate без --close-early).\n";
 
 namespace
 {
@@ -112,12 +147,18 @@ constexpr std::string_view kCapitalisationNames[] = {"none", "monthly", "quarter
 
 // The dated deposit's settings besides its texts.
 struct DatedSettings {
+    bool account = false;
     std::optional<std::string> termDays;
+    PartialPeriod partialPeriod = PartialPeriod::Paid;
     CreditDay creditDay = CreditDay::Opening;
     InterestTo interestTo = InterestTo::Deposit;
     DayBasis basis = DayBasis::Actual;
+    Accrual accrual = Accrual::DailyBalance;
+    std::vector<BalanceRateText> balanceRates;
+    BalanceReading balanceReading = BalanceReading::Parts;
     std::vector<OperationText> operations;
     std::vector<RateStepText> rateSteps;
+    std::vector<EarlyRateText> earlyRates;
 };
 
 // The command line as it is read, until the end decides the model.
@@ -129,6 +170,7 @@ struct Reading {
     std::map<std::string_view, std::string> texts;
     int capitalisationIndex = -1;
     bool timeTaskChosen = true;
+    bool taskGiven = false; // --task or --target
     TaxRule taxRule = TaxRule::Refinancing;
     DatedSettings dated;
     std::string firstTermOption;    // the first option that sets a term: not with --compare
@@ -222,6 +264,7 @@ Refusal takeTask(Reading &reading, const std::string &value)
     Task task = Task::Time;
     const Refusal refusal = takeChoice("--task", tasks, value, task);
     reading.timeTaskChosen = task == Task::Time;
+    reading.taskGiven = true;
     return refusal;
 }
 
@@ -233,8 +276,26 @@ Refusal takeTermDays(Reading &reading, const std::string &value)
 
 Refusal takeCreditDay(Reading &reading, const std::string &value)
 {
-    constexpr std::string_view days[] = {"opening", "month-end"};
+    constexpr std::string_view days[] = {"opening", "month-end", "next-month-first"};
     return takeChoice("--credit-day", days, value, reading.dated.creditDay);
+}
+
+Refusal takePartialPeriod(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"paid", "forfeited"};
+    return takeChoice("--partial-period", words, value, reading.dated.partialPeriod);
+}
+
+Refusal takeAccrual(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"daily", "minimum"};
+    return takeChoice("--accrual", words, value, reading.dated.accrual);
+}
+
+Refusal takeBalanceReading(Reading &reading, const std::string &value)
+{
+    constexpr std::string_view words[] = {"parts", "whole"};
+    return takeChoice("--balance-reading", words, value, reading.dated.balanceReading);
 }
 
 Refusal takeInterestTo(Reading &reading, const std::string &value)
@@ -272,6 +333,20 @@ Refusal takeRateStep(Reading &reading, const std::string &value)
     return std::nullopt;
 }
 
+Refusal takeBalanceRate(Reading &reading, const std::string &value)
+{
+    const auto [amount, rate] = dateAndValue(value);
+    reading.dated.balanceRates.push_back({amount, rate});
+    return std::nullopt;
+}
+
+Refusal takeEarlyRate(Reading &reading, const std::string &value)
+{
+    const auto [day, rate] = dateAndValue(value);
+    reading.dated.earlyRates.push_back({day, rate});
+    return std::nullopt;
+}
+
 // The options with a value that is not a field's text.
 struct ValueOption {
     std::string_view name;
@@ -291,11 +366,18 @@ constexpr ValueOption kValueOptions[] = {
     {"--day-basis", takeDayBasis},
     {"--operation", takeOperation},
     {"--rate-step", takeRateStep},
+    {"--partial-period", takePartialPeriod},
+    {"--accrual", takeAccrual},
+    {"--balance-rate", takeBalanceRate},
+    {"--balance-reading", takeBalanceReading},
+    {"--early-rate", takeEarlyRate},
 };
 
 // The dated deposit's options that set no text of a field.
-constexpr std::string_view kDatedSettings[] = {"--term-days", "--credit-day", "--interest-to",
-                                               "--day-basis", "--operation",  "--rate-step"};
+constexpr std::string_view kDatedSettings[] = {
+    "--term-days", "--credit-day",   "--interest-to",     "--day-basis",
+    "--operation", "--rate-step",    "--account",         "--partial-period",
+    "--accrual",   "--balance-rate", "--balance-reading", "--early-rate"};
 
 const MonthFieldText *monthFieldOf(std::string_view name)
 {
@@ -351,6 +433,8 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
     reading.given.emplace_back(name);
     if (const std::optional<std::string_view> option = textOptionOf(name)) {
         reading.request.spelledOptions.insert_or_assign(std::string(*option), std::string(name));
+        if (*option == "--target")
+            reading.taskGiven = true;
         if (*option == "--start") {
             reading.request.startGiven = value;
             reading.texts.insert_or_assign(*option, windowMonthText(value));
@@ -363,11 +447,18 @@ Refusal takeValue(Reading &reading, std::string_view name, const std::string &va
 }
 
 // The options that stand alone.
-constexpr std::string_view kFlags[] = {"--help", "--version", "--schedule", "--yield"};
+constexpr std::string_view kFlags[] = {"--help", "--version", "--schedule", "--yield", "--account"};
 
-void takeFlag(Request &request, std::string_view name)
+void takeFlag(Reading &reading, std::string_view name)
 {
-    if (name == "--help")
+    Request &request = reading.request;
+    if (name == "--account") {
+        // It says what the terms are, as a value option does.
+        if (reading.firstTermOption.empty())
+            reading.firstTermOption = name;
+        reading.given.emplace_back(name);
+        reading.dated.account = true;
+    } else if (name == "--help")
         request.action = Request::Action::Help;
     else if (name == "--version")
         request.action = Request::Action::Version;
@@ -409,6 +500,37 @@ bool incomeTaxOnly(std::string_view name)
     return field && field->ruleInput && !readsInput(TaxRule::Refinancing, *field->ruleInput);
 }
 
+bool given(const Reading &reading, std::string_view option)
+{
+    return std::find(reading.given.begin(), reading.given.end(), option) != reading.given.end();
+}
+
+// The dated deposit's options that do not go with the kind of deposit or with one another: an
+// account has a closing day and no term, and is never closed early; a term deposit has no
+// closing day and no partial period; an early rate needs an early closing.
+Refusal misplacedDated(const Reading &reading)
+{
+    if (reading.dated.account) {
+        if (const std::optional<std::string> term = firstGiven(reading, [](std::string_view name) {
+                return name == "--term" || name == "--term-days";
+            }))
+            return "--account и " + *term +
+                   " нельзя указать вместе: у накопительного счёта нет "
+                   "срока, есть дата закрытия (--close)";
+        if (given(reading, "--close-early"))
+            return std::string("--close-early нельзя указать вместе с --account: досрочно "
+                               "закрывается только вклад");
+    } else {
+        for (const char *option : {"--close", "--partial-period"}) {
+            if (given(reading, option))
+                return std::string(option) + " действует только вместе с --account";
+        }
+    }
+    if (given(reading, "--early-rate") && !given(reading, "--close-early"))
+        return "--early-rate действует только вместе с --close-early";
+    return std::nullopt;
+}
+
 // Options that do not go with the model or the rule chosen.
 Refusal misplaced(const Reading &reading)
 {
@@ -418,10 +540,9 @@ Refusal misplaced(const Reading &reading)
         if (reading.taxRuleRefinancingGiven)
             return "--tax-rule refinancing нельзя указать вместе с --open: у вклада по датам "
                    "только НДФЛ";
-        if (reading.dated.termDays &&
-            std::count(reading.given.begin(), reading.given.end(), "--term") != 0)
+        if (reading.dated.termDays && given(reading, "--term"))
             return "--term и --term-days нельзя указать вместе";
-        return std::nullopt;
+        return misplacedDated(reading);
     }
     if (const std::optional<std::string> option = firstGiven(reading, datedOnly))
         return *option + " действует только вместе с --open";
@@ -485,12 +606,25 @@ DatedTexts datedTexts(const Reading &reading)
     texts.capitalisation = reading.capitalisationIndex < 0
                                ? Capitalisation::None
                                : Capitalisation(reading.capitalisationIndex);
+    texts.kind = reading.dated.account ? DepositKind::SavingsAccount : DepositKind::TermDeposit;
+    texts.partialPeriod = reading.dated.partialPeriod;
     texts.creditDay = reading.dated.creditDay;
     texts.interestTo = reading.dated.interestTo;
     texts.basis = reading.dated.basis;
+    texts.accrual = reading.dated.accrual;
+    texts.balanceRates = reading.dated.balanceRates;
+    texts.balanceReading = reading.dated.balanceReading;
     texts.operations = reading.dated.operations;
     texts.rateSteps = reading.dated.rateSteps;
-    texts.timeTaskChosen = reading.timeTaskChosen;
+    texts.earlyRates = reading.dated.earlyRates;
+    // A term, a closing day or an early closing given, and neither a task nor a target: the
+    // size task, as the window takes such a deposit.
+    const bool termGiven =
+        std::any_of(reading.given.begin(), reading.given.end(), [](const std::string &name) {
+            return name == "--term" || name == "--term-days" || name == "--close" ||
+                   name == "--close-early";
+        });
+    texts.timeTaskChosen = reading.taskGiven || !termGiven ? reading.timeTaskChosen : false;
     return texts;
 }
 
@@ -530,7 +664,7 @@ std::variant<Request, std::string> readArguments(const std::vector<std::string> 
         } else if (std::find(std::begin(kFlags), std::end(kFlags), name) != std::end(kFlags)) {
             if (attached)
                 return spelled + " не принимает значения";
-            takeFlag(request, name);
+            takeFlag(reading, name);
             if (request.action != Request::Action::Run)
                 return request;
         } else {

@@ -160,7 +160,23 @@ std::string datedOption(const DatedTexts &texts, const DatedInputError &error)
         const bool inDays = error.field == DatedField::Term && texts.termUnit == TermUnit::Days;
         return inDays ? "--term-days" : field->option;
     }
+    // An item of a list as it was given: "--balance-rate 100000:5".
+    const auto item = [](const char *option, const std::string &first, const std::string &second) {
+        return std::string(option) + " " + first + (second.empty() ? "" : ":" + second);
+    };
     switch (error.field) {
+    case DatedField::Capitalisation:
+        return "--capitalisation";
+    case DatedField::BalanceRateAmount:
+    case DatedField::BalanceRateRate: {
+        const BalanceRateText &row = texts.balanceRates.at(error.row);
+        return item("--balance-rate", row.amount, row.rate);
+    }
+    case DatedField::EarlyRateDay:
+    case DatedField::EarlyRateValue: {
+        const EarlyRateText &row = texts.earlyRates.at(error.row);
+        return item("--early-rate", row.day, row.value);
+    }
     case DatedField::RateStepDate:
     case DatedField::RateStepRate: {
         const RateStepText &step = texts.rateSteps.at(error.row);
@@ -188,6 +204,9 @@ int printDated(const Request &request, const DatedTexts &texts)
                             datedRefusalText(error, refusedText(texts, error)));
     }
     case DatedCalculation::Kind::Refused:
+        if (calculation.payoutBelowZero)
+            return invalidInput("--close-early: " +
+                                payoutBelowZeroText(*calculation.payoutBelowZero, texts.separator));
         return invalidInput("--operation: " +
                             belowMinimumText(*calculation.refused,
                                              calculation.input->deposit.minimumBalance,

@@ -86,6 +86,13 @@ std::string version3With(const std::string &offers)
            offers + "]}";
 }
 
+// A version 4 file with the offers given.
+std::string version4With(const std::string &offers)
+{
+    return R"({"format": "nakopus-comparison", "version": 4, "horizonMonths": 24, "offers": [)" +
+           offers + "]}";
+}
+
 // A dated deposit's offer with a choice of every kind other than the default, its lists, and
 // texts of every kind.
 Offer datedOffer()
@@ -268,7 +275,7 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedNewerOrTooLarge)
          fileWith(R"("horizonMonths": null, "offers": [)" +
                   std::string(kOffer).replace(kOffer.find("\"a\""), 3, "\"a\nb\"") + "]"),
          R::Damaged},
-        {"version 4", R"({"format": "nakopus-comparison", "version": 4, "offers": [], "more": {}})",
+        {"version 5", R"({"format": "nakopus-comparison", "version": 5, "offers": [], "more": {}})",
          R::Newer},
         {"a dated offer in version 2", version2With(kDatedOffer), R::Damaged},
         {"another model", version3With(datedWith(R"("dated")", R"("months")")), R::Damaged},
@@ -315,6 +322,28 @@ TEST(ComparisonFile, RefusesWholeWhatIsNotOursDamagedNewerOrTooLarge)
          version3With(datedWith(R"("rate": "15")", R"("date": "2027-03-17")")), R::Damaged},
         {"too many operations", version3With(manyOperations), R::TooManyOperations},
         {"too many rate steps", version3With(manySteps), R::TooManyRateSteps},
+        // Version 4's members and values are not version 3's.
+        {"an account in version 3",
+         version3With(datedWith(R"("task")", R"("kind": "account", "task")")), R::Damaged},
+        {"crediting on the 1st in version 3",
+         version3With(datedWith(R"("month-end")", R"("next-month-first")")), R::Damaged},
+        {"a top-up day in version 3",
+         version3With(datedWith(R"("task")", R"("topUpDay": "5", "task")")), R::Damaged},
+        {"another kind", version4With(datedWith(R"("task")", R"("kind": "bond", "task")")),
+         R::Damaged},
+        {"a balance rate without its rate",
+         version4With(datedWith(R"("task")", R"("balanceRates": [{"amount": "1"}], "task")")),
+         R::Damaged},
+        {"an early rate of a rate and a share",
+         version4With(datedWith(
+             R"("task")", R"("earlyRates": [{"day": "1", "rate": "1", "share": "60"}], "task")")),
+         R::Damaged},
+        {"an early rate a year that ends in %",
+         version4With(
+             datedWith(R"("task")", R"("earlyRates": [{"day": "1", "rate": "1%"}], "task")")),
+         R::Damaged},
+        {"a top-up day as a number",
+         version4With(datedWith(R"("task")", R"("topUpDay": 5, "task")")), R::Damaged},
         {"a version past any number", R"({"format": "nakopus-comparison", "version": 1e400})",
          R::Damaged},
         {"a tax rule in version 1",
@@ -588,4 +617,137 @@ TEST(ComparisonFile, OpensTheFilesOfVersion3AndSavesThemToTheSameBytes)
     EXPECT_TRUE(std::holds_alternative<DatedTexts>(read.comparison->offers[0].terms));
     EXPECT_TRUE(std::holds_alternative<DatedTexts>(read.comparison->offers[1].terms));
     EXPECT_TRUE(std::holds_alternative<MonthTexts>(read.comparison->offers[2].terms));
+}
+
+TEST(ComparisonFile, Version4KeepsAnAccountsAndAnEarlyClosingsTextsWhereTheyAreSet)
+{
+    DatedTexts account;
+    account.kind = DepositKind::SavingsAccount;
+    account.opening = "2026-12-19";
+    account.closing = "2027-04-15";
+    account.partialPeriod = PartialPeriod::Forfeited;
+    account.topUpDay = "5";
+    account.capitalisation = Capitalisation::Monthly;
+    account.creditDay = CreditDay::NextMonthFirst;
+    account.accrual = Accrual::MinimumBalance;
+    account.balanceRates = {{"1 500 000", "10"}, {"10000000", "0,01"}};
+    account.balanceReading = BalanceReading::Whole;
+    DatedTexts early;
+    early.opening = "2026-12-19";
+    early.earlyClosing = "2027-03-29";
+    early.earlyRates = {{"1", "0,01"}, {"181", "60%"}, {"91", " 66,67 %"}};
+    Comparison comparison;
+    comparison.offers = {{"счёт", account}, {"досрочно", early}};
+    const std::string bytes = writeComparisonFile(comparison);
+    EXPECT_EQ(bytes, R"({
+  "format": "nakopus-comparison",
+  "version": 4,
+  "horizonMonths": null,
+  "offers": [
+    {
+      "name": "счёт",
+      "model": "dated",
+      "separator": ",",
+      "opening": "2026-12-19",
+      "term": "12",
+      "termUnit": "months",
+      "deposit": "50000",
+      "topUp": "0",
+      "rate": "10",
+      "minimumBalance": "0",
+      "capitalisation": 1,
+      "creditDay": "next-month-first",
+      "interestTo": "deposit",
+      "dayBasis": "actual",
+      "operations": [],
+      "rateSteps": [],
+      "kind": "account",
+      "closing": "2027-04-15",
+      "partialPeriod": "forfeited",
+      "accrual": "minimum",
+      "balanceRates": [
+        {
+          "amount": "1 500 000",
+          "rate": "10"
+        },
+        {
+          "amount": "10000000",
+          "rate": "0,01"
+        }
+      ],
+      "balanceReading": "whole",
+      "topUpDay": "5",
+      "keyRate": "16",
+      "otherInterest": "0",
+      "task": "time",
+      "target": "100"
+    },
+    {
+      "name": "досрочно",
+      "model": "dated",
+      "separator": ",",
+      "opening": "2026-12-19",
+      "term": "12",
+      "termUnit": "months",
+      "deposit": "50000",
+      "topUp": "0",
+      "rate": "10",
+      "minimumBalance": "0",
+      "capitalisation": 0,
+      "creditDay": "opening",
+      "interestTo": "deposit",
+      "dayBasis": "actual",
+      "operations": [],
+      "rateSteps": [],
+      "earlyClosing": "2027-03-29",
+      "earlyRates": [
+        {
+          "day": "1",
+          "rate": "0,01"
+        },
+        {
+          "day": "181",
+          "share": "60"
+        },
+        {
+          "day": "91",
+          "share": " 66,67 "
+        }
+      ],
+      "keyRate": "16",
+      "otherInterest": "0",
+      "task": "time",
+      "target": "100"
+    }
+  ]
+}
+)");
+    const ComparisonFileResult read = readComparisonFile(bytes);
+    ASSERT_TRUE(read.comparison.has_value()) << read.error;
+    EXPECT_EQ(*read.comparison, comparison);
+    EXPECT_EQ(writeComparisonFile(*read.comparison), bytes);
+
+    // Each of version 4's texts and choices alone makes the file version 4; none, version 3.
+    const auto version = [](const DatedTexts &texts) {
+        const std::string written = writeComparisonFile(Comparison{{{"", texts}}, std::nullopt});
+        return written.substr(written.find("\"version\": ") + 11, 1);
+    };
+    EXPECT_EQ(version(DatedTexts{}), "3");
+    std::vector<DatedTexts> each(9);
+    each[0].kind = DepositKind::SavingsAccount;
+    each[1].closing = "2027-01-01";
+    each[2].partialPeriod = PartialPeriod::Forfeited;
+    each[3].accrual = Accrual::MinimumBalance;
+    each[4].balanceRates = {{"1", "1"}};
+    each[5].balanceReading = BalanceReading::Whole;
+    each[6].topUpDay = "31";
+    each[7].earlyClosing = "2027-01-01";
+    each[8].creditDay = CreditDay::NextMonthFirst;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        EXPECT_EQ(version(each[i]), "4") << i;
+        const Comparison alone{{{"", each[i]}}, std::nullopt};
+        const ComparisonFileResult again = readComparisonFile(writeComparisonFile(alone));
+        ASSERT_TRUE(again.comparison.has_value()) << i << ": " << again.error;
+        EXPECT_EQ(*again.comparison, alone) << i;
+    }
 }

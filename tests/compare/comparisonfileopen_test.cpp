@@ -74,7 +74,7 @@ TEST_F(ComparisonFileOpen, SaysWhyAFileDidNotOpen)
     using R = ComparisonFileRefusal;
     const std::string good = writeComparisonFile(twoOffers());
     std::string newer = good;
-    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 4");
+    newer.replace(newer.find("\"version\": 1"), 12, "\"version\": 5");
     fs::create_directories(m_folder / pathFromUtf8("папка.nakopus"));
     const fs::path unreadable = write("unreadable.nakopus", good);
     fs::permissions(unreadable, fs::perms::none);

@@ -10,6 +10,15 @@ the header, every figure, year and insurance line to the kopeck, and the effecti
 row by row. A withdrawal below the minimum balance must be refused with exit status 2 and a
 message naming its date and the balance it would leave.
 
+Beside them, from a random stream of their own, run the savings accounts (closing dates,
+partial periods paid or forfeited, the time task), the early closings (rows of early rates
+by days held, rates a year and shares of the rate, payouts below zero refused with exit
+status 2 and their message), and deposits with the newer options (crediting on the 1st, the
+minimum-balance accrual, rates by balance read by parts or whole, the top-up's day, and a term
+given without --task or --target, which is the size task); and a table of the newer options'
+refusals (exit status 2 naming the option, 64 for options that do not go together).
+--skip-new leaves these out, --only-new runs only them.
+
 A disagreement names the seed and the command line of the case, and both texts.
 """
 
@@ -93,9 +102,11 @@ def thousands_text(kopecks, separator):
     return f"{whole}{separator}{decimals}" if decimals else str(whole)
 
 
-def options_for(rng, deposit, separator, with_yield):
+def options_for(rng, deposit, separator, with_yield, default_task=False):
     """The command line's options for a deposit; at times an option equal to the tool's
-    default is left out. Each text is read back by the model to be sure it says the value."""
+    default is left out. Each text is read back by the model to be sure it says the value.
+    With `default_task`, a deposit of the size task with a term gives neither --task nor
+    --target (the size task is then the tool's)."""
     d, sep, defaults = deposit, separator, model.Deposit(opened=deposit.opened)
     options = ["--sep", sep, "--open", d.opened.isoformat()]
 
@@ -105,9 +116,15 @@ def options_for(rng, deposit, separator, with_yield):
         if value != default or rng.random() < 0.7:
             options.extend([name, text])
 
-    if d.task == "size":
+    if d.is_account:
+        options.append("--account")
+        if d.task == "size":
+            options.extend(["--close", d.closing.isoformat()])
+    elif d.task == "size":
         if d.term_days is not None:
             options.extend(["--term-days", str(d.term_days)])
+        elif default_task:
+            options.extend(["--term", str(d.term_months)])
         else:
             add("--term", str(d.term_months), d.term_months, defaults.term_months)
     add("--deposit", padded(rng, money_text(rng, d.deposit, sep, True)), d.deposit,
@@ -135,12 +152,66 @@ def options_for(rng, deposit, separator, with_yield):
         model.read_rate)
     add("--other-interest", money_text(rng, d.other_interest, sep), d.other_interest,
         defaults.other_interest, model.read_amount)
-    add("--task", d.task, d.task, defaults.task)
-    if d.task == "time":
+    if uses_new_options(d):
+        options += new_options(rng, d, sep)
+    if d.is_account:
+        # An account's task is always said: the size task with --close, the time task with
+        # its target.
+        options.extend(["--task", d.task])
+        if d.task == "time":
+            options.extend(["--target", thousands_text(d.target, sep)])
+    elif d.task == "size" and default_task:
+        pass  # a term and neither --task nor --target: the size task
+    else:
+        add("--task", d.task, d.task, defaults.task)
+    if d.task == "time" and not d.is_account:
         add("--target", thousands_text(d.target, sep), d.target, defaults.target,
             model.read_thousands)
     if with_yield:
         options.append("--yield")
+    return options
+
+
+def uses_new_options(deposit):
+    """Whether a deposit uses any option of the savings account or the early closing."""
+    d, defaults = deposit, model.Deposit(opened=deposit.opened)
+    return any(getattr(d, name) != getattr(defaults, name) for name in NEW_TERMS) or \
+        d.credit_day == "next-month-first"
+
+
+NEW_TERMS = ("kind", "closing", "partial_period", "accrual", "balance_rates", "balance_reading",
+             "top_up_day", "early_closing", "early_rates")
+
+
+def new_options(rng, deposit, separator):
+    """The options of the savings account, the accrual, the rates by balance, the top-up's day
+    and the early closing (--account and --close come with the term's options)."""
+    d, sep, options = deposit, separator, []
+
+    def add(name, text, is_default):
+        if not is_default or rng.random() < 0.5:
+            options.extend([name, text])
+
+    if d.is_account:
+        add("--partial-period", d.partial_period, d.partial_period == "paid")
+    add("--accrual", d.accrual, d.accrual == "daily")
+    for amount, rate in d.balance_rates:
+        text = f"{money_text(rng, amount, sep)}:{rate_option_text(rng, rate, sep)}"
+        if model.read_balance_rate(text, sep) != (amount, rate):
+            raise AssertionError(f"balance rate {text!r} does not say {amount}, {rate}")
+        options.extend(["--balance-rate", text])
+    add("--balance-reading", d.balance_reading,
+        d.balance_reading == "parts" and (not d.balance_rates or rng.random() < 0.5))
+    if d.top_up_day is not None:
+        options.extend(["--top-up-day", str(d.top_up_day)])
+    if d.early_closing is not None:
+        options.extend(["--close-early", d.early_closing.isoformat()])
+        for row in d.early_rates:
+            days, kind, value = row
+            text = f"{days}:{rate_option_text(rng, value, sep)}" + ("%" if kind == "share" else "")
+            if model.read_early_rate(text, sep) != row:
+                raise AssertionError(f"early rate {text!r} does not say {row}")
+            options.extend(["--early-rate", text])
     return options
 
 
@@ -277,7 +348,7 @@ def random_deposit(rng, index):
 def refuses(deposit):
     try:
         model.calculate(deposit)
-    except model.Refusal:
+    except (model.Refusal, model.PayoutRefusal):
         return True
     return False
 
@@ -361,6 +432,243 @@ def ready_deposit(rng, index):
         except model.Refusal:
             return d
     raise RuntimeError(f"no deposit in range drawn for case {index}")
+
+
+# ---------------------------------------------------------------------------------------------
+# Random savings accounts, early closings and deposits with the newer options
+
+NEW_KINDS = ("account", "account, time task", "early closing", "deposit", "deposit, time task",
+             "deposit, default task")
+
+
+def random_balance_rates(rng, deposit):
+    """Up to three rows by balance, their amounts strictly increasing and near the balances
+    the deposit will have, at times at its very deposit."""
+    count = rng.choice([0, 0, 1, 1, 2, 3])
+    amounts = set()
+    for _ in range(count):
+        kind = rng.randrange(4)
+        if kind == 0:
+            amounts.add(deposit.deposit)
+        elif kind == 1:
+            amounts.add(random_amount(rng, 1, 3_000_000, 0.8))
+        else:
+            amounts.add(max(1, deposit.deposit + random_amount(rng, -200_000, 400_000)))
+    return [(amount, random_rate(rng)) for amount in sorted(amounts)]
+
+
+def random_early_rates(rng, deposit):
+    """Rows by days held: none (the default 0,01 %), or up to four, rates a year or shares."""
+    rows, used = [], set()
+    span = (deposit.early_closing - deposit.opened).days
+    for _ in range(rng.choice([0, 1, 1, 2, 3, 4])):
+        days = rng.choice([1, 31, 91, 181, 366, span, span + 1, rng.randrange(1, span + 2)])
+        if days in used:
+            continue
+        used.add(days)
+        if rng.random() < 0.4:
+            rows.append((days, "share", rng.choice([60 * R, 66_670000, 50 * R,
+                                                    rng.randrange(100 * R + 1)])))
+        else:
+            rows.append((days, "rate", rng.choice([10_000, 1 * R, 3 * R, random_rate(rng)])))
+    return rows
+
+
+def random_closing(rng, deposit):
+    """An account's closing date: any day, whole months, a month's end or a 1st, at times far."""
+    kind = rng.randrange(6)
+    if kind == 0:
+        return model.add_months(deposit.opened, rng.randrange(1, 40))
+    if kind == 1:
+        day = deposit.opened + timedelta(days=rng.randrange(1, 1200))
+        return model.month_end(day.year, day.month)
+    if kind == 2:
+        day = deposit.opened + timedelta(days=rng.randrange(1, 1200))
+        return date(day.year, day.month, 1) if date(day.year, day.month, 1) > deposit.opened \
+            else day
+    if kind == 3 and rng.random() < 0.3:
+        return deposit.opened + timedelta(days=rng.choice([model.MAX_TERM_DAYS,
+                                                           rng.randrange(3650, 36_526)]))
+    return deposit.opened + timedelta(days=rng.choice([1, 2, rng.randrange(1, 1100)]))
+
+
+def random_new_deposit(rng, index):
+    """A random account or deposit with the newer options; `index` turns the kind of case."""
+    kind = NEW_KINDS[index % len(NEW_KINDS)]
+    d = random_deposit(rng, 2 if "time" not in kind else 1)  # the size task, or the time task
+    d.kind = "account" if kind.startswith("account") else "deposit"
+    d.capitalisation = rng.choice(CAPITALISATIONS[1:] if d.is_account or rng.random() < 0.8
+                                  else CAPITALISATIONS)
+    d.credit_day = rng.choice(model.CREDIT_DAYS)
+    d.accrual = rng.choice(["daily", "minimum"])
+    d.balance_rates = random_balance_rates(rng, d)
+    d.balance_reading = rng.choice(["parts", "whole"])
+    if d.top_up and rng.random() < 0.6:
+        d.top_up_day = rng.choice([1, 5, 28, 29, 30, 31, rng.randrange(1, 32)])
+    if d.is_account:
+        d.partial_period = rng.choice(["paid", "forfeited"])
+        d.term_days = None
+        if d.task == "size":
+            d.closing = random_closing(rng, d)
+            if (d.closing - d.opened).days > 3650:
+                d.rate = min(d.rate, 8 * R)
+                d.balance_rates = [(a, min(r, 8 * R)) for a, r in d.balance_rates]
+                d.top_up = min(d.top_up, 50_000_00)
+                d.deposit = min(d.deposit, 3_000_000_00)
+        last = d.closing if d.task == "size" else model.add_months(d.opened, 36)
+        d.operations = [(day, a) for day, a in d.operations if day < last] + [
+            (day, random_amount(rng, 1, 100_000)) for day in dates_within(rng, d, last, 2)]
+        d.rate_steps = [(day, r) for day, r in d.rate_steps if day < last] + [
+            (day, random_rate(rng)) for day in dates_within(rng, d, last, 1)]
+    if kind == "early closing":
+        span = (d.maturity() - d.opened).days
+        if span < 2:
+            d.term_days, d.term_months = None, rng.randrange(1, 37)
+            span = (d.maturity() - d.opened).days
+        d.early_closing = d.opened + timedelta(days=rng.choice([
+            1, span - 1, rng.randrange(1, span), rng.randrange(1, span), min(span - 1, 100)]))
+        d.early_rates = random_early_rates(rng, d)
+    return d
+
+
+def ready_new_deposit(rng, index):
+    """A random new case whose figures stay in range: refused (by the minimum balance or a
+    payout below zero) in about one case of ten and otherwise eased until it is not."""
+    for _ in range(50):
+        d = random_new_deposit(rng, index)
+        if d.task == "time":
+            set_target(rng, d)
+            if d.target >= 10**14:
+                d.balance_rates = [(a, min(r, 6 * R)) for a, r in d.balance_rates]
+        want_refusal = index % 10 == 9
+        if want_refusal and not refuses(d):
+            # A withdrawal of more than there is, before the last day (an early closing's C).
+            last = d.early_closing or (d.maturity() if d.task == "size" else
+                                       model.add_months(d.opened, 12))
+            days = dates_within(rng, d, last, 1)
+            if not days:
+                continue
+            d.operations.append((days[0], -d.deposit - rng.randrange(1, 10**8)))
+        if not want_refusal:
+            for _ in range(4):
+                if not refuses(d):
+                    break
+                d.operations = [(day, a if a > 0 else -max(1, -a // 4))
+                                for day, a in d.operations]
+                d.min_balance //= 2
+                if d.early_closing is not None and rng.random() < 0.5:
+                    d.to_card = False
+        try:
+            if fits(model.calculate(d)):
+                return d
+        except (model.Refusal, model.PayoutRefusal):
+            return d
+    raise RuntimeError(f"no deposit in range drawn for new case {index}")
+
+
+def payout_refused_deposit():
+    """100 000 at 25 % to a card for five years, closed early on day 1500: the card got more
+    than the principal and R give back."""
+    return D(opened=date(2027, 1, 1), term_months=60, deposit=100_000_00, rate=25 * R,
+             capitalisation="monthly", to_card=True, early_closing=date(2031, 2, 9),
+             task="size")
+
+
+def worked_new_deposits():
+    """The worked accounts and early closings: (name, deposit, with_yield)."""
+    account = dict(opened=date(2026, 12, 19), kind="account", closing=date(2027, 4, 15),
+                   partial_period="forfeited", deposit=800_000_00, top_up=30_000_00,
+                   top_up_day=5, rate=18 * R, rate_steps=[(date(2027, 2, 19), 15 * R)],
+                   operations=[(date(2027, 4, 1), -200_000_00)], capitalisation="monthly",
+                   credit_day="month-end", task="size")
+    return [
+        ("500 000 to a card closed on day 100 at 0,01 %",
+         D(opened=date(2026, 12, 19), term_months=12, deposit=500_000_00, rate=16 * R,
+           capitalisation="monthly", to_card=True, early_closing=date(2027, 3, 29),
+           task="size"), True),
+        ("an account of 800 000 that forfeits April", D(**account), True),
+        ("the same account paying April", D(**dict(account, partial_period="paid")), False),
+        ("the same account's time task",
+         D(**dict(account, task="time", closing=None, target=900_000_00)), False),
+        ("a balance above the limit on some days only",
+         D(opened=date(2026, 12, 19), term_months=6, deposit=1_350_000_00, rate=18 * R,
+           capitalisation="monthly", credit_day="month-end", task="size",
+           operations=[(date(2027, 1, 5), 30_000_00), (date(2027, 2, 5), 30_000_00),
+                       (date(2027, 3, 5), 30_000_00), (date(2027, 4, 1), -300_000_00)]), False),
+        ("1 600 000 with 10 % above 1 500 000, on the minimum, credited on the 1st",
+         D(opened=date(2027, 1, 1), term_days=365, deposit=1_600_000_00, rate=18 * R,
+           balance_rates=[(1_500_000_00, 10 * R)], accrual="minimum",
+           capitalisation="quarterly", credit_day="next-month-first", task="size"), True),
+        ("a payout below zero", payout_refused_deposit(), False),
+        # The withdrawal takes the capitalised interest and 5 000 of the principal: from then
+        # on the balance without interest is below zero and earns nothing towards R.
+        ("an early closing after a withdrawal took the capitalised interest",
+         D(opened=date(2027, 1, 1), term_months=60, deposit=100_000_00, rate=25 * R,
+           capitalisation="monthly", operations=[(date(2029, 1, 2), -105_000_00)],
+           early_closing=date(2030, 1, 1), early_rates=[(1, "rate", 10 * R)], task="size"),
+         False),
+    ]
+
+
+# ---------------------------------------------------------------------------------------------
+# Refusals of the newer options: (what, options after --open, exit status, option named)
+
+REFUSALS = [
+    ("a closing not after the opening", ["--account", "--close", "2026-12-19"], 2, "--close"),
+    ("a closing before the opening", ["--account", "--close", "2026-12-18"], 2, "--close"),
+    ("a closing beyond 36 525 days", ["--account", "--close", "2126-12-21"], 2, "--close"),
+    ("an early closing on the opening day", ["--term", "12", "--close-early", "2026-12-19"], 2,
+     "--close-early"),
+    ("an early closing on the maturity", ["--term", "12", "--close-early", "2027-12-19"], 2,
+     "--close-early"),
+    ("an early closing after the maturity", ["--term", "12", "--close-early", "2028-01-10"], 2,
+     "--close-early"),
+    ("rows by balance not increasing",
+     ["--term", "12", "--balance-rate", "200000:5", "--balance-rate", "100000:4"], 2,
+     "--balance-rate"),
+    ("rows by balance of one amount",
+     ["--term", "12", "--balance-rate", "200000:5", "--balance-rate", "200000:4"], 2,
+     "--balance-rate"),
+    ("an account without capitalisation",
+     ["--account", "--close", "2027-06-01", "--capitalisation", "none"], 2,
+     ("--capitalisation", "--account")),
+    # Read so here: the limits of the new values refused as any value out of its limits is.
+    ("four rows by balance", ["--term", "12"] + [x for a in (1, 2, 3, 4) for x in (
+        "--balance-rate", f"{a}00000:5")], 2, "--balance-rate"),
+    ("a top-up day 0", ["--term", "12", "--top-up-day", "0"], 2, "--top-up-day"),
+    ("a top-up day 32", ["--term", "12", "--top-up-day", "32"], 2, "--top-up-day"),
+    ("an early rate from day 0",
+     ["--term", "12", "--close-early", "2027-03-01", "--early-rate", "0:1"], 2, "--early-rate"),
+    ("an early rate above 100 %",
+     ["--term", "12", "--close-early", "2027-03-01", "--early-rate", "1:101"], 2,
+     "--early-rate"),
+    ("--close without --account", ["--close", "2027-06-01"], 64, None),
+    ("--account with --term", ["--account", "--term", "12"], 64, None),
+    ("--close-early with --account",
+     ["--account", "--close", "2027-06-01", "--close-early", "2027-03-01"], 64, None),
+]
+
+
+def refusal_table_problems(tool):
+    """Each refusal: its exit status, nothing on stdout, and (exit 2) the option named."""
+    problems = []
+    for what, options, status, named in REFUSALS:
+        command = ["--sep", ",", "--open", "2026-12-19", "--task", "size"] + options
+        if "--term" not in options and "--close" not in options:
+            command += ["--term", "12"]
+        result = run_tool(tool, command)
+        wrong = []
+        if result.returncode != status:
+            wrong.append(f"exit status {result.returncode}, expected {status}")
+        if result.stdout:
+            wrong.append("stdout not empty")
+        names = (named,) if isinstance(named, str) else named or ()
+        if names and not any(name in result.stderr for name in names):
+            wrong.append(f"the message does not name {' or '.join(names)}")
+        if wrong:
+            problems.append(f"FAIL (refusal: {what}): {shlex.join([tool] + command)}\n"
+                            + "\n".join(wrong) + "\nstderr:\n" + result.stderr)
+    return problems
 
 
 # ---------------------------------------------------------------------------------------------
@@ -495,11 +803,28 @@ def schedule_disagreement(tool, case, result):
     return None
 
 
+def payout_refusal_disagreement(tool, case, refusal):
+    run = run_tool(tool, case.options)
+    message = refusal.message(case.separator)
+    problems = []
+    if run.returncode != 2:
+        problems.append(f"exit status {run.returncode}, expected 2 ({message})")
+    if run.stdout:
+        problems.append("stdout not empty:\n" + run.stdout)
+    if message not in run.stderr:
+        problems.append(f"the message does not say «{message}»")
+    if problems:
+        problems.append("stderr:\n" + run.stderr)
+    return "\n".join(problems) or None
+
+
 def disagreement(tool, case):
     try:
         result = model.calculate(case.deposit)
     except model.Refusal as refusal:
         return refusal_disagreement(tool, case, refusal)
+    except model.PayoutRefusal as refusal:
+        return payout_refusal_disagreement(tool, case, refusal)
     problem = report_disagreement(tool, case, result)
     if not problem and case.with_schedule:
         problem = schedule_disagreement(tool, case, result)
@@ -507,6 +832,7 @@ def disagreement(tool, case):
 
 
 def cases_of(seed, count):
+    """Today's cases: the worked deposits and `count` random ones, all drawn from `seed`."""
     rng = random.Random(seed)
     cases = []
     for number, (name, deposit, with_yield) in enumerate(worked_deposits()):
@@ -528,13 +854,49 @@ def cases_of(seed, count):
     return cases
 
 
+def new_cases_of(seed, count):
+    """The cases of the savings account, the early closing and the newer options: the worked
+    ones and `count` random ones, drawn from a stream of their own so that today's cases stay
+    as they were drawn."""
+    rng = random.Random(f"{seed}:accounts and early closings")
+    cases = []
+    for number, (name, deposit, with_yield) in enumerate(worked_new_deposits()):
+        separator = "," if number % 2 == 0 else "."
+        options = options_for(rng, deposit, separator, with_yield)
+        cases.append(Case(name, deposit, separator, options, with_yield, True))
+    for i in range(count):
+        deposit = ready_new_deposit(rng, i)
+        separator = rng.choice([",", "."])
+        with_yield = rng.random() < 0.3
+        with_schedule = rng.random() < 0.4
+        default_task = NEW_KINDS[i % len(NEW_KINDS)] == "deposit, default task"
+        options = options_for(rng, deposit, separator, with_yield, default_task)
+        cases.append(Case(f"seed {seed}, new case {i}", deposit, separator, options, with_yield,
+                          with_schedule))
+    return cases
+
+
 def describe(case):
     """A few words on what a case exercises, for the dry run."""
     d = case.deposit
-    words = [d.task, f"{d.term_days} days" if d.term_days is not None else
-             f"{d.term_months} months", d.capitalisation, d.credit_day,
+    if d.is_account:
+        term = f"closed {model.date_text(d.closing)}" if d.closing else "account"
+    else:
+        term = f"{d.term_days} days" if d.term_days is not None else f"{d.term_months} months"
+    words = [d.kind, d.task, term, d.capitalisation, d.credit_day,
              "card" if d.to_card else "deposit", d.basis, f"{len(d.operations)} operations",
              f"{len(d.rate_steps)} steps"]
+    if d.is_account:
+        words.append(f"partial period {d.partial_period}")
+    if d.accrual != "daily":
+        words.append("minimum balance accrual")
+    if d.balance_rates:
+        words.append(f"{len(d.balance_rates)} balance rates, {d.balance_reading}")
+    if d.top_up_day is not None:
+        words.append(f"top-up on day {d.top_up_day}")
+    if d.early_closing:
+        words.append(f"closed early {model.date_text(d.early_closing)}, "
+                     f"{len(d.early_rates)} early rates")
     if refuses(d):
         words.append("REFUSED")
     return ", ".join(words)
@@ -544,7 +906,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--tool", help="the nakopus-report program")
     parser.add_argument("--cases", type=int, default=150, help="random cases to run")
+    parser.add_argument("--new-cases", type=int, default=150,
+                        help="random accounts, early closings and deposits with newer options")
     parser.add_argument("--seed", type=int, default=29, help="seed of the random cases")
+    which = parser.add_mutually_exclusive_group()
+    which.add_argument("--skip-new", action="store_true",
+                       help="leave out the accounts, early closings, newer options and their "
+                            "refusals")
+    which.add_argument("--only-new", action="store_true",
+                       help="run only the accounts, early closings, newer options and their "
+                            "refusals")
     parser.add_argument("--dry-run", action="store_true",
                         help="draw the cases and print their command lines; run nothing")
     options = parser.parse_args()
@@ -552,7 +923,9 @@ def main():
         parser.error("--tool is needed unless --dry-run is given")
     # The reports are Russian whatever the locale the test runs in.
     sys.stdout.reconfigure(encoding="utf-8")
-    cases = cases_of(options.seed, options.cases)
+    cases = [] if options.only_new else cases_of(options.seed, options.cases)
+    if not options.skip_new:
+        cases += new_cases_of(options.seed, options.new_cases)
     if options.dry_run:
         tool = options.tool or "nakopus-report"
         for case in cases:
@@ -567,7 +940,12 @@ def main():
             print(f"FAIL ({case.name}): {shlex.join([options.tool] + case.options)}\n"
                   f"{problem}\n")
     print(f"{len(cases) - failed} of {len(cases)} reports agree with the model")
-    return 1 if failed else 0
+    refusals = [] if options.skip_new else refusal_table_problems(options.tool)
+    for problem in refusals:
+        print(problem + "\n")
+    if not options.skip_new:
+        print(f"{len(REFUSALS) - len(refusals)} of {len(REFUSALS)} refusals as expected")
+    return 1 if failed or refusals else 0
 
 
 if __name__ == "__main__":

@@ -86,3 +86,49 @@ TEST(ReadDatedDeposit, NamesTheFirstTextThatDoesNotReadAndItsRow)
     EXPECT_EQ(std::get<DatedInputError>(readDatedInput(texts)),
               (DatedInputError{DatedField::Opening, 0, DatedRefusal::NoSuchDate}));
 }
+
+TEST(ReadDatedDeposit, ReadsAnAccountAndAnEarlyClosingIntoTheirKinds)
+{
+    DatedTexts texts;
+    texts.opening = "2026-12-19";
+    texts.timeTaskChosen = false;
+    texts.kind = DepositKind::SavingsAccount;
+    texts.closing = "2027-04-15";
+    texts.partialPeriod = PartialPeriod::Forfeited;
+    texts.capitalisation = Capitalisation::Monthly;
+    texts.monthlyTopUp = "30 000";
+    texts.topUpDay = "5";
+    texts.balanceRates = {{"1 500 000", "10"}, {"10000000", "0,01"}};
+    texts.earlyClosing = "not read for an account";
+    const DatedDeposit account = std::get<DatedInput>(readDatedInput(texts)).deposit;
+    EXPECT_EQ(account.kind,
+              (DatedKind{SavingsAccount{*parseIsoDate("2027-04-15"), PartialPeriod::Forfeited}}));
+    EXPECT_EQ(account.topUpDay, 5);
+    EXPECT_EQ(account.balanceRates,
+              (std::vector<BalanceRate>{{1'500'000'00, 10'000'000}, {10'000'000'00, 10'000}}));
+
+    // The closing is read in place of the term, and refused where it may not be.
+    texts.term = "not read for an account";
+    texts.closing = "2026-12-19";
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(texts)),
+              (DatedInputError{DatedField::Closing, 0, DatedRefusal::ClosingRange}));
+
+    DatedTexts early;
+    early.opening = "2026-12-19";
+    early.timeTaskChosen = false;
+    early.earlyClosing = "2027-03-29";
+    early.earlyRates = {{"1", "0,01"}, {"91", "66,67 %"}};
+    const DatedDeposit deposit = std::get<DatedInput>(readDatedInput(early)).deposit;
+    const EarlyClosing closing{
+        *parseIsoDate("2027-03-29"),
+        {{1, EarlyRateKind::AYear, 10'000}, {91, EarlyRateKind::ShareOfRate, 66'670'000}}};
+    EXPECT_EQ(deposit.kind, (DatedKind{TermDeposit{closing}}));
+
+    // An early closing belongs to the size task; a row's day held is 1 or more.
+    early.earlyRates[1].day = "0";
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(early)),
+              (DatedInputError{DatedField::EarlyRateDay, 1, DatedRefusal::DayHeldBelowOne}));
+    early.timeTaskChosen = true;
+    EXPECT_EQ(std::get<DatedInputError>(readDatedInput(early)).refusal,
+              DatedRefusal::EarlyClosingForTime);
+}

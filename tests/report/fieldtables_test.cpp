@@ -34,19 +34,25 @@ TEST(FieldTables, EachFieldHasOneRowAndEveryNameIsItsOwn)
     expectDistinct(kDatedFieldTexts, &DatedFieldText::fileMember, "file member");
     expectDistinct(kDatedFieldTexts, &DatedFieldText::settingsKey, "settings key");
 
-    // Every dated field has a row but those of the operations' and the rate steps' rows, which
-    // the message names with their row.
+    // Every dated field has a row but the choice of capitalisation and the texts of the lists'
+    // rows, which the message names with their row.
     for (int f = int(DatedField::Opening); f <= int(DatedField::Target); ++f) {
         const auto field = DatedField(f);
         const bool listed =
-            field == DatedField::RateStepDate || field == DatedField::RateStepRate ||
-            field == DatedField::OperationDate || field == DatedField::OperationAmount;
+            field == DatedField::Capitalisation || field == DatedField::BalanceRateAmount ||
+            field == DatedField::BalanceRateRate || field == DatedField::RateStepDate ||
+            field == DatedField::RateStepRate || field == DatedField::OperationDate ||
+            field == DatedField::OperationAmount || field == DatedField::EarlyRateDay ||
+            field == DatedField::EarlyRateValue;
         const DatedFieldText *row = datedFieldText(field);
         ASSERT_EQ(row == nullptr, listed) << f;
+        EXPECT_FALSE(datedFieldName(field, 0).empty()) << f;
         if (row) {
             EXPECT_EQ(datedFieldName(field, 0), row->name) << f;
         }
     }
     EXPECT_EQ(datedFieldName(DatedField::OperationAmount, 1),
               "Пополнения и снятия, строка 2, сумма");
+    EXPECT_EQ(datedFieldName(DatedField::EarlyRateValue, 0),
+              "Ставки досрочного закрытия, строка 1, ставка");
 }

@@ -222,7 +222,7 @@ endif()
 
 # Refused files: nothing on stdout, the file and the reason on stderr, as the window says it.
 string(SUBSTRING "${saved}" 0 200 cut)
-string(REPLACE "\"version\": 1" "\"version\": 4" newer "${saved}")
+string(REPLACE "\"version\": 1" "\"version\": 5" newer "${saved}")
 file(WRITE ${WORK_DIR}/cut.nakopus "${cut}")
 file(WRITE ${WORK_DIR}/newer.nakopus "${newer}")
 file(MAKE_DIRECTORY ${WORK_DIR}/folder.nakopus)

@@ -528,10 +528,7 @@ void DatedWindow::calculate()
         return;
     }
     case DatedCalculation::Kind::Refused:
-        showRefusal(
-            QStringLiteral("Снятие не пройдёт: ") +
-            qText(belowMinimumText(*calculation.refused, calculation.input->deposit.minimumBalance,
-                                   current.separator)));
+        showRefusal(qText(refusalLine(calculation, current.separator)));
         return;
     case DatedCalculation::Kind::Fault:
     case DatedCalculation::Kind::Report:
